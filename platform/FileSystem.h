@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tobrelk::platform {
+
+// A file name exactly as the file system stores it: bytes, not necessarily UTF-8.
+using FileName = std::string;
+
+// A mounted file system that holds user files.
+struct Volume {
+    std::string mountPoint;
+    std::string type;
+};
+
+// Index of the volume whose mount point is the longest prefix of the absolute `path`; -1 when
+// none holds it.
+int volumeContaining(const std::vector<Volume>& volumes, const std::string& path);
+
+// A file-system call that failed; the message is meant for the user.
+class FileSystemError : public std::runtime_error {
+  public:
+    FileSystemError(const std::string& message, int errorNumber)
+        : std::runtime_error(message), errorNumber_(errorNumber) {}
+    int errorNumber() const { return errorNumber_; }
+
+  private:
+    int errorNumber_;
+};
+
+// Outcome of the write test the size report makes before measuring a file.
+enum class WriteAccess { Granted, NotFound, Refused };
+
+// Everything the program asks of the file system. Bare names resolve against the process's
+// current directory, which the window keeps equal to the directory it shows.
+class FileSystem {
+  public:
+    virtual ~FileSystem() = default;
+
+    virtual std::string currentDirectory() const = 0;
+    // Throws FileSystemError when the directory cannot be entered.
+    virtual void changeDirectory(const std::string& path) = 0;
+
+    // Regular, non-hidden files of the directory, unsorted. Throws FileSystemError.
+    virtual std::vector<FileName> listFiles(const std::string& directory) const = 0;
+    // Non-hidden subdirectories of the directory, unsorted. Throws FileSystemError.
+    virtual std::vector<FileName> listSubdirectories(const std::string& directory) const = 0;
+
+    virtual std::vector<Volume> volumes() const = 0;
+
+    // Renames a file of the current directory unless the new name is taken: an existing
+    // file is never replaced. Returns 0 on success, otherwise the errno of the failure.
+    virtual int renameNoReplace(const FileName& from, const FileName& to) = 0;
+
+    // Opens the file for writing without creating, truncating or blocking, and closes it.
+    virtual WriteAccess testWriteAccess(const FileName& name) = 0;
+    // Size in bytes. Throws FileSystemError when the file cannot be opened or measured.
+    virtual std::int64_t fileSize(const FileName& name) = 0;
+};
+
+}  // namespace tobrelk::platform

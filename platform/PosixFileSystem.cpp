@@ -1,0 +1,82 @@
+#include "PosixFileSystem.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+
+#include "ErrorText.h"
+
+namespace tobrelk::platform {
+namespace {
+
+[[noreturn]] void fail(const std::string& what, const std::string& path, int errorNumber) {
+    throw FileSystemError(what + " « " + path + " » : " + describeError(errorNumber), errorNumber);
+}
+
+struct DirCloser {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+
+enum class Kind { File, Directory, Other };
+
+// Symbolic links count as what they point to, as a file manager shows them.
+Kind kindOf(DIR* dir, const dirent& entry) {
+    switch (entry.d_type) {
+        case DT_REG:
+            return Kind::File;
+        case DT_DIR:
+            return Kind::Directory;
+        case DT_LNK:
+        case DT_UNKNOWN:
+            break;
+        default:
+            return Kind::Other;
+    }
+    struct stat status {};
+    if (fstatat(dirfd(dir), entry.d_name, &status, 0) != 0) return Kind::Other;
+    if (S_ISREG(status.st_mode)) return Kind::File;
+    if (S_ISDIR(status.st_mode)) return Kind::Directory;
+    return Kind::Other;
+}
+
+std::vector<FileName> listOfKind(const std::string& directory, Kind wanted) {
+    std::unique_ptr<DIR, DirCloser> dir(opendir(directory.c_str()));
+    if (!dir) fail("Impossible de lire le répertoire", directory, errno);
+    std::vector<FileName> names;
+    errno = 0;
+    while (const dirent* entry = readdir(dir.get())) {
+        // Hidden names, "." and ".." among them, start with a dot.
+        if (entry->d_name[0] != '.' && kindOf(dir.get(), *entry) == wanted) {
+            names.emplace_back(entry->d_name);
+        }
+        errno = 0;
+    }
+    if (errno != 0) fail("Impossible de lire le répertoire", directory, errno);
+    return names;
+}
+
+}  // namespace
+
+std::string PosixFileSystem::currentDirectory() const {
+    std::unique_ptr<char, decltype(&free)> path(getcwd(nullptr, 0), &free);
+    if (!path) fail("Impossible de connaître le répertoire courant", ".", errno);
+    return path.get();
+}
+
+void PosixFileSystem::changeDirectory(const std::string& path) {
+    if (chdir(path.c_str()) != 0) fail("Impossible d'ouvrir le répertoire", path, errno);
+}
+
+std::vector<FileName> PosixFileSystem::listFiles(const std::string& directory) const {
+    return listOfKind(directory, Kind::File);
+}
+
+std::vector<FileName> PosixFileSystem::listSubdirectories(const std::string& directory) const {
+    return listOfKind(directory, Kind::Directory);
+}
+
+}  // namespace tobrelk::platform

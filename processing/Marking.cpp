@@ -1,0 +1,28 @@
+#include "Marking.h"
+
+#include <algorithm>
+
+#include "FileNames.h"
+
+namespace tobrelk::processing {
+
+void markByExtension(const std::vector<std::string>& names, Marks& marks,
+                     std::string_view extension) {
+    if (extension == kAllFiles) {
+        std::fill(marks.begin(), marks.end(), 1);
+        return;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (extractFileExt(names[i]) == extension) marks[i] = 1;
+    }
+}
+
+std::vector<std::string> markedNames(const std::vector<std::string>& names, const Marks& marks) {
+    std::vector<std::string> marked;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (marks[i]) marked.push_back(names[i]);
+    }
+    return marked;
+}
+
+}  // namespace tobrelk::processing

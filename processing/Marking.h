@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tobrelk::processing {
+
+// Selection flags of a file list, one per entry, in the list's order.
+using Marks = std::vector<char>;
+
+// The extension text that stands for every file.
+inline constexpr std::string_view kAllFiles = "*.*";
+
+// Turns on the flag of every name whose extension equals `extension` exactly, or of every
+// name when `extension` is "*.*". No flag is turned off.
+void markByExtension(const std::vector<std::string>& names, Marks& marks,
+                     std::string_view extension);
+
+// The names whose flag is on, in list order.
+std::vector<std::string> markedNames(const std::vector<std::string>& names, const Marks& marks);
+
+}  // namespace tobrelk::processing

@@ -1,0 +1,63 @@
+#include "TempDirectory.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace tobrelk::testing {
+
+TempDirectory::TempDirectory() {
+    std::string pattern = "/tmp/tobrelk-test-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+}
+
+TempDirectory::~TempDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void TempDirectory::write(const std::string& name, const std::string& content) const {
+    std::ofstream file(pathOf(name), std::ios::binary | std::ios::trunc);
+    file << content;
+    if (!file) throw std::runtime_error("cannot write " + name);
+}
+
+void TempDirectory::makeDirectory(const std::string& name) const {
+    if (mkdir(pathOf(name).c_str(), 0755) != 0) throw std::runtime_error("mkdir " + name);
+}
+
+std::string TempDirectory::read(const std::string& name) const {
+    std::ifstream file(pathOf(name), std::ios::binary);
+    if (!file) throw std::runtime_error("cannot read " + name);
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+bool TempDirectory::exists(const std::string& name) const {
+    struct stat status {};
+    return lstat(pathOf(name).c_str(), &status) == 0;
+}
+
+std::vector<std::string> TempDirectory::names() const {
+    std::vector<std::string> result;
+    DIR* dir = opendir(path_.c_str());
+    if (!dir) throw std::runtime_error("cannot list " + path_);
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") result.push_back(name);
+    }
+    closedir(dir);
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+}  // namespace tobrelk::testing

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tobrelk::testing {
+
+// A fresh directory under /tmp, removed with everything in it at the end of the test.
+class TempDirectory {
+  public:
+    TempDirectory();
+    ~TempDirectory();
+    TempDirectory(const TempDirectory&) = delete;
+    TempDirectory& operator=(const TempDirectory&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string pathOf(const std::string& name) const { return path_ + "/" + name; }
+
+    // Creates (or overwrites) a file of the directory holding `content`.
+    void write(const std::string& name, const std::string& content = {}) const;
+    void makeDirectory(const std::string& name) const;
+    std::string read(const std::string& name) const;
+    bool exists(const std::string& name) const;
+    // Names of everything in the directory, hidden ones included, sorted by bytes.
+    std::vector<std::string> names() const;
+
+  private:
+    std::string path_;
+};
+
+}  // namespace tobrelk::testing

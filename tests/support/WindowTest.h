@@ -1,0 +1,52 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RecordingMessages.h"
+#include "TempDirectory.h"
+#include "platform/PosixFileSystem.h"
+#include "window/UTobrelk.h"
+
+namespace tobrelk::testing {
+
+// The real window, started in a fresh temporary directory and driven by mouse and keys.
+class WindowTest : public ::testing::Test {
+  protected:
+    // Starts the window in the temporary directory, as the program starts in its own.
+    void openWindow();
+    void openWindow(platform::FileSystem& fileSystem);
+
+    window::TFormTobrelk& form() { return *form_; }
+
+    void click(QAbstractButton* button);
+    // Clicks a file-list entry found by its name, with Ctrl or Shift as given.
+    void clickFile(const std::string& name, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void doubleClickFile(const std::string& name);
+    // Chooses an item of the extension box as a user does, or types a text into it.
+    void chooseExtension(const QString& item);
+    void typeExtension(const QString& text);
+
+    std::vector<std::string> fileList();
+    std::vector<std::string> markedFiles();
+    std::vector<std::string> processingList();
+
+    TempDirectory directory;
+    RecordingMessages messages;
+    platform::PosixFileSystem posixFileSystem;
+
+  private:
+    QRect fileRect(const std::string& name);
+
+    std::unique_ptr<window::TFormTobrelk> form_;
+};
+
+}  // namespace tobrelk::testing

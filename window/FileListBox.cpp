@@ -1,0 +1,182 @@
+#include "FileListBox.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <optional>
+
+#include "ErrorReport.h"
+#include "Glyphs.h"
+#include "processing/FileNames.h"
+
+namespace tobrelk::window {
+namespace {
+
+bool isProgram(std::string_view name) {
+    std::string extension(processing::extractFileExt(name));
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".exe" || extension == ".com" || extension == ".bat" || extension == ".pif";
+}
+
+// Paints entries whose flag is on as selected.
+class MarkedDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.data(FileListModel::kMarkedRole).toBool()) {
+            option->state |= QStyle::State_Selected;
+        } else {
+            option->state &= ~QStyle::State_Selected;
+        }
+    }
+};
+
+}  // namespace
+
+void FileListModel::setNames(std::vector<std::string> names) {
+    beginResetModel();
+    names_ = std::move(names);
+    marks_.assign(names_.size(), 0);
+    programs_.resize(names_.size());
+    std::transform(names_.begin(), names_.end(), programs_.begin(),
+                   [](const std::string& name) { return isProgram(name); });
+    endResetModel();
+}
+
+void FileListModel::marksChanged() {
+    if (!names_.empty()) emit dataChanged(index(0), index(rowCount() - 1), {kMarkedRole});
+}
+
+int FileListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(names_.size());
+}
+
+QVariant FileListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const auto row = static_cast<std::size_t>(index.row());
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole:
+            return displayText(names_[row]);
+        case Qt::DecorationRole:
+            return programs_[row] ? programGlyph() : fileGlyph();
+        case kMarkedRole:
+            return marks_[row] != 0;
+        default:
+            return {};
+    }
+}
+
+TFileListBox::TFileListBox(QWidget* parent) : QListView(parent) {
+    setModel(&model_);
+    setItemDelegate(new MarkedDelegate(this));
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void TFileListBox::setSelected(int row, bool selected) {
+    model_.marks()[row] = selected ? 1 : 0;
+    model_.marksChanged();
+}
+
+void TFileListBox::unmarkAll() {
+    std::fill(model_.marks().begin(), model_.marks().end(), 0);
+    model_.marksChanged();
+}
+
+void TFileListBox::setNames(std::vector<std::string> names) {
+    model_.setNames(std::move(names));
+    anchor_ = 0;
+}
+
+void TFileListBox::markRange(int from, int to) {
+    const auto [first, last] = std::minmax(from, to);
+    std::fill(model_.marks().begin() + first, model_.marks().begin() + last + 1, 1);
+}
+
+void TFileListBox::clickRow(int row, Qt::KeyboardModifiers modifiers) {
+    const bool control = modifiers & Qt::ControlModifier;
+    if (modifiers & Qt::ShiftModifier) {
+        if (!control) std::fill(model_.marks().begin(), model_.marks().end(), 0);
+        markRange(anchor_, row);
+    } else if (control) {
+        model_.marks()[row] = model_.marks()[row] ? 0 : 1;
+        anchor_ = row;
+    } else {
+        std::fill(model_.marks().begin(), model_.marks().end(), 0);
+        model_.marks()[row] = 1;
+        anchor_ = row;
+    }
+    model_.marksChanged();
+}
+
+void TFileListBox::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !index.isValid()) {
+        QListView::mousePressEvent(event);
+        return;
+    }
+    setCurrentIndex(index);
+    clickRow(index.row(), event->modifiers());
+}
+
+void TFileListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second click selects as a single click does before the double-click is handled.
+    mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) emit doubleClickedList();
+}
+
+std::optional<QAbstractItemView::CursorAction> TFileListBox::cursorActionFor(int key) {
+    switch (key) {
+        case Qt::Key_Up:
+            return QAbstractItemView::MoveUp;
+        case Qt::Key_Down:
+            return QAbstractItemView::MoveDown;
+        case Qt::Key_Home:
+            return QAbstractItemView::MoveHome;
+        case Qt::Key_End:
+            return QAbstractItemView::MoveEnd;
+        case Qt::Key_PageUp:
+            return QAbstractItemView::MovePageUp;
+        case Qt::Key_PageDown:
+            return QAbstractItemView::MovePageDown;
+        default:
+            return std::nullopt;
+    }
+}
+
+void TFileListBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::SelectAll)) {
+        std::fill(model_.marks().begin(), model_.marks().end(), 1);
+        model_.marksChanged();
+        return;
+    }
+    const int current = currentIndex().row();
+    if (event->key() == Qt::Key_Space && current >= 0) {
+        clickRow(current, event->modifiers() & ~Qt::ShiftModifier);
+        return;
+    }
+    const auto action = cursorActionFor(event->key());
+    if (!action) {
+        QListView::keyPressEvent(event);
+        return;
+    }
+    const QModelIndex next = moveCursor(*action, event->modifiers());
+    if (!next.isValid()) return;
+    selectionModel()->setCurrentIndex(next, QItemSelectionModel::NoUpdate);
+    scrollTo(next);
+    // Ctrl moves without marking, as in any extended-selection list.
+    if (event->modifiers() & Qt::ShiftModifier) {
+        clickRow(next.row(), event->modifiers());
+    } else if (!(event->modifiers() & Qt::ControlModifier)) {
+        clickRow(next.row(), Qt::NoModifier);
+    }
+}
+
+}  // namespace tobrelk::window

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QListView>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "processing/Marking.h"
+
+namespace tobrelk::window {
+
+// The file list's entries: bare names as bytes, each with its selection flag. The flags live
+// here rather than in a QItemSelectionModel so that marking thousands of scattered entries
+// costs one pass, not one selection range each.
+class FileListModel : public QAbstractListModel {
+    Q_OBJECT
+  public:
+    using QAbstractListModel::QAbstractListModel;
+
+    static constexpr int kMarkedRole = Qt::UserRole + 1;
+
+    // Replaces the entries; every flag is off.
+    void setNames(std::vector<std::string> names);
+    const std::vector<std::string>& names() const { return names_; }
+    const processing::Marks& marks() const { return marks_; }
+    // For changing many flags at once; call marksChanged() afterwards.
+    processing::Marks& marks() { return marks_; }
+    void marksChanged();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+  private:
+    std::vector<std::string> names_;
+    processing::Marks marks_;
+    std::vector<char> programs_;
+};
+
+// The file list control: extended multiple selection (click, Ctrl+click, Shift+click and the
+// same with the arrow keys) kept in the model's flags.
+class TFileListBox : public QListView {
+    Q_OBJECT
+  public:
+    explicit TFileListBox(QWidget* parent);
+
+    FileListModel& files() { return model_; }
+    const FileListModel& files() const { return model_; }
+    int count() const { return static_cast<int>(model_.names().size()); }
+    bool selected(int row) const { return model_.marks()[row] != 0; }
+    void setSelected(int row, bool selected);
+    void unmarkAll();
+    void setNames(std::vector<std::string> names);
+
+  signals:
+    // Any double-click on the list, after its clicks have changed the selection.
+    void doubleClickedList();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void clickRow(int row, Qt::KeyboardModifiers modifiers);
+    void markRange(int from, int to);
+    static std::optional<CursorAction> cursorActionFor(int key);
+
+    FileListModel model_;
+    int anchor_ = 0;
+};
+
+}  // namespace tobrelk::window

@@ -1,0 +1,32 @@
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "UTobrelk.h"
+#include "processing/DigitWidth.h"
+#include "processing/Marking.h"
+
+namespace tobrelk::window {
+
+void TFormTobrelk::Button1Click(QObject*) {
+    const QByteArray extension = CBoxExtension->currentText().toUtf8();
+    auto& files = FileListBox1->files();
+    processing::markByExtension(files.names(), files.marks(), extension.toStdString());
+    files.marksChanged();
+    ListBox1->items().append(processing::markedNames(files.names(), files.marks()));
+    const int count = ListBox1->count();
+    eNbreFichiers->setText(QString::number(count));
+    eNbreChiffres->setText(QString::number(processing::NbreChiffres(count)));
+}
+
+void TFormTobrelk::Button8Click(QObject*) {
+    auto& files = FileListBox1->files();
+    processing::markByExtension(files.names(), files.marks(), ".mp3");
+    files.marksChanged();
+    ListBox1->items().append(processing::markedNames(files.names(), files.marks()));
+}
+
+void TFormTobrelk::CBoxExtensionChange(QObject*) {
+    FileListBox1->unmarkAll();
+}
+
+}  // namespace tobrelk::window

@@ -1,0 +1,219 @@
+// The window's components: their layout in pixels, texts, fonts, colours and settings.
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+
+#include "UTobrelk.h"
+
+namespace tobrelk::window {
+namespace {
+
+const QColor clMoneyGreen(192, 220, 192);
+const QColor clSkyBlue(166, 202, 240);
+const QColor clNavy(0, 0, 128);
+
+// The designed faces, then metric-compatible and common look-alikes where they are missing.
+const QStringList kSansSerif = {"MS Sans Serif", "Liberation Sans", "Arial", "Nimbus Sans",
+                                "DejaVu Sans"};
+const QStringList kSerif = {"MS Serif", "Liberation Serif", "Times New Roman", "Nimbus Roman",
+                            "DejaVu Serif"};
+
+QFont face(const QStringList& families, int pixelHeight, bool bold = false) {
+    QFont result;
+    result.setFamilies(families);
+    result.setPixelSize(pixelHeight);
+    result.setBold(bold);
+    return result;
+}
+
+template <typename Widget>
+Widget* place(Widget* widget, const char* name, QRect geometry) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QFrame* panel(QWidget* parent, const char* name, QRect geometry, const QColor& colour = QColor()) {
+    auto* frame = place(new QFrame(parent), name, geometry);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    frame->setLineWidth(1);
+    if (colour.isValid()) {
+        QPalette palette = frame->palette();
+        palette.setColor(QPalette::Window, colour);
+        frame->setPalette(palette);
+        frame->setAutoFillBackground(true);
+    }
+    return frame;
+}
+
+QLabel* label(QWidget* parent, const char* name, QRect geometry, const QString& text,
+              const QFont& face) {
+    auto* result = place(new QLabel(text, parent), name, geometry);
+    result->setFont(face);
+    return result;
+}
+
+QPushButton* button(QWidget* parent, const char* name, QRect geometry, const QString& text,
+                    const QFont& face) {
+    auto* result = place(new QPushButton(text, parent), name, geometry);
+    result->setFont(face);
+    // A focused button takes Enter as a click on itself.
+    result->setAutoDefault(true);
+    return result;
+}
+
+QLineEdit* edit(QWidget* parent, const char* name, QRect geometry, const QString& hint) {
+    auto* result = place(new QLineEdit(parent), name, geometry);
+    result->setToolTip(hint);
+    return result;
+}
+
+QRadioButton* radio(QWidget* parent, const char* name, QRect geometry, const QString& text) {
+    return place(new QRadioButton(text, parent), name, geometry);
+}
+
+// Where the chosen face runs wider than the designed one, a smaller size keeps the whole text
+// inside the control's fixed width.
+void shrinkToFit(QWidget* widget) {
+    QFont shrunk = widget->font();
+    while (widget->sizeHint().width() > widget->width() && shrunk.pixelSize() > 8) {
+        shrunk.setPixelSize(shrunk.pixelSize() - 1);
+        widget->setFont(shrunk);
+    }
+}
+
+}  // namespace
+
+void TFormTobrelk::fitTexts() {
+    for (QLabel* text : findChildren<QLabel*>()) {
+        if (!text->wordWrap() && text->pixmap().isNull()) shrinkToFit(text);
+    }
+    for (QAbstractButton* control : findChildren<QAbstractButton*>()) shrinkToFit(control);
+}
+
+void TFormTobrelk::createComponents() {
+    setObjectName(QStringLiteral("FormTobrelk"));
+    setWindowTitle(QStringLiteral("Tobrelk Version 3.35 - 2021"));
+    setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(878, 659);
+    setFont(face(kSansSerif, 11));
+
+    const QFont small = face(kSansSerif, 13);
+    const QFont heading = face(kSerif, 16, true);
+
+    StatusBar1 = place(new QStatusBar(this), "StatusBar1", {0, 640, 878, 19});
+    StatusBar1->setSizeGripEnabled(false);
+    for (const auto& [text, width] : {std::pair{QStringLiteral("Vasquel Version 3.35 - 2021"), 200},
+                                      std::pair{QString(), 50}}) {
+        auto* statusPanel = new QLabel(text, StatusBar1);
+        statusPanel->setFixedWidth(width);
+        statusPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        StatusBar1->addWidget(statusPanel);
+    }
+
+    Panel1 = panel(this, "Panel1", {0, 0, 878, 640});
+    Panel5 = panel(Panel1, "Panel5", {1, 1, 876, 56});
+    Image1 = place(new QLabel(Panel5), "Image1", {1, 1, 874, 54});
+    Image1->setPixmap(QPixmap(QStringLiteral(":/banner.jpg")));
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    Panel3 = panel(Panel1, "Panel3", {1, 57, 424, 582});
+    Panel4 = panel(Panel3, "Panel4", {1, 1, 422, 35}, clMoneyGreen);
+    Label5 =
+        label(Panel4, "Label5", {8, 9, 409, 19},
+              QStringLiteral("Choix du répertoire contenant les Fichiers à Renommer"), heading);
+    DriveComboBox1 = place(new TDriveComboBox(Panel3), "DriveComboBox1", {1, 36, 422, 19});
+    DirectoryListBox1 =
+        place(new TDirectoryListBox(Panel3), "DirectoryListBox1", {1, 55, 186, 526});
+    FileListBox1 = place(new TFileListBox(Panel3), "FileListBox1", {187, 55, 236, 526});
+
+    Panel6 = panel(Panel1, "Panel6", {425, 57, 452, 582});
+    Panel7 = panel(Panel6, "Panel7", {248, 1, 203, 580}, clMoneyGreen);
+    Panel8 = panel(Panel7, "Panel8", {1, 1, 201, 33});
+    Label7 = label(Panel8, "Label7", {64, 8, 80, 19}, QStringLiteral("Traitement"), heading);
+    Label6 = label(Panel7, "Label6", {6, 40, 193, 16},
+                   QStringLiteral("Extension des Fichiers à Traiter :"), small);
+    CBoxExtension = place(new QComboBox(Panel7), "CBoxExtension", {60, 64, 73, 24});
+    CBoxExtension->setEditable(true);
+    CBoxExtension->setInsertPolicy(QComboBox::NoInsert);
+    // Typed text is used exactly as typed, never completed from the items.
+    CBoxExtension->setCompleter(nullptr);
+    CBoxExtension->setToolTip(QStringLiteral("Laisser à blanc si Sélection manuelle "));
+    CBoxExtension->setFont(face(kSansSerif, 13, true));
+    CBoxExtension->addItems({".jpg", ".jpeg", ".png", ".txt", ".jif", ".mp3", ".mp4", ".avi",
+                             ".doc", ".dpr", ".dll", ".exe", ".com", ".pas", ".dfm", "*.*", ""});
+    CBoxExtension->setEditText(QString());
+    Button1 = button(Panel7, "Button1", {6, 102, 192, 40},
+                     QStringLiteral("Remplir la Boite de Selection"), small);
+    Button6 =
+        button(Panel7, "Button6", {6, 145, 193, 40}, QStringLiteral("Supprimer Une Ligne"), small);
+    Button5 =
+        button(Panel7, "Button5", {6, 188, 193, 40}, QStringLiteral("Vider la Sélection"), small);
+    Button4 = button(Panel7, "Button4", {6, 231, 193, 40}, QStringLiteral("Tri Numérique"), small);
+    Button7 =
+        button(Panel7, "Button7", {6, 274, 193, 40}, QStringLiteral("Size Selected Files"), small);
+    Label1 = label(Panel7, "Label1", {16, 334, 177, 45},
+                   QStringLiteral("Saisir une chaîne de caractères :"), face(kSansSerif, 16, true));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setWordWrap(true);
+    Edit2 = edit(Panel7, "Edit2", {68, 380, 73, 21}, QStringLiteral("texte a rajouter"));
+    Label2 = label(Panel7, "Label2", {20, 420, 78, 20}, QStringLiteral("A Placer :"),
+                   face(kSansSerif, 16, true));
+    RadioButton1 =
+        radio(Panel7, "RadioButton1", {44, 438, 109, 17}, QStringLiteral("Avant le Nom"));
+    RadioButton1->setChecked(true);
+    RadioButton2 =
+        radio(Panel7, "RadioButton2", {44, 456, 101, 17}, QStringLiteral("Apres le Nom"));
+    Label3 = label(Panel7, "Label3", {20, 482, 87, 20}, QStringLiteral("A Effacer :"),
+                   face(kSansSerif, 16, true));
+    RadioButton3 =
+        radio(Panel7, "RadioButton3", {44, 501, 101, 17}, QStringLiteral("Effacer du Nom"));
+    Button2 = button(Panel7, "Button2", {1, 535, 201, 44}, QStringLiteral("Nommage Texte"),
+                     face(kSansSerif, 19, true));
+    QPalette navyText = Button2->palette();
+    navyText.setColor(QPalette::ButtonText, clNavy);
+    Button2->setPalette(navyText);
+
+    Panel9 = panel(Panel6, "Panel9", {1, 1, 247, 580});
+    Panel10 = panel(Panel9, "Panel10", {1, 1, 245, 33}, clMoneyGreen);
+    Label4 = label(Panel10, "Label4", {26, 8, 199, 19},
+                   QStringLiteral("Liste des Fichiers à Traiter"), heading);
+    ListBox1 = place(new TListBox(Panel9), "ListBox1", {1, 34, 245, 414});
+    Panel2 = panel(Panel9, "Panel2", {1, 448, 245, 131}, clSkyBlue);
+    Label8 = label(Panel2, "Label8", {6, 12, 169, 16},
+                   QStringLiteral("Nombre de Fichiers : .............."), small);
+    eNbreFichiers = edit(Panel2, "eNbreFichiers", {179, 9, 54, 21}, QStringLiteral("nom de base"));
+    NumDepart = label(Panel2, "NumDepart", {6, 37, 168, 16},
+                      QStringLiteral("Numéro de Départ : ................"), small);
+    spinNbreDepart = place(new TSpinEdit(Panel2), "spinNbreDepart", {180, 34, 53, 22});
+    spinNbreDepart->setToolTip(QStringLiteral("numero de base"));
+    spinNbreDepart->setValue(1);
+    Label9 = label(Panel2, "Label9", {6, 63, 169, 16},
+                   QStringLiteral("Nombre de Chiffres : ..............."), small);
+    eNbreChiffres = edit(Panel2, "eNbreChiffres", {179, 60, 54, 21}, QStringLiteral("nom de base"));
+    Button3 = button(Panel2, "Button3", {1, 86, 243, 44}, QStringLiteral("Nommage Numérique"),
+                     face(kSansSerif, 19, true));
+    Button3->setToolTip(
+        QStringLiteral("Les nouveaux nom ne doivent pas exister dans le répertoire"));
+    Button3->setDefault(true);
+}
+
+void TFormTobrelk::setTabOrders() {
+    QWidget* const order[] = {DirectoryListBox1, FileListBox1,  DriveComboBox1, CBoxExtension,
+                              Button1,           Button6,       Button5,        Button4,
+                              Button7,           Edit2,         RadioButton1,   RadioButton2,
+                              RadioButton3,      Button2,       Button3,        eNbreChiffres,
+                              spinNbreDepart,    eNbreFichiers, ListBox1};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+}  // namespace tobrelk::window

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QListView>
+#include <string>
+#include <vector>
+
+namespace tobrelk::window {
+
+// The processing list's entries: texts kept as bytes, duplicates allowed.
+class ProcessingListModel : public QAbstractListModel {
+    Q_OBJECT
+  public:
+    using QAbstractListModel::QAbstractListModel;
+
+    const std::vector<std::string>& entries() const { return entries_; }
+    void append(const std::vector<std::string>& entries);
+    void removeAt(int row);
+    void clear();
+    // Replaces all entries at once.
+    void assign(std::vector<std::string> entries);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+  private:
+    std::vector<std::string> entries_;
+};
+
+// The processing list control: single selection; its current index is the selected entry,
+// -1 when none is.
+class TListBox : public QListView {
+    Q_OBJECT
+  public:
+    explicit TListBox(QWidget* parent);
+
+    ProcessingListModel& items() { return model_; }
+    const std::vector<std::string>& entries() const { return model_.entries(); }
+    int count() const { return static_cast<int>(model_.entries().size()); }
+    int itemIndex() const;
+    void setItemIndex(int row);
+
+  private:
+    ProcessingListModel model_;
+};
+
+}  // namespace tobrelk::window

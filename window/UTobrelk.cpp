@@ -1,0 +1,123 @@
+#include "UTobrelk.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+
+#include "ErrorReport.h"
+#include "processing/NameOrder.h"
+
+namespace tobrelk::window {
+
+TFormTobrelk::TFormTobrelk(platform::FileSystem& fileSystem, UserMessages& messages,
+                           QWidget* parent)
+    : QWidget(parent), fileSystem_(fileSystem), messages_(messages) {
+    createComponents();
+    fitTexts();
+    setTabOrders();
+    routeEnterToDefaultButton();
+    DriveComboBox1->setVolumes(fileSystem_.volumes());
+    guarded([this] { showDirectory(fileSystem_.currentDirectory()); });
+    bindEvents();
+}
+
+void TFormTobrelk::centreOnScreen() {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen.center());
+    move(frame.topLeft());
+}
+
+void TFormTobrelk::bindEvents() {
+    const auto on = [this](auto* control, auto signal, void (TFormTobrelk::*handler)(QObject*)) {
+        connect(control, signal, this, [this, control, handler] {
+            guarded([this, control, handler] { (this->*handler)(control); });
+        });
+    };
+    on(Button1, &QPushButton::clicked, &TFormTobrelk::Button1Click);
+    on(FileListBox1, &TFileListBox::doubleClickedList, &TFormTobrelk::Button8Click);
+    on(CBoxExtension, &QComboBox::editTextChanged, &TFormTobrelk::CBoxExtensionChange);
+    connect(DirectoryListBox1, &TDirectoryListBox::openRequested, this, [this](int row) {
+        guarded([this, row] { openDirectory(DirectoryListBox1->lines().pathAt(row)); });
+    });
+    connect(DriveComboBox1, &QComboBox::activated, this,
+            [this](int row) { guarded([this, row] { chooseDrive(row); }); });
+}
+
+void TFormTobrelk::guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        reportError(displayText(error.what()));
+    } catch (...) {
+        reportError(QStringLiteral("Erreur inattendue"));
+    }
+}
+
+void TFormTobrelk::reportError(const QString& message) {
+    messages_.showError(kApplicationTitle, withFullStop(message));
+}
+
+// Enter in a control that has no use for it clicks the default button, as in a dialog.
+// Buttons keep Enter for themselves, and an open drop-down list has the focus of its own.
+void TFormTobrelk::routeEnterToDefaultButton() {
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (child->focusPolicy() != Qt::NoFocus && !qobject_cast<QPushButton*>(child)) {
+            child->installEventFilter(this);
+        }
+    }
+}
+
+bool TFormTobrelk::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Button3->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFormTobrelk::chooseDrive(int row) {
+    const std::string& mountPoint = DriveComboBox1->mountPointAt(row);
+    const auto last = lastDirectoryOnVolume_.find(mountPoint);
+    try {
+        openDirectory(last != lastDirectoryOnVolume_.end() ? last->second : mountPoint);
+    } catch (...) {
+        DriveComboBox1->showVolumeOf(DirectoryListBox1->directory());
+        throw;
+    }
+}
+
+void TFormTobrelk::openDirectory(const std::string& path) {
+    showDirectory(path);
+    DirectoryListBox1Change(DirectoryListBox1);
+}
+
+void TFormTobrelk::showDirectory(const std::string& path) {
+    // Read everything first, so that a directory that cannot be listed changes nothing.
+    auto subdirectories = fileSystem_.listSubdirectories(path);
+    auto files = fileSystem_.listFiles(path);
+    fileSystem_.changeDirectory(path);
+    const std::string directory = fileSystem_.currentDirectory();
+    processing::sortNamesIgnoringCase(subdirectories);
+    processing::sortNamesIgnoringCase(files);
+    DirectoryListBox1->setDirectory(directory, std::move(subdirectories));
+    FileListBox1->setNames(std::move(files));
+    DriveComboBox1->showVolumeOf(directory);
+    const int volume = DriveComboBox1->currentIndex();
+    if (volume >= 0) lastDirectoryOnVolume_[DriveComboBox1->mountPointAt(volume)] = directory;
+}
+
+void TFormTobrelk::readFileList() {
+    const std::string& directory = DirectoryListBox1->directory();
+    auto files = fileSystem_.listFiles(directory);
+    fileSystem_.changeDirectory(directory);
+    processing::sortNamesIgnoringCase(files);
+    FileListBox1->setNames(std::move(files));
+}
+
+}  // namespace tobrelk::window

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "DirectoryListBox.h"
+#include "DriveComboBox.h"
+#include "FileListBox.h"
+#include "ListBox.h"
+#include "SpinEdit.h"
+#include "UserMessages.h"
+#include "platform/FileSystem.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+
+namespace tobrelk::window {
+
+// The program's one window. Its controls hold the whole state; its handlers read them, call
+// the processing and renaming logic, and write them back.
+class TFormTobrelk : public QWidget {
+    Q_OBJECT
+  public:
+    // Lists the process's current directory; raises no change event while being built.
+    TFormTobrelk(platform::FileSystem& fileSystem, UserMessages& messages,
+                 QWidget* parent = nullptr);
+
+    void centreOnScreen();
+
+    QStatusBar* StatusBar1;
+    QFrame* Panel1;
+    QFrame* Panel5;
+    QLabel* Image1;
+    QFrame* Panel3;
+    QFrame* Panel4;
+    QLabel* Label5;
+    TDriveComboBox* DriveComboBox1;
+    TDirectoryListBox* DirectoryListBox1;
+    TFileListBox* FileListBox1;
+    QFrame* Panel6;
+    QFrame* Panel7;
+    QFrame* Panel8;
+    QLabel* Label7;
+    QLabel* Label6;
+    QComboBox* CBoxExtension;
+    QPushButton* Button1;
+    QPushButton* Button6;
+    QPushButton* Button5;
+    QPushButton* Button4;
+    QPushButton* Button7;
+    QLabel* Label1;
+    QLineEdit* Edit2;
+    QLabel* Label2;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QLabel* Label3;
+    QRadioButton* RadioButton3;
+    QPushButton* Button2;
+    QFrame* Panel9;
+    QFrame* Panel10;
+    QLabel* Label4;
+    TListBox* ListBox1;
+    QFrame* Panel2;
+    QLabel* Label8;
+    QLineEdit* eNbreFichiers;
+    QLabel* NumDepart;
+    TSpinEdit* spinNbreDepart;
+    QLabel* Label9;
+    QLineEdit* eNbreChiffres;
+    QPushButton* Button3;
+
+    void Button1Click(QObject* Sender);
+    void Button8Click(QObject* Sender);
+    void CBoxExtensionChange(QObject* Sender);
+    void DirectoryListBox1Change(QObject* Sender);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void createComponents();
+    void fitTexts();
+    void setTabOrders();
+    void bindEvents();
+    void routeEnterToDefaultButton();
+
+    // Runs a handler; whatever it throws goes to the general error report.
+    void guarded(const std::function<void()>& handler);
+    void reportError(const QString& message);
+
+    // The directory chain: enters `path`, lists it in the directory and file lists, then
+    // raises the directory list's change event. Leaves everything as it was on failure.
+    void openDirectory(const std::string& path);
+    void showDirectory(const std::string& path);
+    void chooseDrive(int row);
+    // Re-reads the file list from the chosen directory; every selection flag goes off.
+    void readFileList();
+
+    platform::FileSystem& fileSystem_;
+    UserMessages& messages_;
+    // The last directory shown on each volume, by mount point.
+    std::map<std::string, std::string> lastDirectoryOnVolume_;
+};
+
+}  // namespace tobrelk::window
