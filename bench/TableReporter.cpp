@@ -1,0 +1,36 @@
+#include "TableReporter.h"
+
+#include <cstdio>
+
+namespace tobrelk::bench {
+
+void TableReporter::ReportRuns(const std::vector<Run>& runs) {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+        if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+        // The function name is "ours/<operation>" or "baseline/<operation>"; the count is its
+        // argument.
+        const std::string name = run.run_name.function_name;
+        const auto first = name.find('/');
+        const std::string side = name.substr(0, first);
+        const std::string operation = name.substr(first + 1);
+        const std::string count = run.run_name.args.substr(0, run.run_name.args.find('/'));
+        const double seconds =
+            run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        auto& entry = times_[{operation, count}];
+        (side == "ours" ? entry.first : entry.second) = seconds;
+    }
+}
+
+void TableReporter::Finalize() {
+    ConsoleReporter::Finalize();
+    std::printf("\n%-34s %8s %12s %12s %7s\n", "operation", "files", "ours (s)", "baseline (s)",
+                "ratio");
+    for (const auto& [key, times] : times_) {
+        const auto& [ours, baseline] = times;
+        std::printf("%-34s %8s %12.4f %12.4f %7.2f\n", key.first.c_str(), key.second.c_str(), ours,
+                    baseline, baseline > 0 ? ours / baseline : 0.0);
+    }
+}
+
+}  // namespace tobrelk::bench

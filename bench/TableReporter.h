@@ -1,0 +1,23 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+namespace tobrelk::bench {
+
+// Prints Google Benchmark's usual lines, then one table that sets each "ours/<operation>/<n>"
+// beside its "baseline/<operation>/<n>": operation, file count, our time, baseline, ratio.
+class TableReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override;
+    void Finalize() override;
+
+  private:
+    // Seconds per iteration, by (operation, count), for our side and the baseline.
+    std::map<std::pair<std::string, std::string>, std::pair<double, double>> times_;
+};
+
+}  // namespace tobrelk::bench
