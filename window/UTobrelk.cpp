@@ -39,6 +39,10 @@ void TFormTobrelk::bindEvents() {
     on(Button1, &QPushButton::clicked, &TFormTobrelk::Button1Click);
     on(FileListBox1, &TFileListBox::doubleClickedList, &TFormTobrelk::Button8Click);
     on(CBoxExtension, &QComboBox::editTextChanged, &TFormTobrelk::CBoxExtensionChange);
+    on(Button6, &QPushButton::clicked, &TFormTobrelk::Button6Click);
+    on(ListBox1, &TListBox::doubleClicked, &TFormTobrelk::ListBox1DblClick);
+    on(Button5, &QPushButton::clicked, &TFormTobrelk::Button5Click);
+    on(Button4, &QPushButton::clicked, &TFormTobrelk::Button4Click);
     connect(DirectoryListBox1, &TDirectoryListBox::openRequested, this, [this](int row) {
         guarded([this, row] { openDirectory(DirectoryListBox1->lines().pathAt(row)); });
     });
