@@ -43,6 +43,7 @@ void TFormTobrelk::bindEvents() {
     on(ListBox1, &TListBox::doubleClicked, &TFormTobrelk::ListBox1DblClick);
     on(Button5, &QPushButton::clicked, &TFormTobrelk::Button5Click);
     on(Button4, &QPushButton::clicked, &TFormTobrelk::Button4Click);
+    on(Button7, &QPushButton::clicked, &TFormTobrelk::Button7Click);
     connect(DirectoryListBox1, &TDirectoryListBox::openRequested, this, [this](int row) {
         guarded([this, row] { openDirectory(DirectoryListBox1->lines().pathAt(row)); });
     });

@@ -84,6 +84,7 @@ class TFormTobrelk : public QWidget {
     void ListBox1DblClick(QObject* Sender);
     void Button5Click(QObject* Sender);
     void Button4Click(QObject* Sender);
+    void Button7Click(QObject* Sender);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
