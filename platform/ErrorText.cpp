@@ -38,4 +38,8 @@ std::string describeError(int errorNumber) {
     }
 }
 
+void fail(const std::string& what, const std::string& path, int errorNumber) {
+    throw FileSystemError(what + " « " + path + " » : " + describeError(errorNumber), errorNumber);
+}
+
 }  // namespace tobrelk::platform

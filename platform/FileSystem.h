@@ -55,9 +55,13 @@ class FileSystem {
     // file is never replaced. Returns 0 on success, otherwise the errno of the failure.
     virtual int renameNoReplace(const FileName& from, const FileName& to) = 0;
 
-    // Opens the file for writing without creating, truncating or blocking, and closes it.
+    // Whether the file could be opened for writing by this program alone. Touches nothing and
+    // never blocks. A name that holds no regular file is NotFound; a file whose permission
+    // bits grant no write, that cannot be opened for writing or that another open holds
+    // locked is Refused.
     virtual WriteAccess testWriteAccess(const FileName& name) = 0;
-    // Size in bytes. Throws FileSystemError when the file cannot be opened or measured.
+    // Size in bytes of the regular file, opened for reading and writing and closed again.
+    // Throws FileSystemError when it cannot be opened, measured or closed.
     virtual std::int64_t fileSize(const FileName& name) = 0;
 };
 

@@ -13,10 +13,6 @@
 namespace tobrelk::platform {
 namespace {
 
-[[noreturn]] void fail(const std::string& what, const std::string& path, int errorNumber) {
-    throw FileSystemError(what + " « " + path + " » : " + describeError(errorNumber), errorNumber);
-}
-
 struct DirCloser {
     void operator()(DIR* dir) const { closedir(dir); }
 };

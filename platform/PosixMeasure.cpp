@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,23 +9,74 @@
 #include "PosixFileSystem.h"
 
 namespace tobrelk::platform {
+namespace {
+
+const std::string kMeasureFailure = "Impossible de mesurer";
+
+// A descriptor closed on every path, or earlier by close() when its failure matters.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return fd_; }
+    // The errno of a failed close, 0 on success.
+    int close() {
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+  private:
+    int fd_;
+};
+
+// Root may write whatever it likes, so the bits decide what counts as read-only for everyone.
+bool bitsGrantWrite(mode_t mode) {
+    return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
+// Whether another open of the file holds a lock of either kind Linux offers. Our own trial
+// lock goes with the descriptor.
+bool lockedElsewhere(int fd) {
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) return true;
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    return fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+}
+
+// Errors of an open that say the name holds no regular file any more.
+bool meansNotFound(int error) {
+    return error == ENOENT || error == ENOTDIR || error == EISDIR || error == ENXIO ||
+           error == ELOOP;
+}
+
+}  // namespace
 
 WriteAccess PosixFileSystem::testWriteAccess(const FileName& name) {
+    // Only a regular file is opened at all: opening a device or a FIFO may block or act on it.
     struct stat status {};
     if (stat(name.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return WriteAccess::NotFound;
-    const int fd = open(name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return WriteAccess::Refused;
-    close(fd);
+    // O_NONBLOCK keeps a FIFO swapped in since the check from blocking the open.
+    Descriptor file(open(name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0) return meansNotFound(errno) ? WriteAccess::NotFound : WriteAccess::Refused;
+    if (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return WriteAccess::NotFound;
+    if (!bitsGrantWrite(status.st_mode) || lockedElsewhere(file.get())) return WriteAccess::Refused;
     return WriteAccess::Granted;
 }
 
 std::int64_t PosixFileSystem::fileSize(const FileName& name) {
+    Descriptor file(open(name.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0) fail(kMeasureFailure, name, errno);
     struct stat status {};
-    if (stat(name.c_str(), &status) != 0) {
-        const int error = errno;
-        throw FileSystemError("Impossible de mesurer « " + name + " » : " + describeError(error),
-                              error);
-    }
+    if (fstat(file.get(), &status) != 0) fail(kMeasureFailure, name, errno);
+    if (!S_ISREG(status.st_mode)) fail(kMeasureFailure, name, ENOENT);
+    if (const int error = file.close()) fail(kMeasureFailure, name, error);
     return status.st_size;
 }
 

@@ -13,9 +13,7 @@ void TFormTobrelk::Button1Click(QObject*) {
     processing::markByExtension(files.names(), files.marks(), extension.toStdString());
     files.marksChanged();
     ListBox1->items().append(processing::markedNames(files.names(), files.marks()));
-    const int count = ListBox1->count();
-    eNbreFichiers->setText(QString::number(count));
-    eNbreChiffres->setText(QString::number(processing::NbreChiffres(count)));
+    showProcessingCount();
 }
 
 void TFormTobrelk::Button8Click(QObject*) {
@@ -27,6 +25,12 @@ void TFormTobrelk::Button8Click(QObject*) {
 
 void TFormTobrelk::CBoxExtensionChange(QObject*) {
     FileListBox1->unmarkAll();
+}
+
+void TFormTobrelk::showProcessingCount() {
+    const int count = ListBox1->count();
+    eNbreFichiers->setText(QString::number(count));
+    eNbreChiffres->setText(QString::number(processing::NbreChiffres(count)));
 }
 
 }  // namespace tobrelk::window

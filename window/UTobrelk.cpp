@@ -39,6 +39,11 @@ void TFormTobrelk::bindEvents() {
     on(Button1, &QPushButton::clicked, &TFormTobrelk::Button1Click);
     on(FileListBox1, &TFileListBox::doubleClickedList, &TFormTobrelk::Button8Click);
     on(CBoxExtension, &QComboBox::editTextChanged, &TFormTobrelk::CBoxExtensionChange);
+    on(Button6, &QPushButton::clicked, &TFormTobrelk::Button6Click);
+    on(ListBox1, &TListBox::doubleClicked, &TFormTobrelk::ListBox1DblClick);
+    on(Button5, &QPushButton::clicked, &TFormTobrelk::Button5Click);
+    on(Button4, &QPushButton::clicked, &TFormTobrelk::Button4Click);
+    on(Button7, &QPushButton::clicked, &TFormTobrelk::Button7Click);
     connect(DirectoryListBox1, &TDirectoryListBox::openRequested, this, [this](int row) {
         guarded([this, row] { openDirectory(DirectoryListBox1->lines().pathAt(row)); });
     });

@@ -80,6 +80,11 @@ class TFormTobrelk : public QWidget {
     void Button8Click(QObject* Sender);
     void CBoxExtensionChange(QObject* Sender);
     void DirectoryListBox1Change(QObject* Sender);
+    void Button6Click(QObject* Sender);
+    void ListBox1DblClick(QObject* Sender);
+    void Button5Click(QObject* Sender);
+    void Button4Click(QObject* Sender);
+    void Button7Click(QObject* Sender);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -102,6 +107,12 @@ class TFormTobrelk : public QWidget {
     void chooseDrive(int row);
     // Re-reads the file list from the chosen directory; every selection flag goes off.
     void readFileList();
+
+    // Writes the processing list's entry count and its digit width into their fields.
+    void showProcessingCount();
+    // Deletes the processing list's current entry, if any, makes a neighbour current and shows
+    // the new count.
+    void deleteCurrentEntry();
 
     platform::FileSystem& fileSystem_;
     UserMessages& messages_;

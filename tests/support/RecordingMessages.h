@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "window/UserMessages.h"
@@ -19,13 +20,21 @@ class RecordingMessages : public window::UserMessages {
     };
 
     void showError(const QString& title, const QString& text) override {
-        boxes.push_back({Kind::Error, title, text});
+        record({Kind::Error, title, text});
     }
     void showMessage(const QString& title, const QString& text) override {
-        boxes.push_back({Kind::Message, title, text});
+        record({Kind::Message, title, text});
     }
 
     std::vector<Box> boxes;
+    // Called while each box would be open, to look at the window as the user sees it then.
+    std::function<void(const Box&)> onShow;
+
+  private:
+    void record(const Box& box) {
+        boxes.push_back(box);
+        if (onShow) onShow(box);
+    }
 };
 
 }  // namespace tobrelk::testing

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +33,22 @@ void TempDirectory::write(const std::string& name, const std::string& content) c
 
 void TempDirectory::makeDirectory(const std::string& name) const {
     if (mkdir(pathOf(name).c_str(), 0755) != 0) throw std::runtime_error("mkdir " + name);
+}
+
+void TempDirectory::makeFifo(const std::string& name) const {
+    if (mkfifo(pathOf(name).c_str(), 0644) != 0) throw std::runtime_error("mkfifo " + name);
+}
+
+void TempDirectory::resize(const std::string& name, long long size) const {
+    if (truncate(pathOf(name).c_str(), size) != 0) throw std::runtime_error("truncate " + name);
+}
+
+void TempDirectory::makeReadOnly(const std::string& name) const {
+    if (chmod(pathOf(name).c_str(), 0444) != 0) throw std::runtime_error("chmod " + name);
+}
+
+void TempDirectory::remove(const std::string& name) const {
+    if (std::remove(pathOf(name).c_str()) != 0) throw std::runtime_error("remove " + name);
 }
 
 std::string TempDirectory::read(const std::string& name) const {

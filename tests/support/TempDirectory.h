@@ -19,6 +19,12 @@ class TempDirectory {
     // Creates (or overwrites) a file of the directory holding `content`.
     void write(const std::string& name, const std::string& content = {}) const;
     void makeDirectory(const std::string& name) const;
+    void makeFifo(const std::string& name) const;
+    // Sets the size of an existing file; growing it leaves a hole that takes no disk space.
+    void resize(const std::string& name, long long size) const;
+    // Takes every write bit off the file's permissions.
+    void makeReadOnly(const std::string& name) const;
+    void remove(const std::string& name) const;
     std::string read(const std::string& name) const;
     bool exists(const std::string& name) const;
     // Names of everything in the directory, hidden ones included, sorted by bytes.

@@ -21,24 +21,58 @@ void WindowTest::click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-QRect WindowTest::fileRect(const std::string& name) {
+QPoint WindowTest::rowCentre(QAbstractItemView& view, int row) {
+    const QModelIndex index = view.model()->index(row, 0);
+    EXPECT_TRUE(index.isValid()) << row;
+    view.scrollTo(index);
+    return view.visualRect(index).center();
+}
+
+QPoint WindowTest::fileCentre(const std::string& name) {
     const auto& names = form().FileListBox1->files().names();
     const auto found = std::find(names.begin(), names.end(), name);
     EXPECT_NE(found, names.end()) << name;
-    const QModelIndex index =
-        form().FileListBox1->files().index(static_cast<int>(found - names.begin()));
-    form().FileListBox1->scrollTo(index);
-    return form().FileListBox1->visualRect(index);
+    return rowCentre(*form().FileListBox1, static_cast<int>(found - names.begin()));
 }
 
 void WindowTest::clickFile(const std::string& name, Qt::KeyboardModifiers modifiers) {
-    QTest::mouseClick(form().FileListBox1->viewport(), Qt::LeftButton, modifiers,
-                      fileRect(name).center());
+    QTest::mouseClick(form().FileListBox1->viewport(), Qt::LeftButton, modifiers, fileCentre(name));
+}
+
+// QTest's own double-click sends the second press alone, without the first click.
+void WindowTest::doubleClickAt(QWidget* viewport, QPoint point) {
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, point);
 }
 
 void WindowTest::doubleClickFile(const std::string& name) {
-    QTest::mouseDClick(form().FileListBox1->viewport(), Qt::LeftButton, Qt::NoModifier,
-                       fileRect(name).center());
+    doubleClickAt(form().FileListBox1->viewport(), fileCentre(name));
+}
+
+void WindowTest::markFiles(const std::vector<std::string>& names) {
+    for (const std::string& name : names) clickFile(name, Qt::ControlModifier);
+}
+
+void WindowTest::clickEntry(int row) {
+    QTest::mouseClick(form().ListBox1->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      rowCentre(*form().ListBox1, row));
+}
+
+void WindowTest::doubleClickEntry(int row) {
+    doubleClickAt(form().ListBox1->viewport(), rowCentre(*form().ListBox1, row));
+}
+
+void WindowTest::openDirectory(const std::string& path) {
+    const auto& lines = form().DirectoryListBox1->lines();
+    for (int row = 0; row < lines.rowCount(); ++row) {
+        if (lines.pathAt(row) == path) {
+            doubleClickAt(form().DirectoryListBox1->viewport(),
+                          rowCentre(*form().DirectoryListBox1, row));
+            return;
+        }
+    }
+    ADD_FAILURE() << "no line for " << path;
 }
 
 void WindowTest::chooseExtension(const QString& item) {

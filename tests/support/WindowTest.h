@@ -31,6 +31,15 @@ class WindowTest : public ::testing::Test {
     // Clicks a file-list entry found by its name, with Ctrl or Shift as given.
     void clickFile(const std::string& name, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void doubleClickFile(const std::string& name);
+    // Ctrl+clicks each named file-list entry, so that unmarked ones become marked.
+    void markFiles(const std::vector<std::string>& names);
+    // The events of a real double-click at a point of a list's viewport.
+    static void doubleClickAt(QWidget* viewport, QPoint point);
+    // Clicks or double-clicks a processing-list entry by its row.
+    void clickEntry(int row);
+    void doubleClickEntry(int row);
+    // Opens a directory of the directory list by double-clicking its line.
+    void openDirectory(const std::string& path);
     // Chooses an item of the extension box as a user does, or types a text into it.
     void chooseExtension(const QString& item);
     void typeExtension(const QString& text);
@@ -44,7 +53,8 @@ class WindowTest : public ::testing::Test {
     platform::PosixFileSystem posixFileSystem;
 
   private:
-    QRect fileRect(const std::string& name);
+    QPoint fileCentre(const std::string& name);
+    static QPoint rowCentre(QAbstractItemView& view, int row);
 
     std::unique_ptr<window::TFormTobrelk> form_;
 };

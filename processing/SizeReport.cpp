@@ -1,0 +1,39 @@
+#include "SizeReport.h"
+
+namespace tobrelk::processing {
+namespace {
+
+void measure(const std::string& name, platform::FileSystem& fileSystem, SizeReportOutput& output) {
+    switch (fileSystem.testWriteAccess(name)) {
+        case platform::WriteAccess::NotFound:
+            output.showError("File: " + name + " not found");
+            return;
+        case platform::WriteAccess::Refused:
+            output.showError("File: " + name + " cannot be opened with access mode fmOpenWrite.");
+            return;
+        case platform::WriteAccess::Granted:
+            break;
+    }
+    output.appendLine(sizeLine(name, fileSystem.fileSize(name)));
+}
+
+}  // namespace
+
+std::string sizeLine(const std::string& name, std::int64_t size) {
+    return name + ": " + std::to_string(size);
+}
+
+void reportSizes(const std::vector<std::string>& names, const Marks& marks,
+                 platform::FileSystem& fileSystem, SizeReportOutput& output) {
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        try {
+            if (marks[k]) measure(names[k], fileSystem, output);
+        } catch (...) {
+            output.showOk();
+            throw;
+        }
+        output.showOk();
+    }
+}
+
+}  // namespace tobrelk::processing
