@@ -39,6 +39,8 @@ void TFormTobrelk::bindEvents() {
     on(Button1, &QPushButton::clicked, &TFormTobrelk::Button1Click);
     on(FileListBox1, &TFileListBox::doubleClickedList, &TFormTobrelk::Button8Click);
     on(CBoxExtension, &QComboBox::editTextChanged, &TFormTobrelk::CBoxExtensionChange);
+    on(Button3, &QPushButton::clicked, &TFormTobrelk::Button3Click);
+    on(Button2, &QPushButton::clicked, &TFormTobrelk::Button2Click);
     connect(DirectoryListBox1, &TDirectoryListBox::openRequested, this, [this](int row) {
         guarded([this, row] { openDirectory(DirectoryListBox1->lines().pathAt(row)); });
     });

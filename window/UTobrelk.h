@@ -12,6 +12,7 @@
 #include "SpinEdit.h"
 #include "UserMessages.h"
 #include "platform/FileSystem.h"
+#include "renaming/Rename.h"
 
 class QComboBox;
 class QFrame;
@@ -80,6 +81,8 @@ class TFormTobrelk : public QWidget {
     void Button8Click(QObject* Sender);
     void CBoxExtensionChange(QObject* Sender);
     void DirectoryListBox1Change(QObject* Sender);
+    void Button3Click(QObject* Sender);
+    void Button2Click(QObject* Sender);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -102,6 +105,9 @@ class TFormTobrelk : public QWidget {
     void chooseDrive(int row);
     // Re-reads the file list from the chosen directory; every selection flag goes off.
     void readFileList();
+    // Renames the files as one batch, empties the processing list, re-reads the file list
+    // and reports every file that was not renamed.
+    void renameEntries(const std::vector<renaming::Rename>& renames);
 
     platform::FileSystem& fileSystem_;
     UserMessages& messages_;
