@@ -15,6 +15,12 @@ class PosixFileSystem : public FileSystem {
     int renameNoReplace(const FileName& from, const FileName& to) override;
     WriteAccess testWriteAccess(const FileName& name) override;
     std::int64_t fileSize(const FileName& name) override;
+
+  protected:
+    // The system calls behind renameNoReplace, each returning 0 or errno; apart so that a
+    // test can make one of them fail.
+    virtual int renameExclusively(const FileName& from, const FileName& to);
+    virtual int removeName(const FileName& name);
 };
 
 }  // namespace tobrelk::platform

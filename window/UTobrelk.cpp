@@ -44,6 +44,8 @@ void TFormTobrelk::bindEvents() {
     on(Button5, &QPushButton::clicked, &TFormTobrelk::Button5Click);
     on(Button4, &QPushButton::clicked, &TFormTobrelk::Button4Click);
     on(Button7, &QPushButton::clicked, &TFormTobrelk::Button7Click);
+    on(Button3, &QPushButton::clicked, &TFormTobrelk::Button3Click);
+    on(Button2, &QPushButton::clicked, &TFormTobrelk::Button2Click);
     connect(DirectoryListBox1, &TDirectoryListBox::openRequested, this, [this](int row) {
         guarded([this, row] { openDirectory(DirectoryListBox1->lines().pathAt(row)); });
     });

@@ -12,6 +12,7 @@
 #include "SpinEdit.h"
 #include "UserMessages.h"
 #include "platform/FileSystem.h"
+#include "renaming/Rename.h"
 
 class QComboBox;
 class QFrame;
@@ -85,6 +86,8 @@ class TFormTobrelk : public QWidget {
     void Button5Click(QObject* Sender);
     void Button4Click(QObject* Sender);
     void Button7Click(QObject* Sender);
+    void Button3Click(QObject* Sender);
+    void Button2Click(QObject* Sender);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -107,6 +110,9 @@ class TFormTobrelk : public QWidget {
     void chooseDrive(int row);
     // Re-reads the file list from the chosen directory; every selection flag goes off.
     void readFileList();
+    // Renames the files as one batch, empties the processing list, re-reads the file list
+    // and reports every file that was not renamed.
+    void renameEntries(const std::vector<renaming::Rename>& renames);
 
     // Writes the processing list's entry count and its digit width into their fields.
     void showProcessingCount();

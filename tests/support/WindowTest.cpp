@@ -88,6 +88,13 @@ void WindowTest::typeExtension(const QString& text) {
     QTest::keyClicks(form().CBoxExtension, text);
 }
 
+void WindowTest::typeInto(QWidget* field, const QString& text) {
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
 std::vector<std::string> WindowTest::fileList() {
     return form().FileListBox1->files().names();
 }

@@ -43,6 +43,8 @@ class WindowTest : public ::testing::Test {
     // Chooses an item of the extension box as a user does, or types a text into it.
     void chooseExtension(const QString& item);
     void typeExtension(const QString& text);
+    // Replaces the text of a text or spin field by typing, as a user does.
+    void typeInto(QWidget* field, const QString& text);
 
     std::vector<std::string> fileList();
     std::vector<std::string> markedFiles();

@@ -1,0 +1,37 @@
+#include "BatchPlan.h"
+
+#include <set>
+
+#include "BareName.h"
+
+namespace tobrelk::renaming {
+namespace {
+
+int namesError(const Rename& entry) {
+    const int fromError = bareNameError(entry.from);
+    return fromError != 0 ? fromError : bareNameError(entry.to);
+}
+
+}  // namespace
+
+BatchPlan planBatch(const std::vector<Rename>& entries) {
+    BatchPlan plan;
+    plan.outcomes.resize(entries.size());
+    std::set<platform::FileName> claimed;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Rename& entry = entries[i];
+        Outcome& outcome = plan.outcomes[i];
+        if (const int error = namesError(entry)) {
+            outcome = {Status::Failed, error, {}};
+        } else if (entry.from == entry.to) {
+            outcome.status = Status::Done;
+        } else if (!claimed.insert(entry.to).second) {
+            outcome.status = Status::NameTakenInBatch;
+        } else {
+            plan.moves.push_back(i);
+        }
+    }
+    return plan;
+}
+
+}  // namespace tobrelk::renaming

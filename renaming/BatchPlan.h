@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "Rename.h"
+
+namespace tobrelk::renaming {
+
+// What became of one entry of a batch.
+enum class Status {
+    // The file has its new name (or had it already).
+    Done,
+    // The file system or the name check refused: `error` holds the errno.
+    Failed,
+    // An earlier entry of the same batch takes the same new name.
+    NameTakenInBatch,
+    // The batch stopped before this entry.
+    NotAttempted,
+};
+
+struct Outcome {
+    Status status = Status::NotAttempted;
+    int error = 0;
+    // Set when the file could be neither given its new name nor put back under its old one:
+    // the name it now has.
+    platform::FileName leftAs;
+};
+
+// The entries settled before any file is touched, and those that move.
+struct BatchPlan {
+    // One per entry; NotAttempted for the entries that move.
+    std::vector<Outcome> outcomes;
+    // Indexes of the entries that move, in list order.
+    std::vector<std::size_t> moves;
+};
+
+// Refuses the entries whose names are not bare names, settles those whose name does not
+// change, and lets only the first of several entries take one new name.
+BatchPlan planBatch(const std::vector<Rename>& entries);
+
+}  // namespace tobrelk::renaming

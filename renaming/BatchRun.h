@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "BatchPlan.h"
+#include "Rename.h"
+
+namespace tobrelk::renaming {
+
+struct BatchResult {
+    // One per entry, in list order.
+    std::vector<Outcome> outcomes;
+    // Every rename the file system carried out, in order, temporary names included.
+    std::vector<Rename> performed;
+};
+
+// Called between two steps with the number of entries settled so far and the number of
+// entries; returning false stops the batch, leaving the rest NotAttempted.
+using StepCallback = std::function<bool(std::size_t settled, std::size_t total)>;
+
+// Renames the entries as one batch, never replacing a file. A new name held by a file that
+// another entry moves away counts as free: that file moves first, and files whose new names
+// go round in a circle pass through temporary names of the same directory, which never stay
+// behind. Otherwise each entry fares as if the entries were renamed one after the other: a
+// file named by several entries goes with the first one that succeeds.
+BatchResult renameBatch(platform::FileSystem& fileSystem, const std::vector<Rename>& entries,
+                        const StepCallback& betweenSteps = {});
+
+}  // namespace tobrelk::renaming

@@ -1,0 +1,46 @@
+#include "FailureReport.h"
+
+#include "platform/ErrorText.h"
+
+namespace tobrelk::renaming {
+namespace {
+
+std::string reason(const Outcome& outcome) {
+    switch (outcome.status) {
+        case Status::NameTakenInBatch:
+            return "un fichier précédent de la liste prend déjà ce nom";
+        case Status::NotAttempted:
+            return "renommage interrompu";
+        case Status::Done:
+        case Status::Failed:
+            break;
+    }
+    std::string text = platform::describeError(outcome.error);
+    if (!outcome.leftAs.empty()) text += " ; il porte maintenant le nom « " + outcome.leftAs + " »";
+    return text;
+}
+
+}  // namespace
+
+std::string failureReport(const std::vector<Rename>& entries,
+                          const std::vector<Outcome>& outcomes) {
+    std::string lines;
+    std::size_t failures = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (outcomes[i].status == Status::Done) continue;
+        if (++failures > kReportedFailures) continue;
+        lines +=
+            "\n« " + entries[i].from + " » → « " + entries[i].to + " » : " + reason(outcomes[i]);
+    }
+    if (failures == 0) return {};
+    const std::string count = std::to_string(failures);
+    std::string report = failures == 1 ? "1 fichier n'a pas été renommé :"
+                                       : count + " fichiers n'ont pas été renommés :";
+    report += lines;
+    if (failures > kReportedFailures) {
+        report += "\n… et " + std::to_string(failures - kReportedFailures) + " autres";
+    }
+    return report;
+}
+
+}  // namespace tobrelk::renaming

@@ -1,0 +1,39 @@
+#include "Numbering.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "processing/DigitWidth.h"
+#include "processing/FileNames.h"
+
+namespace tobrelk::renaming {
+
+platform::FileName numericName(std::int64_t number, int width, std::string_view oldName) {
+    std::string digits = std::to_string(number < 0 ? -number : number);
+    if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
+    if (number < 0) digits.insert(0, 1, '-');
+    return digits + std::string(processing::extractFileExt(oldName));
+}
+
+std::vector<Rename> numericRenames(const std::vector<platform::FileName>& names,
+                                   std::int32_t start) {
+    const int width = processing::NbreChiffres(static_cast<std::int64_t>(names.size()));
+    const std::int64_t available = std::int64_t{std::numeric_limits<std::int32_t>::max()} - start;
+    const auto count = static_cast<std::size_t>(
+        std::min<std::int64_t>(static_cast<std::int64_t>(names.size()), available));
+    std::vector<Rename> renames;
+    renames.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        renames.push_back(
+            {names[i], numericName(start + static_cast<std::int64_t>(i), width, names[i])});
+    }
+    return renames;
+}
+
+NumberRangeExceeded::NumberRangeExceeded(std::string_view firstLeft)
+    : std::runtime_error("Numérotation arrêtée avant « " + std::string(firstLeft) +
+                         " » : le numéro de départ ne peut pas dépasser " +
+                         std::to_string(std::numeric_limits<std::int32_t>::max())) {}
+
+}  // namespace tobrelk::renaming

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "Rename.h"
+
+namespace tobrelk::renaming {
+
+// `number` in decimal with at least `width` digits, zero-padded after any minus sign, then
+// the extension of `oldName`.
+platform::FileName numericName(std::int64_t number, int width, std::string_view oldName);
+
+// Entry i takes number start + i, padded to the digit width of the number of entries. The
+// start number must always be able to show the next number, so the renames stop before the
+// entry that would use the largest 32-bit integer.
+std::vector<Rename> numericRenames(const std::vector<platform::FileName>& names,
+                                   std::int32_t start);
+
+// A numeric run that stopped before the entry `firstLeft` because the numbers ran out.
+class NumberRangeExceeded : public std::runtime_error {
+  public:
+    explicit NumberRangeExceeded(std::string_view firstLeft);
+};
+
+}  // namespace tobrelk::renaming

@@ -1,0 +1,86 @@
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "WindowTest.h"
+
+namespace tobrelk::testing {
+namespace {
+
+using Names = std::vector<std::string>;
+
+struct TextCase {
+    int radioButton;
+    QString text;
+    Names before;
+    Names after;
+    // The failure report, when a file could not be renamed.
+    QString report;
+};
+
+void PrintTo(const TextCase& textCase, std::ostream* out) {
+    *out << "RadioButton" << textCase.radioButton << " '" << textCase.text.toStdString() << "'";
+}
+
+class TextRenamingTest : public WindowTest, public ::testing::WithParamInterface<TextCase> {
+  protected:
+    QRadioButton* radioButton(int number) {
+        return std::array{form().RadioButton1, form().RadioButton2,
+                          form().RadioButton3}[static_cast<std::size_t>(number - 1)];
+    }
+};
+
+TEST_P(TextRenamingTest, PlacesOrErasesTheTextInEveryName) {
+    const TextCase& textCase = GetParam();
+    for (const auto& name : textCase.before) directory.write(name, name);
+    directory.makeDirectory("sub");
+    openWindow();
+    chooseExtension("*.*");
+    click(form().Button1);
+    typeInto(form().Edit2, textCase.text);
+    click(radioButton(textCase.radioButton));
+    click(form().Button2);
+
+    Names after = textCase.after;
+    after.push_back("sub");
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(directory.names(), after);
+    EXPECT_TRUE(processingList().empty());
+    EXPECT_EQ(form().spinNbreDepart->text(), "1");
+    EXPECT_EQ(form().eNbreFichiers->text(), QString::number(textCase.before.size()));
+    if (textCase.report.isEmpty()) {
+        EXPECT_TRUE(messages.boxes.empty());
+    } else {
+        EXPECT_EQ(messages.boxes,
+                  (std::vector<RecordingMessages::Box>{
+                      {RecordingMessages::Kind::Error, "Tobrelk", textCase.report}}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, TextRenamingTest,
+    ::testing::Values(
+        TextCase{1, "2021_", {"photo.jpg"}, {"2021_photo.jpg"}, {}},
+        TextCase{2, "_old", {"photo.jpg"}, {"photo.jpg_old"}, {}},
+        TextCase{3, "img_", {"IMG_0001.JPG", "img_img_1.png"}, {"0001.JPG", "1.png"}, {}},
+        TextCase{3, "jp", {"photo.jpg"}, {"photo.g"}, {}},
+        TextCase{1, "", {"a.jpg", "b.jpg"}, {"a.jpg", "b.jpg"}, {}},
+        TextCase{1, "old\\", {"photo.jpg"}, {"old\\photo.jpg"}, {}},
+        TextCase{1,
+                 "sub/",
+                 {"photo.jpg"},
+                 {"photo.jpg"},
+                 "1 fichier n'a pas été renommé :\n« photo.jpg » → « sub/photo.jpg » : nom refusé"},
+        TextCase{3,
+                 "PHOTO.JPG",
+                 {"photo.jpg"},
+                 {"photo.jpg"},
+                 "1 fichier n'a pas été renommé :\n« photo.jpg » → «  » : nom refusé"},
+        TextCase{3,
+                 "_1",
+                 {"a_1.jpg", "a.jpg"},
+                 {"a.jpg", "a_1.jpg"},
+                 "1 fichier n'a pas été renommé :\n"
+                 "« a_1.jpg » → « a.jpg » : un fichier de ce nom existe déjà"}));
+
+}  // namespace
+}  // namespace tobrelk::testing

@@ -1,0 +1,53 @@
+#include <QLineEdit>
+#include <QRadioButton>
+#include <exception>
+
+#include "ErrorReport.h"
+#include "UTobrelk.h"
+#include "processing/IntegerConversion.h"
+#include "renaming/BatchRun.h"
+#include "renaming/FailureReport.h"
+#include "renaming/Numbering.h"
+#include "renaming/TextNaming.h"
+
+namespace tobrelk::window {
+
+void TFormTobrelk::Button3Click(QObject*) {
+    const std::vector<std::string> names = ListBox1->entries();
+    if (eNbreChiffres->text().isEmpty()) {
+        eNbreChiffres->setText(QString::number(names.size()));
+    } else {
+        // Only checked: the width always follows the number of entries.
+        processing::strToInt(eNbreChiffres->text().toStdString());
+    }
+    const std::int32_t start = spinNbreDepart->value();
+    const auto renames = renaming::numericRenames(names, start);
+    spinNbreDepart->setValue(std::int64_t{start} + static_cast<std::int64_t>(renames.size()));
+    renameEntries(renames);
+    if (renames.size() < names.size()) throw renaming::NumberRangeExceeded(names[renames.size()]);
+}
+
+void TFormTobrelk::Button2Click(QObject*) {
+    const QByteArray text = Edit2->text().toUtf8();
+    const auto placement = RadioButton1->isChecked()   ? renaming::TextPlacement::Before
+                           : RadioButton2->isChecked() ? renaming::TextPlacement::After
+                                                       : renaming::TextPlacement::Erase;
+    renameEntries(renaming::textRenames(ListBox1->entries(), placement, text.toStdString()));
+}
+
+void TFormTobrelk::renameEntries(const std::vector<renaming::Rename>& renames) {
+    const auto result = renaming::renameBatch(fileSystem_, renames);
+    const std::string report = renaming::failureReport(renames, result.outcomes);
+    ListBox1->items().clear();
+    // The report comes first should the directory no longer be readable.
+    std::exception_ptr readFailure;
+    try {
+        readFileList();
+    } catch (...) {
+        readFailure = std::current_exception();
+    }
+    if (!report.empty()) messages_.showError(kApplicationTitle, displayText(report));
+    if (readFailure) std::rethrow_exception(readFailure);
+}
+
+}  // namespace tobrelk::window
