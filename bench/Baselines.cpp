@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace tobrelk::bench {
@@ -22,6 +24,40 @@ std::vector<std::string> listWithLstatAndSort(const std::string& directory) {
     closedir(dir);
     std::sort(names.begin(), names.end());
     return names;
+}
+
+void renameAll(const std::vector<std::pair<std::string, std::string>>& renames) {
+    for (const auto& [from, to] : renames) {
+        if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+            throw std::runtime_error("renameat2 failed");
+        }
+    }
+}
+
+long long statAll(const std::vector<std::string>& names) {
+    long long total = 0;
+    for (const auto& name : names) {
+        struct stat status {};
+        if (stat(name.c_str(), &status) == 0) total += status.st_size;
+    }
+    return total;
+}
+
+std::vector<long> parseAndSort(const std::vector<std::string>& entries) {
+    std::vector<long> values;
+    values.reserve(entries.size());
+    for (const auto& entry : entries) values.push_back(std::strtol(entry.c_str(), nullptr, 10));
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+std::vector<std::string> namesEndingWith(const std::vector<std::string>& names,
+                                         const std::string& extension) {
+    std::vector<std::string> matching;
+    for (const auto& name : names) {
+        if (name.ends_with(extension)) matching.push_back(name);
+    }
+    return matching;
 }
 
 }  // namespace tobrelk::bench

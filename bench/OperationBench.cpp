@@ -1,0 +1,148 @@
+// Filling, sorting, measuring and renaming through the real window, each against the bare
+// system work it stands on.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <chrono>
+#include <cstdio>
+#include <unistd.h>
+
+#include "Baselines.h"
+#include "BenchDirectory.h"
+#include "WindowFixture.h"
+#include "processing/Marking.h"
+
+namespace tobrelk::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int countOf(const benchmark::State& state) {
+    return static_cast<int>(state.range(0));
+}
+
+// Times one click of `button` in a window whose processing list holds every file.
+template <typename Prepare>
+void timeClick(benchmark::State& state, QPushButton* window::TFormTobrelk::*button,
+               Prepare prepare) {
+    for (auto _ : state) {
+        BenchDirectory directory(countOf(state), 0);
+        WindowFixture window(directory.path());
+        prepare(*window.form);
+        const auto start = Clock::now();
+        (window.form.get()->*button)->click();
+        QApplication::processEvents();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+
+void fillEverything(window::TFormTobrelk& form) {
+    form.CBoxExtension->setEditText("*.*");
+    form.Button1->click();
+}
+
+void fillHalf(benchmark::State& state) {
+    timeClick(state, &window::TFormTobrelk::Button1,
+              [](window::TFormTobrelk& form) { form.CBoxExtension->setEditText(".jpg"); });
+}
+
+void baselineFillHalf(benchmark::State& state) {
+    BenchDirectory directory(countOf(state), 0);
+    const auto names = listWithLstatAndSort(directory.path());
+    for (auto _ : state) benchmark::DoNotOptimize(namesEndingWith(names, ".jpg"));
+}
+
+std::vector<std::string> integerTexts(int count) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < count; ++i) entries.push_back(std::to_string((i * 7919L) % count));
+    return entries;
+}
+
+void sortIntegers(benchmark::State& state) {
+    timeClick(state, &window::TFormTobrelk::Button4, [&](window::TFormTobrelk& form) {
+        form.ListBox1->items().assign(integerTexts(countOf(state)));
+    });
+}
+
+void baselineSortIntegers(benchmark::State& state) {
+    const auto entries = integerTexts(countOf(state));
+    for (auto _ : state) benchmark::DoNotOptimize(parseAndSort(entries));
+}
+
+void measureEverything(benchmark::State& state) {
+    timeClick(state, &window::TFormTobrelk::Button7, [](window::TFormTobrelk& form) {
+        form.CBoxExtension->setEditText("*.*");
+        auto& files = form.FileListBox1->files();
+        processing::markByExtension(files.names(), files.marks(), processing::kAllFiles);
+    });
+}
+
+void baselineMeasureEverything(benchmark::State& state) {
+    BenchDirectory directory(countOf(state), 0);
+    const auto names = listWithLstatAndSort(directory.path());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(statAll(names));
+    }
+}
+
+void numberEverything(benchmark::State& state) {
+    timeClick(state, &window::TFormTobrelk::Button3, fillEverything);
+}
+
+void prefixEverything(benchmark::State& state) {
+    timeClick(state, &window::TFormTobrelk::Button2, [](window::TFormTobrelk& form) {
+        fillEverything(form);
+        form.Edit2->setText("2021_");
+    });
+}
+
+// renameat2 of every file to the name `newName` gives it, in the directory.
+template <typename NewName>
+void baselineRenames(benchmark::State& state, NewName newName) {
+    for (auto _ : state) {
+        BenchDirectory directory(countOf(state), 0);
+        if (chdir(directory.path().c_str()) != 0) throw std::runtime_error("chdir failed");
+        std::vector<std::pair<std::string, std::string>> renames;
+        for (int i = 0; i < countOf(state); ++i) {
+            renames.emplace_back(BenchDirectory::fileName(i), newName(i));
+        }
+        const auto start = Clock::now();
+        renameAll(renames);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+}
+
+void baselineNumberEverything(benchmark::State& state) {
+    baselineRenames(state, [](int i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%06d.%s", i + 1, i % 2 == 0 ? "jpg" : "png");
+        return std::string(name);
+    });
+}
+
+void baselinePrefixEverything(benchmark::State& state) {
+    baselineRenames(state, [](int i) { return "2021_" + BenchDirectory::fileName(i); });
+}
+
+#define TOBRELK_TIMED_ONCE                                                                    \
+    Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->UseManualTime()->Unit(                 \
+        benchmark::kMillisecond)
+#define TOBRELK_COUNTS Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
+
+BENCHMARK(fillHalf)->Name("ours/fill half by extension")->TOBRELK_TIMED_ONCE;
+BENCHMARK(baselineFillHalf)->Name("baseline/fill half by extension")->TOBRELK_COUNTS;
+BENCHMARK(sortIntegers)->Name("ours/numeric sort")->TOBRELK_TIMED_ONCE;
+BENCHMARK(baselineSortIntegers)->Name("baseline/numeric sort")->TOBRELK_COUNTS;
+BENCHMARK(measureEverything)->Name("ours/size report")->TOBRELK_TIMED_ONCE;
+BENCHMARK(baselineMeasureEverything)->Name("baseline/size report")->TOBRELK_COUNTS;
+BENCHMARK(numberEverything)->Name("ours/numeric renaming")->TOBRELK_TIMED_ONCE;
+BENCHMARK(baselineNumberEverything)->Name("baseline/numeric renaming")->TOBRELK_TIMED_ONCE;
+BENCHMARK(prefixEverything)->Name("ours/text renaming")->TOBRELK_TIMED_ONCE;
+BENCHMARK(baselinePrefixEverything)->Name("baseline/text renaming")->TOBRELK_TIMED_ONCE;
+
+}  // namespace
+}  // namespace tobrelk::bench
