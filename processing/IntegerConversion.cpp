@@ -45,10 +45,19 @@ std::optional<std::int32_t> parse(std::string_view text) {
     return static_cast<std::int32_t>(bits);
 }
 
+// Appended piece by piece: GCC 12 at -O3 takes "'" + std::string(...) for an overlapping copy
+// (-Wrestrict) and the Release build stops.
+std::string conversionMessage(std::string_view text) {
+    std::string message = "'";
+    message.append(text);
+    message.append("' n'est pas une valeur entière correcte");
+    return message;
+}
+
 }  // namespace
 
 ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' n'est pas une valeur entière correcte") {}
+    : std::runtime_error(conversionMessage(text)) {}
 
 std::int32_t strToInt(std::string_view text) {
     if (const auto value = parse(text)) return *value;
