@@ -5,6 +5,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TOBRELK_APP_ID));
     tobrelk::platform::PosixFileSystem fileSystem;
     tobrelk::window::MessageBoxes messages;
     tobrelk::window::TFormTobrelk FormTobrelk(fileSystem, messages);

@@ -1,5 +1,6 @@
 #include "DirectoryListBox.h"
 
+#include <QKeyEvent>
 #include <QStyledItemDelegate>
 
 #include "ErrorReport.h"
@@ -89,9 +90,20 @@ TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QListView(parent) {
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (index.row() != model_.currentRow()) emit openRequested(index.row());
-    });
+    connect(this, &QListView::doubleClicked, this,
+            [this](const QModelIndex& index) { requestOpen(index.row()); });
+}
+
+void TDirectoryListBox::requestOpen(int row) {
+    if (row >= 0 && row != model_.currentRow()) emit openRequested(row);
+}
+
+void TDirectoryListBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        requestOpen(currentIndex().row());
+        return;
+    }
+    QListView::keyPressEvent(event);
 }
 
 void TDirectoryListBox::setDirectory(const std::string& directory,

@@ -33,7 +33,8 @@ class DirectoryListModel : public QAbstractListModel {
     std::vector<std::string> subdirectories_;
 };
 
-// The directory list control. A double-click opens the line under the pointer.
+// The directory list control. A double-click opens the line under the pointer; Space opens the
+// highlighted line, for those who work from the keyboard (Enter belongs to the default button).
 class TDirectoryListBox : public QListView {
     Q_OBJECT
   public:
@@ -47,7 +48,12 @@ class TDirectoryListBox : public QListView {
     // The user asked to open the directory of a line other than the chosen one.
     void openRequested(int row);
 
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
+    void requestOpen(int row);
+
     DirectoryListModel model_;
 };
 

@@ -2,11 +2,14 @@
 
 #include <QSignalBlocker>
 
+#include "DriveBoxAccessible.h"
 #include "ErrorReport.h"
 
 namespace tobrelk::window {
 
-TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent) {}
+TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent) {
+    describeDriveBoxesByName();
+}
 
 void TDriveComboBox::setVolumes(std::vector<platform::Volume> volumes) {
     const QSignalBlocker quiet(this);

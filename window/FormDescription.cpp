@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 
+#include "Banner.h"
 #include "UTobrelk.h"
 
 namespace tobrelk::window {
@@ -121,7 +122,7 @@ void TFormTobrelk::createComponents() {
     Panel1 = panel(this, "Panel1", {0, 0, 878, 640});
     Panel5 = panel(Panel1, "Panel5", {1, 1, 876, 56});
     Image1 = place(new QLabel(Panel5), "Image1", {1, 1, 874, 54});
-    Image1->setPixmap(QPixmap(QStringLiteral(":/banner.jpg")));
+    Image1->setPixmap(bannerPicture(devicePixelRatioF()));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Panel3 = panel(Panel1, "Panel3", {1, 57, 424, 582});

@@ -16,6 +16,7 @@ TFormTobrelk::TFormTobrelk(platform::FileSystem& fileSystem, UserMessages& messa
     : QWidget(parent), fileSystem_(fileSystem), messages_(messages) {
     createComponents();
     fitTexts();
+    nameControls();
     setTabOrders();
     routeEnterToDefaultButton();
     DriveComboBox1->setVolumes(fileSystem_.volumes());

@@ -95,6 +95,7 @@ class TFormTobrelk : public QWidget {
   private:
     void createComponents();
     void fitTexts();
+    void nameControls();
     void setTabOrders();
     void bindEvents();
     void routeEnterToDefaultButton();

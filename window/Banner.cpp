@@ -1,0 +1,17 @@
+#include "Banner.h"
+
+namespace tobrelk::window {
+
+QPixmap bannerPicture(qreal devicePixelRatio) {
+    if (devicePixelRatio <= 1) return QPixmap(QStringLiteral(":/banner.jpg"));
+    QPixmap dense(QStringLiteral(":/banner@2x.jpg"));
+    dense.setDevicePixelRatio(2);
+    if (devicePixelRatio == 2) return dense;
+    // Between densities the picture drawn for twice 96 dpi is brought to the screen's own.
+    QPixmap fitted = dense.scaled(dense.deviceIndependentSize().toSize() * devicePixelRatio,
+                                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(devicePixelRatio);
+    return fitted;
+}
+
+}  // namespace tobrelk::window

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QPixmap>
+
+namespace tobrelk::window {
+
+// The banner at the top of the window, 876 x 56 logical pixels, in as many device pixels as a
+// screen of the given density shows, so that it stays sharp there.
+QPixmap bannerPicture(qreal devicePixelRatio);
+
+}  // namespace tobrelk::window
