@@ -1,5 +1,6 @@
 // The window's components: their layout in pixels, texts, fonts, colours and settings.
 
+#include <QAction>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -204,6 +205,16 @@ void TFormTobrelk::createComponents() {
     Button3->setToolTip(
         QStringLiteral("Les nouveaux nom ne doivent pas exister dans le répertoire"));
     Button3->setDefault(true);
+
+    mnuAnnuler = new QAction(QStringLiteral("Annuler le dernier renommage"), this);
+    mnuAnnuler->setObjectName(QStringLiteral("mnuAnnuler"));
+    // Text fields take Ctrl+Z for themselves before a window shortcut sees it.
+    mnuAnnuler->setShortcut(QKeySequence::Undo);
+    mnuAnnuler->setEnabled(false);
+    for (QWidget* list : std::initializer_list<QWidget*>{FileListBox1, ListBox1}) {
+        list->setContextMenuPolicy(Qt::ActionsContextMenu);
+        list->addAction(mnuAnnuler);
+    }
 }
 
 void TFormTobrelk::setTabOrders() {

@@ -37,8 +37,12 @@ void TFormTobrelk::Button2Click(QObject*) {
 
 void TFormTobrelk::renameEntries(const std::vector<renaming::Rename>& renames) {
     const auto result = renaming::renameBatch(fileSystem_, renames);
-    const std::string report = renaming::failureReport(renames, result.outcomes);
+    rememberForUndo({DirectoryListBox1->directory(), renaming::undoRenames(result.performed)});
     ListBox1->items().clear();
+    rereadAndReport(renaming::failureReport(renames, result.outcomes));
+}
+
+void TFormTobrelk::rereadAndReport(const std::string& report) {
     // The report comes first should the directory no longer be readable.
     std::exception_ptr readFailure;
     try {

@@ -1,5 +1,6 @@
 #include "UTobrelk.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -47,6 +48,7 @@ void TFormTobrelk::bindEvents() {
     on(Button7, &QPushButton::clicked, &TFormTobrelk::Button7Click);
     on(Button3, &QPushButton::clicked, &TFormTobrelk::Button3Click);
     on(Button2, &QPushButton::clicked, &TFormTobrelk::Button2Click);
+    on(mnuAnnuler, &QAction::triggered, &TFormTobrelk::mnuAnnulerClick);
     connect(DirectoryListBox1, &TDirectoryListBox::openRequested, this, [this](int row) {
         guarded([this, row] { openDirectory(DirectoryListBox1->lines().pathAt(row)); });
     });
@@ -122,8 +124,9 @@ void TFormTobrelk::showDirectory(const std::string& path) {
 
 void TFormTobrelk::readFileList() {
     const std::string& directory = DirectoryListBox1->directory();
-    auto files = fileSystem_.listFiles(directory);
+    // Entered first: an undo may have left the process in another directory.
     fileSystem_.changeDirectory(directory);
+    auto files = fileSystem_.listFiles(directory);
     processing::sortNamesIgnoringCase(files);
     FileListBox1->setNames(std::move(files));
 }

@@ -13,7 +13,9 @@
 #include "UserMessages.h"
 #include "platform/FileSystem.h"
 #include "renaming/Rename.h"
+#include "renaming/Undo.h"
 
+class QAction;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -76,6 +78,8 @@ class TFormTobrelk : public QWidget {
     QLabel* Label9;
     QLineEdit* eNbreChiffres;
     QPushButton* Button3;
+    // "Annuler le dernier renommage", in the context menus of both lists, with Ctrl+Z.
+    QAction* mnuAnnuler;
 
     void Button1Click(QObject* Sender);
     void Button8Click(QObject* Sender);
@@ -88,6 +92,7 @@ class TFormTobrelk : public QWidget {
     void Button7Click(QObject* Sender);
     void Button3Click(QObject* Sender);
     void Button2Click(QObject* Sender);
+    void mnuAnnulerClick(QObject* Sender);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -114,6 +119,10 @@ class TFormTobrelk : public QWidget {
     // Renames the files as one batch, empties the processing list, re-reads the file list
     // and reports every file that was not renamed.
     void renameEntries(const std::vector<renaming::Rename>& renames);
+    // Re-reads the file list and shows the report of the files not renamed, if any.
+    void rereadAndReport(const std::string& report);
+    // Keeps what the last run needs to be undone, and offers the undo when there is one.
+    void rememberForUndo(renaming::Undo undo);
 
     // Writes the processing list's entry count and its digit width into their fields.
     void showProcessingCount();
@@ -125,6 +134,7 @@ class TFormTobrelk : public QWidget {
     UserMessages& messages_;
     // The last directory shown on each volume, by mount point.
     std::map<std::string, std::string> lastDirectoryOnVolume_;
+    renaming::Undo lastRunUndo_;
 };
 
 }  // namespace tobrelk::window

@@ -2,10 +2,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <functional>
 #include <map>
 #include <string>
 
+#include "RefusingFileSystem.h"
 #include "TempDirectory.h"
 #include "platform/PosixFileSystem.h"
 #include "renaming/BatchRun.h"
@@ -54,11 +54,7 @@ class BatchRunTest : public ::testing::Test {
     }
 
     // Every file of the directory, hidden ones included, with its content.
-    Files contents() const {
-        Files files;
-        for (const auto& name : directory.names()) files[name] = directory.read(name);
-        return files;
-    }
+    Files contents() const { return directory.contents(); }
 
     std::vector<std::string> run(const Renames& entries, const StepCallback& betweenSteps = {}) {
         result = renameBatch(fileSystem, entries, betweenSteps);
@@ -186,18 +182,7 @@ TEST_F(BatchRunTest, ReportsEveryRenameMadeInOrderTemporaryNamesIncluded) {
                                          {".tobrelk-1", "a"}}));
 }
 
-// Refuses the renames a test picks, as a file system does with a file in use.
-class RefusingFileSystem : public platform::PosixFileSystem {
-  public:
-    using Refused = std::function<bool(const platform::FileName&, const platform::FileName&)>;
-    explicit RefusingFileSystem(Refused refused) : refused_(std::move(refused)) {}
-    int renameNoReplace(const platform::FileName& from, const platform::FileName& to) override {
-        return refused_(from, to) ? EACCES : PosixFileSystem::renameNoReplace(from, to);
-    }
-
-  private:
-    Refused refused_;
-};
+using testing::RefusingFileSystem;
 
 TEST_F(BatchRunTest, AFileThatCannotMoveBreaksItsCircleWithoutLeavingATemporaryName) {
     create({{"1", "one"}, {"2", "two"}, {"3", "three"}});

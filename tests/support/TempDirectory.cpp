@@ -77,4 +77,10 @@ std::vector<std::string> TempDirectory::names() const {
     return result;
 }
 
+std::map<std::string, std::string> TempDirectory::contents() const {
+    std::map<std::string, std::string> files;
+    for (const auto& name : names()) files[name] = read(name);
+    return files;
+}
+
 }  // namespace tobrelk::testing

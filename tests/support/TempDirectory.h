@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ class TempDirectory {
     bool exists(const std::string& name) const;
     // Names of everything in the directory, hidden ones included, sorted by bytes.
     std::vector<std::string> names() const;
+    // Every file of the directory, hidden ones included, by name with its content.
+    std::map<std::string, std::string> contents() const;
 
   private:
     std::string path_;

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "RefusingFileSystem.h"
+#include "TempDirectory.h"
+#include "renaming/BatchRun.h"
+#include "renaming/Undo.h"
+
+namespace tobrelk::renaming {
+namespace {
+
+using Files = std::map<std::string, std::string>;
+using Renames = std::vector<Rename>;
+
+struct StepsCase {
+    const char* title;
+    Renames performed;
+    Renames undo;
+};
+
+void PrintTo(const StepsCase& stepsCase, std::ostream* out) {
+    *out << stepsCase.title;
+}
+
+class UndoRenamesTest : public ::testing::TestWithParam<StepsCase> {};
+
+TEST_P(UndoRenamesTest, SendsEveryMovedFileStraightBack) {
+    EXPECT_EQ(undoRenames(GetParam().performed), GetParam().undo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, UndoRenamesTest,
+    ::testing::Values(
+        StepsCase{"nothing renamed", {}, {}},
+        StepsCase{"a chain, in the order the files moved",
+                  {{"2", "3"}, {"1", "2"}},
+                  {{"3", "2"}, {"2", "1"}}},
+        StepsCase{
+            "a swap through temporary names",
+            {{"a", ".tobrelk-0"}, {"b", ".tobrelk-1"}, {".tobrelk-0", "b"}, {".tobrelk-1", "a"}},
+            {{"b", "a"}, {"a", "b"}}},
+        StepsCase{
+            "a file put back under its own name", {{"1", ".tobrelk-0"}, {".tobrelk-0", "1"}}, {}},
+        StepsCase{
+            "a file left under a temporary name", {{"a", ".tobrelk-0"}}, {{".tobrelk-0", "a"}}}));
+
+struct RoundTrip {
+    const char* title;
+    Files before;
+    Renames run;
+    // New names the file system refuses during the run.
+    std::set<std::string> refused;
+};
+
+void PrintTo(const RoundTrip& roundTrip, std::ostream* out) {
+    *out << roundTrip.title;
+}
+
+class UndoRoundTripTest : public ::testing::TestWithParam<RoundTrip> {
+  protected:
+    void SetUp() override { ASSERT_EQ(chdir(directory.path().c_str()), 0); }
+
+    testing::TempDirectory directory;
+};
+
+// Whatever the run did, its undo, run as a batch, brings every file back under its old name.
+TEST_P(UndoRoundTripTest, PutsEveryFileBackUnderItsOldName) {
+    const RoundTrip& roundTrip = GetParam();
+    for (const auto& [name, content] : roundTrip.before) directory.write(name, content);
+    testing::RefusingFileSystem fileSystem(
+        [&](const auto&, const auto& to) { return roundTrip.refused.contains(to); });
+    const BatchResult run = renameBatch(fileSystem, roundTrip.run);
+    ASSERT_NE(directory.contents(), roundTrip.before);
+
+    platform::PosixFileSystem undoing;
+    const Renames undo = undoRenames(run.performed);
+    const BatchResult result = renameBatch(undoing, undo);
+    EXPECT_EQ(directory.contents(), roundTrip.before);
+    for (const Outcome& outcome : result.outcomes) EXPECT_EQ(outcome.status, Status::Done);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, UndoRoundTripTest,
+    ::testing::Values(RoundTrip{"renumbering",
+                                {{"1.jpg", "one"}, {"2.jpg", "two"}, {"3.jpg", "three"}},
+                                {{"1.jpg", "2.jpg"}, {"2.jpg", "3.jpg"}, {"3.jpg", "4.jpg"}},
+                                {}},
+                      RoundTrip{"a circle of three",
+                                {{"1", "one"}, {"2", "two"}, {"3", "three"}},
+                                {{"1", "2"}, {"2", "3"}, {"3", "1"}},
+                                {}},
+                      RoundTrip{"a run in which one rename failed",
+                                {{"b.jpg", "B"}, {"c.jpg", "C"}, {"1.jpg", "kept"}},
+                                {{"b.jpg", "1.jpg"}, {"c.jpg", "2.jpg"}},
+                                {}},
+                      RoundTrip{"names that are not UTF-8",
+                                {{"\xff\xfe.jpg", "F"}, {"1.jpg", "one"}},
+                                {{"\xff\xfe.jpg", "1.jpg"}, {"1.jpg", "\xff\xfe.jpg"}},
+                                {}},
+                      RoundTrip{"files a swap left under temporary names",
+                                {{"a", "A"}, {"b", "B"}},
+                                {{"a", "b"}, {"b", "a"}},
+                                {"a", "b"}}));
+
+}  // namespace
+}  // namespace tobrelk::renaming

@@ -1,0 +1,314 @@
+#include <QAction>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <array>
+#include <cerrno>
+#include <map>
+
+#include "WindowTest.h"
+
+namespace tobrelk::testing {
+namespace {
+
+using Names = std::vector<std::string>;
+using Files = std::map<std::string, std::string>;
+using Box = RecordingMessages::Box;
+
+class UndoTest : public WindowTest {
+  protected:
+    // Files whose content is their own name, so that a test can tell where each one went.
+    void createFiles(const Names& names) {
+        for (const auto& name : names) directory.write(name, name);
+    }
+
+    // Starts the window active, as Ctrl+Z reaches only the window the user works in.
+    void openActiveWindow() {
+        openWindow();
+        form().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    }
+
+    // Appends the named files to the processing list one at a time, in this order.
+    void listInOrder(const Names& names) {
+        for (const auto& name : names) {
+            clickFile(name);
+            click(form().Button1);
+        }
+    }
+
+    void fillWithJpegs() {
+        chooseExtension(".jpg");
+        click(form().Button1);
+    }
+
+    // The undo entry of a list's context menu.
+    QAction* undoEntry(QWidget* list) {
+        EXPECT_EQ(list->contextMenuPolicy(), Qt::ActionsContextMenu);
+        for (QAction* action : list->actions()) {
+            if (action->text() == "Annuler le dernier renommage") return action;
+        }
+        ADD_FAILURE() << "no undo entry in " << list->objectName().toStdString();
+        return nullptr;
+    }
+
+    void undoFromMenu() { undoEntry(form().FileListBox1)->trigger(); }
+
+    void pressKey(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        control->setFocus();
+        QTest::keyClick(control, key, modifiers);
+    }
+};
+
+// How a run is started: with "Nommage Numérique" from a start number, or with
+// "Nommage Texte" and one of its radio buttons.
+struct RunCase {
+    const char* title;
+    Names files;
+    // The processing list, in this order.
+    Names listed;
+    // 0 for numbering, else the radio button of the text renaming.
+    int radioButton;
+    // The start number or the text.
+    QString typed;
+    Files afterRun;
+};
+
+void PrintTo(const RunCase& runCase, std::ostream* out) {
+    *out << runCase.title;
+}
+
+class UndoRunTest : public UndoTest, public ::testing::WithParamInterface<RunCase> {
+  protected:
+    void run(const RunCase& runCase) {
+        listInOrder(runCase.listed);
+        if (runCase.radioButton == 0) {
+            typeInto(form().spinNbreDepart, runCase.typed);
+            click(form().Button3);
+            return;
+        }
+        typeInto(form().Edit2, runCase.typed);
+        click(std::array{form().RadioButton1, form().RadioButton2,
+                         form().RadioButton3}[static_cast<std::size_t>(runCase.radioButton - 1)]);
+        click(form().Button2);
+    }
+};
+
+TEST_P(UndoRunTest, GivesEveryFileItsOldNameBack) {
+    const RunCase& runCase = GetParam();
+    createFiles(runCase.files);
+    const Files before = directory.contents();
+    openWindow();
+    const Names listedBefore = fileList();
+    run(runCase);
+    ASSERT_EQ(directory.contents(), runCase.afterRun);
+
+    undoFromMenu();
+    EXPECT_EQ(directory.contents(), before);
+    EXPECT_EQ(fileList(), listedBefore);
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, UndoRunTest,
+    ::testing::Values(RunCase{"numbering",
+                              {"a.jpg", "b.png", "c.jpg"},
+                              {"a.jpg", "b.png", "c.jpg"},
+                              0,
+                              "1",
+                              {{"1.jpg", "a.jpg"}, {"2.png", "b.png"}, {"3.jpg", "c.jpg"}}},
+                      RunCase{"renumbering a chain",
+                              {"1.jpg", "2.jpg", "3.jpg"},
+                              {"1.jpg", "2.jpg", "3.jpg"},
+                              0,
+                              "2",
+                              {{"2.jpg", "1.jpg"}, {"3.jpg", "2.jpg"}, {"4.jpg", "3.jpg"}}},
+                      RunCase{"numbering a swap",
+                              {"1.jpg", "2.jpg"},
+                              {"2.jpg", "1.jpg"},
+                              0,
+                              "1",
+                              {{"1.jpg", "2.jpg"}, {"2.jpg", "1.jpg"}}},
+                      RunCase{"numbering a name that is not UTF-8",
+                              {"\xff\xfe.jpg"},
+                              {"\xff\xfe.jpg"},
+                              0,
+                              "1",
+                              {{"1.jpg", "\xff\xfe.jpg"}}},
+                      RunCase{"placing a text before the names",
+                              {"a.jpg", "b.png"},
+                              {"a.jpg", "b.png"},
+                              1,
+                              "2021_",
+                              {{"2021_a.jpg", "a.jpg"}, {"2021_b.png", "b.png"}}},
+                      RunCase{"erasing a text from the names",
+                              {"IMG_1.jpg", "img_2.jpg"},
+                              {"IMG_1.jpg", "img_2.jpg"},
+                              3,
+                              "img_",
+                              {{"1.jpg", "IMG_1.jpg"}, {"2.jpg", "img_2.jpg"}}}));
+
+TEST_F(UndoTest, AFileGoneOrWhoseOldNameIsTakenStaysAsItIsAndIsReported) {
+    createFiles({"a.jpg", "b.jpg", "c.jpg"});
+    openWindow();
+    fillWithJpegs();
+    click(form().Button3);
+    directory.remove("1.jpg");
+    directory.write("b.jpg", "newcomer");
+
+    undoFromMenu();
+    EXPECT_EQ(directory.contents(),
+              (Files{{"2.jpg", "b.jpg"}, {"b.jpg", "newcomer"}, {"c.jpg", "c.jpg"}}));
+    EXPECT_EQ(fileList(), (Names{"2.jpg", "b.jpg", "c.jpg"}));
+    EXPECT_EQ(messages.boxes,
+              (std::vector<Box>{{RecordingMessages::Kind::Error, "Tobrelk",
+                                 "2 fichiers n'ont pas été renommés :\n"
+                                 "« 1.jpg » → « a.jpg » : le fichier n'existe plus\n"
+                                 "« 2.jpg » → « b.jpg » : un fichier de ce nom existe déjà"}}));
+}
+
+TEST_F(UndoTest, ASecondUndoDoesNothing) {
+    createFiles({"a.jpg"});
+    openActiveWindow();
+    fillWithJpegs();
+    click(form().Button3);
+    undoFromMenu();
+    directory.write("1.jpg", "newcomer");
+
+    undoFromMenu();
+    pressKey(form().FileListBox1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(directory.contents(), (Files{{"1.jpg", "newcomer"}, {"a.jpg", "a.jpg"}}));
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(UndoTest, OnlyTheLastRunIsUndone) {
+    createFiles({"a.jpg"});
+    openWindow();
+    fillWithJpegs();
+    click(form().Button3);
+    listInOrder({"1.jpg"});
+    typeInto(form().Edit2, "x_");
+    click(form().Button2);
+    ASSERT_EQ(directory.names(), (Names{"x_1.jpg"}));
+
+    undoFromMenu();
+    undoFromMenu();
+    EXPECT_EQ(directory.contents(), (Files{{"1.jpg", "a.jpg"}}));
+}
+
+// Nothing was renamed, so there is nothing to take back, not even an earlier run.
+TEST_F(UndoTest, ARunThatRenamedNothingLeavesNothingToUndo) {
+    createFiles({"a.jpg"});
+    openWindow();
+    fillWithJpegs();
+    click(form().Button3);
+    listInOrder({"1.jpg"});
+    click(form().Button2);
+
+    EXPECT_FALSE(undoEntry(form().ListBox1)->isEnabled());
+    undoFromMenu();
+    EXPECT_EQ(directory.contents(), (Files{{"1.jpg", "a.jpg"}}));
+}
+
+TEST_F(UndoTest, UndoesTheRunInItsOwnDirectoryAfterAChangeOfDirectory) {
+    directory.makeDirectory("sub");
+    directory.write("sub/a.jpg", "A");
+    directory.write("top.jpg", "top");
+    openWindow();
+    openDirectory(directory.pathOf("sub"));
+    fillWithJpegs();
+    click(form().Button3);
+    ASSERT_TRUE(directory.exists("sub/1.jpg"));
+    openDirectory(directory.path());
+
+    undoFromMenu();
+    EXPECT_EQ(directory.read("sub/a.jpg"), "A");
+    EXPECT_FALSE(directory.exists("sub/1.jpg"));
+    EXPECT_EQ(fileList(), (Names{"top.jpg"}));
+    EXPECT_EQ(posixFileSystem.currentDirectory(), directory.path());
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+// A shown directory that can no longer be listed, once the test says so.
+class UnlistableDirectory : public platform::PosixFileSystem {
+  public:
+    explicit UnlistableDirectory(std::string path) : path_(std::move(path)) {}
+    std::vector<platform::FileName> listFiles(const std::string& directory) const override {
+        if (refused && directory == path_) throw platform::FileSystemError("Liste refusée", EACCES);
+        return PosixFileSystem::listFiles(directory);
+    }
+    bool refused = false;
+
+  private:
+    std::string path_;
+};
+
+// Bare names of later runs must not land in the run's directory.
+TEST_F(UndoTest, ComesBackToTheShownDirectoryEvenWhenItCannotBeListed) {
+    directory.makeDirectory("sub");
+    directory.write("sub/a.jpg", "A");
+    UnlistableDirectory fileSystem(directory.path());
+    openWindow(fileSystem);
+    openDirectory(directory.pathOf("sub"));
+    fillWithJpegs();
+    click(form().Button3);
+    openDirectory(directory.path());
+    fileSystem.refused = true;
+
+    undoFromMenu();
+    EXPECT_EQ(directory.read("sub/a.jpg"), "A");
+    EXPECT_EQ(fileSystem.currentDirectory(), directory.path());
+    EXPECT_EQ(messages.boxes,
+              (std::vector<Box>{{RecordingMessages::Kind::Error, "Tobrelk", "Liste refusée."}}));
+}
+
+TEST_F(UndoTest, CtrlZOutsideTheTextFieldsUndoesARunStartedByEnter) {
+    createFiles({"a.jpg", "b.jpg"});
+    openActiveWindow();
+    QWidget* const controls[] = {form().FileListBox1, form().ListBox1, form().DirectoryListBox1,
+                                 form().RadioButton1, form().Button1};
+    for (QWidget* control : controls) {
+        fillWithJpegs();
+        pressKey(form().FileListBox1, Qt::Key_Return);
+        ASSERT_EQ(directory.names(), (Names{"1.jpg", "2.jpg"}));
+        form().spinNbreDepart->setValue(1);
+
+        pressKey(control, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(directory.contents(), (Files{{"a.jpg", "a.jpg"}, {"b.jpg", "b.jpg"}}))
+            << control->objectName().toStdString();
+    }
+}
+
+TEST_F(UndoTest, CtrlZInATextFieldKeepsItsOwnMeaning) {
+    createFiles({"a.jpg"});
+    openActiveWindow();
+    fillWithJpegs();
+    typeInto(form().Edit2, "abc");
+    pressKey(form().Edit2, Qt::Key_Return);
+    ASSERT_EQ(directory.names(), (Names{"1.jpg"}));
+
+    pressKey(form().Edit2, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(form().Edit2->text(), "abc");
+    QWidget* const textFields[] = {form().CBoxExtension, form().spinNbreDepart,
+                                   form().eNbreFichiers, form().eNbreChiffres};
+    for (QWidget* field : textFields) pressKey(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(directory.names(), (Names{"1.jpg"}));
+    EXPECT_TRUE(undoEntry(form().ListBox1)->isEnabled());
+}
+
+TEST_F(UndoTest, BothListsOfferTheUndoOnlyWhileThereIsOne) {
+    createFiles({"a.jpg"});
+    openWindow();
+    QAction* const entries[] = {undoEntry(form().FileListBox1), undoEntry(form().ListBox1)};
+    const auto enabled = [&] {
+        return std::vector<bool>{entries[0]->isEnabled(), entries[1]->isEnabled()};
+    };
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, false}));
+    fillWithJpegs();
+    click(form().Button3);
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, true}));
+    undoFromMenu();
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, false}));
+}
+
+}  // namespace
+}  // namespace tobrelk::testing
