@@ -1,5 +1,6 @@
 #include "BatchRun.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <set>
@@ -168,6 +169,22 @@ class BatchRun {
 BatchResult renameBatch(platform::FileSystem& fileSystem, const std::vector<Rename>& entries,
                         const StepCallback& betweenSteps) {
     return BatchRun(fileSystem, entries).run(betweenSteps);
+}
+
+std::vector<platform::FileName> entriesNotReached(const std::vector<Rename>& entries,
+                                                  const BatchResult& result) {
+    std::vector<platform::FileName> names;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (result.outcomes[i].status == Status::NotAttempted) names.push_back(entries[i].from);
+    }
+    return names;
+}
+
+std::size_t entriesSettledInOrder(const BatchResult& result) {
+    const auto notReached =
+        std::find_if(result.outcomes.begin(), result.outcomes.end(),
+                     [](const Outcome& outcome) { return outcome.status == Status::NotAttempted; });
+    return static_cast<std::size_t>(notReached - result.outcomes.begin());
 }
 
 }  // namespace tobrelk::renaming

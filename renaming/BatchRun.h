@@ -27,4 +27,11 @@ using StepCallback = std::function<bool(std::size_t settled, std::size_t total)>
 BatchResult renameBatch(platform::FileSystem& fileSystem, const std::vector<Rename>& entries,
                         const StepCallback& betweenSteps = {});
 
+// Old names of the entries a stopped batch did not reach, in list order.
+std::vector<platform::FileName> entriesNotReached(const std::vector<Rename>& entries,
+                                                  const BatchResult& result);
+
+// How many entries, from the first on, the batch settled before it stopped.
+std::size_t entriesSettledInOrder(const BatchResult& result);
+
 }  // namespace tobrelk::renaming

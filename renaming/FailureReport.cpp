@@ -10,7 +10,6 @@ std::string reason(const Outcome& outcome) {
         case Status::NameTakenInBatch:
             return "un fichier précédent de la liste prend déjà ce nom";
         case Status::NotAttempted:
-            return "renommage interrompu";
         case Status::Done:
         case Status::Failed:
             break;
@@ -27,7 +26,10 @@ std::string failureReport(const std::vector<Rename>& entries,
     std::string lines;
     std::size_t failures = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (outcomes[i].status == Status::Done) continue;
+        // Entries a cancelled run did not reach were not tried: they wait in the list.
+        if (outcomes[i].status == Status::Done || outcomes[i].status == Status::NotAttempted) {
+            continue;
+        }
         if (++failures > kReportedFailures) continue;
         lines +=
             "\n« " + entries[i].from + " » → « " + entries[i].to + " » : " + reason(outcomes[i]);

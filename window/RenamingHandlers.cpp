@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "ErrorReport.h"
+#include "RenameProgress.h"
 #include "UTobrelk.h"
 #include "processing/IntegerConversion.h"
 #include "renaming/BatchRun.h"
@@ -22,9 +23,14 @@ void TFormTobrelk::Button3Click(QObject*) {
     }
     const std::int32_t start = spinNbreDepart->value();
     const auto renames = renaming::numericRenames(names, start);
-    spinNbreDepart->setValue(std::int64_t{start} + static_cast<std::int64_t>(renames.size()));
-    renameEntries(renames);
-    if (renames.size() < names.size()) throw renaming::NumberRangeExceeded(names[renames.size()]);
+    const auto result = renameEntries(renames);
+    // A stopped run leaves the start number at the first entry it did not reach.
+    const auto numbered = renaming::entriesSettledInOrder(result);
+    spinNbreDepart->setValue(std::int64_t{start} + static_cast<std::int64_t>(numbered));
+    rereadAndReport(renaming::failureReport(renames, result.outcomes));
+    if (numbered == renames.size() && renames.size() < names.size()) {
+        throw renaming::NumberRangeExceeded(names[renames.size()]);
+    }
 }
 
 void TFormTobrelk::Button2Click(QObject*) {
@@ -32,14 +38,20 @@ void TFormTobrelk::Button2Click(QObject*) {
     const auto placement = RadioButton1->isChecked()   ? renaming::TextPlacement::Before
                            : RadioButton2->isChecked() ? renaming::TextPlacement::After
                                                        : renaming::TextPlacement::Erase;
-    renameEntries(renaming::textRenames(ListBox1->entries(), placement, text.toStdString()));
+    const auto renames = renaming::textRenames(ListBox1->entries(), placement, text.toStdString());
+    const auto result = renameEntries(renames);
+    rereadAndReport(renaming::failureReport(renames, result.outcomes));
 }
 
-void TFormTobrelk::renameEntries(const std::vector<renaming::Rename>& renames) {
-    const auto result = renaming::renameBatch(fileSystem_, renames);
+renaming::BatchResult TFormTobrelk::renameEntries(const std::vector<renaming::Rename>& renames) {
+    RenameProgress progress(this);
+    auto result = renaming::renameBatch(
+        fileSystem_, renames,
+        [&progress](std::size_t done, std::size_t total) { return progress.step(done, total); });
     rememberForUndo({DirectoryListBox1->directory(), renaming::undoRenames(result.performed)});
-    ListBox1->items().clear();
-    rereadAndReport(renaming::failureReport(renames, result.outcomes));
+    // What a cancelled run did not reach stays in the list for another run.
+    ListBox1->items().assign(renaming::entriesNotReached(renames, result));
+    return result;
 }
 
 void TFormTobrelk::rereadAndReport(const std::string& report) {

@@ -12,6 +12,7 @@
 #include "SpinEdit.h"
 #include "UserMessages.h"
 #include "platform/FileSystem.h"
+#include "renaming/BatchRun.h"
 #include "renaming/Rename.h"
 #include "renaming/Undo.h"
 
@@ -116,9 +117,9 @@ class TFormTobrelk : public QWidget {
     void chooseDrive(int row);
     // Re-reads the file list from the chosen directory; every selection flag goes off.
     void readFileList();
-    // Renames the files as one batch, empties the processing list, re-reads the file list
-    // and reports every file that was not renamed.
-    void renameEntries(const std::vector<renaming::Rename>& renames);
+    // Renames as one batch, showing progress on a long run, and keeps in the processing list
+    // the entries that a cancelled run did not reach.
+    renaming::BatchResult renameEntries(const std::vector<renaming::Rename>& renames);
     // Re-reads the file list and shows the report of the files not renamed, if any.
     void rereadAndReport(const std::string& report);
     // Keeps what the last run needs to be undone, and offers the undo when there is one.

@@ -15,7 +15,7 @@ TEST(FailureReport, IsEmptyWhenEveryFileWasRenamed) {
     EXPECT_EQ(failureReport({}, {}), "");
 }
 
-TEST(FailureReport, ListsEachFileWithItsNewNameAndReason) {
+TEST(FailureReport, ListsEachFileTriedWithItsNewNameAndReason) {
     EXPECT_EQ(failureReport({{"b.jpg", "1.jpg"}, {"c.jpg", "2.jpg"}},
                             {{Status::Failed, EEXIST, {}}, kDone}),
               "1 fichier n'a pas été renommé :\n"
@@ -26,11 +26,10 @@ TEST(FailureReport, ListsEachFileWithItsNewNameAndReason) {
                              {Status::Failed, EINVAL, {}},
                              {Status::Failed, EACCES, ".tobrelk-3"},
                              {Status::NotAttempted, 0, {}}}),
-              "4 fichiers n'ont pas été renommés :\n"
+              "3 fichiers n'ont pas été renommés :\n"
               "« b » → « x » : un fichier précédent de la liste prend déjà ce nom\n"
               "« c » → « sub/c » : nom refusé\n"
-              "« d » → « e » : accès refusé ; il porte maintenant le nom « .tobrelk-3 »\n"
-              "« f » → « g » : renommage interrompu");
+              "« d » → « e » : accès refusé ; il porte maintenant le nom « .tobrelk-3 »");
 }
 
 TEST(FailureReport, ListsTwentyFilesThenCountsTheRest) {

@@ -1,0 +1,92 @@
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <chrono>
+#include <thread>
+
+#include "WindowTest.h"
+
+namespace tobrelk::testing {
+namespace {
+
+using Names = std::vector<std::string>;
+
+// A file system on a slow disk: every rename takes a fifth of a second. At the rename
+// numbered `cancelAt` the user presses the progress dialog's cancel button.
+class SlowDisk : public platform::PosixFileSystem {
+  public:
+    SlowDisk(QWidget*& window, int cancelAt) : window_(window), cancelAt_(cancelAt) {}
+
+    int renameNoReplace(const platform::FileName& from, const platform::FileName& to) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (++renames == cancelAt_) {
+            auto* dialog = window_->findChild<QProgressDialog*>();
+            shownWhenCancelled = dialog && dialog->isVisible();
+            if (dialog) dialog->cancel();
+        }
+        return PosixFileSystem::renameNoReplace(from, to);
+    }
+
+    int renames = 0;
+    bool shownWhenCancelled = false;
+
+  private:
+    QWidget*& window_;
+    int cancelAt_;
+};
+
+class ProgressTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg", "g.jpg"}) {
+            directory.write(name, name);
+        }
+    }
+
+    QWidget* window = nullptr;
+};
+
+TEST_F(ProgressTest, CancelStopsAfterTheCurrentFileAndKeepsTheRestInTheList) {
+    SlowDisk disk(window, 4);
+    openWindow(disk);
+    window = &form();
+    chooseExtension(".jpg");
+    click(form().Button1);
+    click(form().Button3);
+
+    EXPECT_TRUE(disk.shownWhenCancelled);
+    EXPECT_EQ(disk.renames, 4);
+    EXPECT_EQ(fileList(), (Names{"1.jpg", "2.jpg", "3.jpg", "4.jpg", "e.jpg", "f.jpg", "g.jpg"}));
+    EXPECT_EQ(directory.read("4.jpg"), "d.jpg");
+    EXPECT_EQ(processingList(), (Names{"e.jpg", "f.jpg", "g.jpg"}));
+    EXPECT_EQ(form().spinNbreDepart->text(), "5");
+    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_EQ(form().findChild<QProgressDialog*>(), nullptr);
+
+    // Another run carries on from where the first stopped.
+    click(form().Button3);
+    EXPECT_EQ(fileList(), (Names{"1.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg", "6.jpg", "7.jpg"}));
+    EXPECT_EQ(directory.read("7.jpg"), "g.jpg");
+}
+
+TEST_F(ProgressTest, ACancelledTextRunReportsOnlyWhatItTried) {
+    directory.write("a.jpg_x", "taken");
+    SlowDisk disk(window, 4);
+    openWindow(disk);
+    window = &form();
+    chooseExtension(".jpg");
+    click(form().Button1);
+    form().Edit2->setText("_x");
+    form().RadioButton2->setChecked(true);
+    click(form().Button2);
+
+    // a.jpg met an existing name; e, f and g were never tried.
+    EXPECT_EQ(processingList(), (Names{"e.jpg", "f.jpg", "g.jpg"}));
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_TRUE(messages.boxes[0].text.startsWith("1 fichier n'a pas été renommé :\n« a.jpg »"));
+    EXPECT_EQ(directory.read("a.jpg_x"), "taken");
+    EXPECT_EQ(directory.read("d.jpg_x"), "d.jpg");
+}
+
+}  // namespace
+}  // namespace tobrelk::testing

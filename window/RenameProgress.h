@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <cstddef>
+#include <memory>
+
+class QProgressDialog;
+class QWidget;
+
+namespace tobrelk::window {
+
+// Once a renaming run has lasted half a second, shows how many files are done of how many,
+// with a button that stops the run after the current file.
+class RenameProgress {
+  public:
+    explicit RenameProgress(QWidget* window);
+    ~RenameProgress();
+    RenameProgress(const RenameProgress&) = delete;
+    RenameProgress& operator=(const RenameProgress&) = delete;
+
+    // Called between two files; false once the user has asked to stop.
+    bool step(std::size_t done, std::size_t total);
+
+  private:
+    QWidget* window_;
+    QElapsedTimer running_;
+    QElapsedTimer sinceUpdate_;
+    std::unique_ptr<QProgressDialog> dialog_;
+};
+
+}  // namespace tobrelk::window
