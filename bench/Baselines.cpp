@@ -2,7 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,11 +36,24 @@ void renameAll(const std::vector<std::pair<std::string, std::string>>& renames) 
     }
 }
 
-long long statAll(const std::vector<std::string>& names) {
+long long writeTestAndMeasureAll(const std::vector<std::string>& names) {
+    constexpr int kFlags = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
     long long total = 0;
     for (const auto& name : names) {
         struct stat status {};
-        if (stat(name.c_str(), &status) == 0) total += status.st_size;
+        if (stat(name.c_str(), &status) != 0) continue;
+        int fd = open(name.c_str(), O_WRONLY | kFlags);
+        if (fd < 0) continue;
+        fstat(fd, &status);
+        flock(fd, LOCK_EX | LOCK_NB);
+        struct flock probe {};
+        probe.l_type = F_WRLCK;
+        fcntl(fd, F_OFD_GETLK, &probe);
+        close(fd);
+        fd = open(name.c_str(), O_RDWR | kFlags);
+        if (fd < 0) continue;
+        if (fstat(fd, &status) == 0) total += status.st_size;
+        close(fd);
     }
     return total;
 }

@@ -14,8 +14,10 @@ std::vector<std::string> listWithLstatAndSort(const std::string& directory);
 // renameat2 of every pair, never replacing.
 void renameAll(const std::vector<std::pair<std::string, std::string>>& renames);
 
-// stat of every name, adding up the sizes.
-long long statAll(const std::vector<std::string>& names);
+// For every name, the calls a careful size report makes: stat, a write test (open for
+// writing without blocking, fstat, the lock probes, close), then open, fstat and close to
+// measure. Adds up the sizes.
+long long writeTestAndMeasureAll(const std::vector<std::string>& names);
 
 // strtol of every entry, then a sort of the values.
 std::vector<long> parseAndSort(const std::vector<std::string>& entries);

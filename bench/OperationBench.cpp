@@ -3,13 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <chrono>
 #include <cstdio>
-#include <unistd.h>
 
 #include "Baselines.h"
 #include "BenchDirectory.h"
@@ -45,9 +45,27 @@ void fillEverything(window::TFormTobrelk& form) {
     form.Button1->click();
 }
 
+// Times clicks of `button` in one window, `reset` putting things back between them.
+template <typename Reset>
+void timeRepeatedClicks(benchmark::State& state, QPushButton* window::TFormTobrelk::*button,
+                        Reset reset) {
+    BenchDirectory directory(countOf(state), 0);
+    WindowFixture window(directory.path());
+    for (auto _ : state) {
+        state.PauseTiming();
+        reset(*window.form);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        (window.form.get()->*button)->click();
+        QApplication::processEvents();
+    }
+}
+
 void fillHalf(benchmark::State& state) {
-    timeClick(state, &window::TFormTobrelk::Button1,
-              [](window::TFormTobrelk& form) { form.CBoxExtension->setEditText(".jpg"); });
+    timeRepeatedClicks(state, &window::TFormTobrelk::Button1, [](window::TFormTobrelk& form) {
+        form.CBoxExtension->setEditText(".jpg");
+        form.ListBox1->items().clear();
+    });
 }
 
 void baselineFillHalf(benchmark::State& state) {
@@ -63,9 +81,9 @@ std::vector<std::string> integerTexts(int count) {
 }
 
 void sortIntegers(benchmark::State& state) {
-    timeClick(state, &window::TFormTobrelk::Button4, [&](window::TFormTobrelk& form) {
-        form.ListBox1->items().assign(integerTexts(countOf(state)));
-    });
+    const auto entries = integerTexts(countOf(state));
+    timeRepeatedClicks(state, &window::TFormTobrelk::Button4,
+                       [&](window::TFormTobrelk& form) { form.ListBox1->items().assign(entries); });
 }
 
 void baselineSortIntegers(benchmark::State& state) {
@@ -83,10 +101,9 @@ void measureEverything(benchmark::State& state) {
 
 void baselineMeasureEverything(benchmark::State& state) {
     BenchDirectory directory(countOf(state), 0);
+    if (chdir(directory.path().c_str()) != 0) throw std::runtime_error("chdir failed");
     const auto names = listWithLstatAndSort(directory.path());
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(statAll(names));
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(writeTestAndMeasureAll(names));
 }
 
 void numberEverything(benchmark::State& state) {
@@ -128,14 +145,14 @@ void baselinePrefixEverything(benchmark::State& state) {
     baselineRenames(state, [](int i) { return "2021_" + BenchDirectory::fileName(i); });
 }
 
-#define TOBRELK_TIMED_ONCE                                                                    \
-    Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->UseManualTime()->Unit(                 \
+#define TOBRELK_TIMED_ONCE                                                    \
+    Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->UseManualTime()->Unit( \
         benchmark::kMillisecond)
 #define TOBRELK_COUNTS Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
 
-BENCHMARK(fillHalf)->Name("ours/fill half by extension")->TOBRELK_TIMED_ONCE;
+BENCHMARK(fillHalf)->Name("ours/fill half by extension")->TOBRELK_COUNTS;
 BENCHMARK(baselineFillHalf)->Name("baseline/fill half by extension")->TOBRELK_COUNTS;
-BENCHMARK(sortIntegers)->Name("ours/numeric sort")->TOBRELK_TIMED_ONCE;
+BENCHMARK(sortIntegers)->Name("ours/numeric sort")->TOBRELK_COUNTS;
 BENCHMARK(baselineSortIntegers)->Name("baseline/numeric sort")->TOBRELK_COUNTS;
 BENCHMARK(measureEverything)->Name("ours/size report")->TOBRELK_TIMED_ONCE;
 BENCHMARK(baselineMeasureEverything)->Name("baseline/size report")->TOBRELK_COUNTS;

@@ -15,6 +15,10 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
         const std::string side = name.substr(0, first);
         const std::string operation = name.substr(first + 1);
         const std::string count = run.run_name.args.substr(0, run.run_name.args.find('/'));
+        if (side == "memory") {
+            peakMegabytes_[count] = run.counters.at("peak MB").value;
+            continue;
+        }
         const double seconds =
             run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         auto& entry = times_[{operation, count}];
@@ -30,6 +34,10 @@ void TableReporter::Finalize() {
         const auto& [ours, baseline] = times;
         std::printf("%-34s %8s %12.4f %12.4f %7.2f\n", key.first.c_str(), key.second.c_str(), ours,
                     baseline, baseline > 0 ? ours / baseline : 0.0);
+    }
+    for (const auto& [count, megabytes] : peakMegabytes_) {
+        std::printf("%-34s %8s %12.1f MB of memory at its peak\n", "hold entries in both lists",
+                    count.c_str(), megabytes);
     }
 }
 

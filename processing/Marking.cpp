@@ -19,6 +19,7 @@ void markByExtension(const std::vector<std::string>& names, Marks& marks,
 
 std::vector<std::string> markedNames(const std::vector<std::string>& names, const Marks& marks) {
     std::vector<std::string> marked;
+    marked.reserve(static_cast<std::size_t>(std::count(marks.begin(), marks.end(), 1)));
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (marks[i]) marked.push_back(names[i]);
     }

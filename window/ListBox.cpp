@@ -4,11 +4,12 @@
 
 namespace tobrelk::window {
 
-void ProcessingListModel::append(const std::vector<std::string>& entries) {
+void ProcessingListModel::append(std::vector<std::string> entries) {
     if (entries.empty()) return;
     const int first = rowCount();
     beginInsertRows({}, first, first + static_cast<int>(entries.size()) - 1);
-    entries_.insert(entries_.end(), entries.begin(), entries.end());
+    entries_.insert(entries_.end(), std::make_move_iterator(entries.begin()),
+                    std::make_move_iterator(entries.end()));
     endInsertRows();
 }
 

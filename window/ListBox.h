@@ -14,7 +14,7 @@ class ProcessingListModel : public QAbstractListModel {
     using QAbstractListModel::QAbstractListModel;
 
     const std::vector<std::string>& entries() const { return entries_; }
-    void append(const std::vector<std::string>& entries);
+    void append(std::vector<std::string> entries);
     void removeAt(int row);
     void clear();
     // Replaces all entries at once.

@@ -1,0 +1,45 @@
+// Peak memory of the program holding 100 000 entries in the file list and the processing list.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <fstream>
+#include <string>
+
+#include "BenchDirectory.h"
+#include "WindowFixture.h"
+
+namespace tobrelk::bench {
+namespace {
+
+// The process's peak resident size in MB since it was last reset.
+double peakResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0;
+}
+
+void resetPeakResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void holdEntries(benchmark::State& state) {
+    BenchDirectory directory(static_cast<int>(state.range(0)), 0);
+    for (auto _ : state) {
+        resetPeakResident();
+        WindowFixture window(directory.path());
+        window.form->CBoxExtension->setEditText("*.*");
+        window.form->Button1->click();
+        QApplication::processEvents();
+        state.counters["peak MB"] = peakResidentMegabytes();
+    }
+}
+
+BENCHMARK(holdEntries)->Name("memory/peak holding entries")->Arg(100000)->Iterations(1);
+
+}  // namespace
+}  // namespace tobrelk::bench
