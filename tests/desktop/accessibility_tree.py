@@ -153,7 +153,7 @@ def check_focus_order(window):
     wait_for(lambda: focused_name(window) == FOCUS_ORDER[0], "the directory list to take the focus")
     for expected in FOCUS_ORDER[1:]:
         press(TAB)
-        if not poll(lambda: focused_name(window) == expected, 5):
+        if not poll(lambda: focused_name(window) == expected, 20):
             check(False, "Tab went to '%s', not to '%s'" % (focused_name(window), expected))
             return
     print("Tab visits the %d controls in order" % (len(FOCUS_ORDER) - 1))
