@@ -1,6 +1,6 @@
 #include "Undo.h"
 
-#include <map>
+#include <unordered_map>
 
 namespace tobrelk::renaming {
 
@@ -8,7 +8,8 @@ std::vector<Rename> undoRenames(const std::vector<Rename>& performed) {
     // Each file's journey, from its name before the run to its latest one, in the order the
     // files first moved; found again by the name the file has now.
     std::vector<Rename> journeys;
-    std::map<platform::FileName, std::size_t> byLatestName;
+    std::unordered_map<platform::FileName, std::size_t> byLatestName;
+    byLatestName.reserve(performed.size());
     for (const Rename& step : performed) {
         const auto moved = byLatestName.extract(step.from);
         const std::size_t i = moved.empty() ? journeys.size() : moved.mapped();
