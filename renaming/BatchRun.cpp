@@ -145,6 +145,8 @@ class BatchRun {
     std::pair<int, FileName> toTemporaryName(const FileName& from) {
         for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
             FileName temporary = ".tobrelk-" + std::to_string(temporaryCount_++);
+            // A name the batch still works with, even one of a missing file, is not free.
+            if (bySource_.contains(temporary) || byTarget_.contains(temporary)) continue;
             const int error = rename(from, temporary);
             if (error != EEXIST) return {error, std::move(temporary)};
         }
