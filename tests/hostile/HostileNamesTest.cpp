@@ -120,5 +120,27 @@ INSTANTIATE_TEST_SUITE_P(
                   {"a.jpg"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
+TEST_F(HostileTest, TheSizeReportMeasuresEveryAwkwardName) {
+    const Names awkward = {"a\nb.jpg", "a\tb",         "-rf",    " a ",
+                           k255Bytes,  "\xff\xfe.jpg", "*?.jpg", "a" + kLongExtension};
+    createFiles(awkward);
+    openWindow();
+    ASSERT_EQ(fileList().size(), awkward.size());
+    remember();
+    chooseExtension("*.*");
+    click(form().Button1);
+    click(form().Button5);
+    click(form().Button7);
+
+    Names lines;
+    for (const auto& name : fileList()) lines.push_back(name + ": " + std::to_string(name.size()));
+    EXPECT_EQ(processingList(), lines);
+    EXPECT_EQ(messages.boxes,
+              std::vector<RecordingMessages::Box>(
+                  awkward.size(), {RecordingMessages::Kind::Message, "Tobrelk", "Ok"}));
+    expectNothingLost();
+    expectUsable();
+}
+
 }  // namespace
 }  // namespace tobrelk::testing
