@@ -52,7 +52,9 @@ class FileSystem {
     virtual std::vector<Volume> volumes() const = 0;
 
     // Renames a file of the current directory unless the new name is taken: an existing
-    // file is never replaced. Returns 0 on success, otherwise the errno of the failure.
+    // file is never replaced. Only a regular file (or a link to one) is renamed: a name that
+    // holds a directory fails with EISDIR, one that holds anything else with ENOENT. Returns
+    // 0 on success, otherwise the errno of the failure.
     virtual int renameNoReplace(const FileName& from, const FileName& to) = 0;
 
     // Whether the file could be opened for writing by this program alone. Touches nothing and

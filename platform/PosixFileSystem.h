@@ -21,6 +21,8 @@ class PosixFileSystem : public FileSystem {
     // test can make one of them fail.
     virtual int renameExclusively(const FileName& from, const FileName& to);
     virtual int removeName(const FileName& name);
+    // The open behind measuring: a descriptor, or the errno negated; apart for the same reason.
+    virtual int openFile(const FileName& name, int flags);
 };
 
 }  // namespace tobrelk::platform

@@ -63,21 +63,28 @@ WriteAccess PosixFileSystem::testWriteAccess(const FileName& name) {
     struct stat status {};
     if (stat(name.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return WriteAccess::NotFound;
     // O_NONBLOCK keeps a FIFO swapped in since the check from blocking the open.
-    Descriptor file(open(name.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0) return meansNotFound(errno) ? WriteAccess::NotFound : WriteAccess::Refused;
+    Descriptor file(openFile(name, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0) {
+        return meansNotFound(-file.get()) ? WriteAccess::NotFound : WriteAccess::Refused;
+    }
     if (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return WriteAccess::NotFound;
     if (!bitsGrantWrite(status.st_mode) || lockedElsewhere(file.get())) return WriteAccess::Refused;
     return WriteAccess::Granted;
 }
 
 std::int64_t PosixFileSystem::fileSize(const FileName& name) {
-    Descriptor file(open(name.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0) fail(kMeasureFailure, name, errno);
+    Descriptor file(openFile(name, O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0) fail(kMeasureFailure, name, -file.get());
     struct stat status {};
     if (fstat(file.get(), &status) != 0) fail(kMeasureFailure, name, errno);
     if (!S_ISREG(status.st_mode)) fail(kMeasureFailure, name, ENOENT);
     if (const int error = file.close()) fail(kMeasureFailure, name, error);
     return status.st_size;
+}
+
+int PosixFileSystem::openFile(const FileName& name, int flags) {
+    const int fd = open(name.c_str(), flags);
+    return fd >= 0 ? fd : -errno;
 }
 
 }  // namespace tobrelk::platform

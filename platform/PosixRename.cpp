@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +10,11 @@
 namespace tobrelk::platform {
 
 int PosixFileSystem::renameNoReplace(const FileName& from, const FileName& to) {
+    // A directory or a FIFO that took the name since the file list was read is not the file
+    // the user chose.
+    struct stat status {};
+    if (stat(from.c_str(), &status) != 0) return errno;
+    if (!S_ISREG(status.st_mode)) return S_ISDIR(status.st_mode) ? EISDIR : ENOENT;
     const int error = renameExclusively(from, to);
     if (error != EINVAL && error != ENOSYS) return error;
     // The file system does not know the flag: a hard link is just as exclusive, since it

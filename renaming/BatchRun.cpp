@@ -108,43 +108,54 @@ class BatchRun {
         return {path.begin() + static_cast<std::ptrdiff_t>(positionInPath.at(i)), path.end()};
     }
 
-    // Every file of the circle first takes a temporary name, which frees all of their new
-    // names at once. A file that cannot move breaks the circle: the others go back to their
-    // old names and wait as an ordinary chain.
+    // The circle's first file steps aside under a temporary name, which turns the others
+    // into a chain that moves from its free end; the first file then takes its new name. A
+    // move that fails sends the files already moved back, last moved first, so that none
+    // keeps a name it was not meant to have; they then wait as an ordinary chain.
     void moveCircle(const std::vector<std::size_t>& circle) {
-        std::vector<FileName> temporaryNames;
-        for (const std::size_t i : circle) {
-            auto [error, temporary] = toTemporaryName(entries_[i].from);
-            if (error != 0) {
-                for (std::size_t k = 0; k < temporaryNames.size(); ++k) {
-                    putBack(circle[k], temporaryNames[k], 0);
-                }
-                settle(i, {Status::Failed, error, {}});
-                return;
-            }
-            temporaryNames.push_back(std::move(temporary));
+        const std::size_t first = circle.front();
+        auto [error, temporary] = toTemporaryName(entries_[first].from);
+        if (error != 0) {
+            settle(first, {Status::Failed, error, {}});
+            return;
         }
-        for (std::size_t k = 0; k < circle.size(); ++k) {
-            const std::size_t i = circle[k];
-            if (const int error = rename(temporaryNames[k], entries_[i].to)) {
-                putBack(i, temporaryNames[k], error);
-            } else {
-                settleDeparted(i, {Status::Done, 0, {}});
-            }
+        // Each file's new name is the next one's old name, so the last one's is free now.
+        std::size_t unmoved = circle.size();
+        while (unmoved > 1 && (error = rename(entries_[circle[unmoved - 1]].from,
+                                              entries_[circle[unmoved - 1]].to)) == 0) {
+            --unmoved;
         }
+        if (error == 0) error = rename(temporary, entries_[first].to);
+        if (error == 0) {
+            for (const std::size_t i : circle) settleDeparted(i, {Status::Done, 0, {}});
+            return;
+        }
+        std::size_t back = unmoved;
+        while (back < circle.size() &&
+               rename(entries_[circle[back]].to, entries_[circle[back]].from) == 0) {
+            ++back;
+        }
+        // A file that cannot go back has its new name all the same, and so do those after it.
+        for (std::size_t k = back; k < circle.size(); ++k) {
+            settleDeparted(circle[k], {Status::Done, 0, {}});
+        }
+        if (unmoved > 1) settle(circle[unmoved - 1], {Status::Failed, error, {}});
+        putBack(first, temporary, unmoved > 1 ? 0 : error);
     }
 
     std::pair<int, FileName> toTemporaryName(const FileName& from) {
         for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
             FileName temporary = ".tobrelk-" + std::to_string(temporaryCount_++);
+            // A name the batch still works with, even one of a missing file, is not free.
+            if (bySource_.contains(temporary) || byTarget_.contains(temporary)) continue;
             const int error = rename(from, temporary);
             if (error != EEXIST) return {error, std::move(temporary)};
         }
         return {EEXIST, {}};
     }
 
-    // Gives a file of a circle its old name back, after the failure `error` or, with 0, to
-    // wait again. Should even that fail, the entry says which name the file kept.
+    // Gives the file that stepped aside its old name back, after the failure `error` or,
+    // with 0, to wait again. Should even that fail, the entry says which name the file kept.
     void putBack(std::size_t i, const FileName& temporary, int error) {
         if (const int backError = rename(temporary, entries_[i].from)) {
             settleDeparted(i, {Status::Failed, error != 0 ? error : backError, temporary});

@@ -20,10 +20,12 @@ struct BatchResult {
 using StepCallback = std::function<bool(std::size_t settled, std::size_t total)>;
 
 // Renames the entries as one batch, never replacing a file. A new name held by a file that
-// another entry moves away counts as free: that file moves first, and files whose new names
-// go round in a circle pass through temporary names of the same directory, which never stay
-// behind. Otherwise each entry fares as if the entries were renamed one after the other: a
-// file named by several entries goes with the first one that succeeds.
+// another entry moves away counts as free: that file moves first, and of files whose new
+// names go round in a circle one steps aside under a temporary name of the same directory.
+// A failure within a circle moves its files back to their old names; only a file that can
+// go neither on nor back keeps a temporary name, and its outcome says which. Otherwise each
+// entry fares as if the entries were renamed one after the other: a file named by several
+// entries goes with the first one that succeeds.
 BatchResult renameBatch(platform::FileSystem& fileSystem, const std::vector<Rename>& entries,
                         const StepCallback& betweenSteps = {});
 

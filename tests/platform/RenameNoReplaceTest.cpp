@@ -58,6 +58,14 @@ TEST_P(RenameNoReplace, ReportsAMissingFile) {
     EXPECT_FALSE(directory.exists("c"));
 }
 
+TEST_P(RenameNoReplace, LeavesAloneWhatIsNoRegularFile) {
+    directory.makeDirectory("d");
+    directory.makeFifo("p");
+    EXPECT_EQ(fileSystem().renameNoReplace(directory.pathOf("d"), directory.pathOf("c")), EISDIR);
+    EXPECT_EQ(fileSystem().renameNoReplace(directory.pathOf("p"), directory.pathOf("c")), ENOENT);
+    EXPECT_EQ(directory.names(), (std::vector<std::string>{"a", "b", "d", "p"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(FlagAnswers, RenameNoReplace, ::testing::Values(0, EINVAL, ENOSYS));
 
 TEST(RenameNoReplaceFallback, TakesBackTheNewNameWhenTheOldOneStays) {

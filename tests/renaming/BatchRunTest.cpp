@@ -174,12 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BatchRunTest, ReportsEveryRenameMadeInOrderTemporaryNamesIncluded) {
     create({{"1", "one"}, {"2", "two"}, {"a", "A"}, {"b", "B"}});
     run({{"1", "2"}, {"2", "3"}, {"a", "b"}, {"b", "a"}});
-    EXPECT_EQ(result.performed, (Renames{{"2", "3"},
-                                         {"1", "2"},
-                                         {"a", ".tobrelk-0"},
-                                         {"b", ".tobrelk-1"},
-                                         {".tobrelk-0", "b"},
-                                         {".tobrelk-1", "a"}}));
+    EXPECT_EQ(
+        result.performed,
+        (Renames{{"2", "3"}, {"1", "2"}, {"a", ".tobrelk-0"}, {"b", "a"}, {".tobrelk-0", "b"}}));
 }
 
 using testing::RefusingFileSystem;
@@ -196,9 +193,27 @@ TEST_F(BatchRunTest, AFileThatCanGoNowhereSaysWhichNameItKept) {
     create({{"a", "A"}, {"b", "B"}});
     RefusingFileSystem refusing([](const auto&, const auto& to) { return to == "a" || to == "b"; });
     result = renameBatch(refusing, {{"a", "b"}, {"b", "a"}});
-    EXPECT_EQ(described(result),
-              (std::vector<std::string>{"EACCES left as .tobrelk-0", "EACCES left as .tobrelk-1"}));
-    EXPECT_EQ(contents(), (Files{{".tobrelk-0", "A"}, {".tobrelk-1", "B"}}));
+    EXPECT_EQ(described(result), (std::vector<std::string>{"EACCES left as .tobrelk-0", "EACCES"}));
+    EXPECT_EQ(contents(), (Files{{".tobrelk-0", "A"}, {"b", "B"}}));
+}
+
+TEST_F(BatchRunTest, ARenameThatFailsOnceWithinACircleMovesItsFilesBack) {
+    // The calls: "1" steps aside, "3" and "2" move on, then "1" takes its new name.
+    const std::vector<std::string> outcomesByFailingCall[] = {
+        {"EACCES", "EEXIST", "EEXIST"},
+        {"EEXIST", "EEXIST", "EACCES"},
+        {"EEXIST", "EACCES", "EEXIST"},
+        {"EACCES", "EEXIST", "EEXIST"},
+    };
+    for (int failing = 1; failing <= 4; ++failing) {
+        SCOPED_TRACE(failing);
+        create({{"1", "one"}, {"2", "two"}, {"3", "three"}});
+        int calls = 0;
+        RefusingFileSystem refusing([&](const auto&, const auto&) { return ++calls == failing; });
+        result = renameBatch(refusing, {{"1", "2"}, {"2", "3"}, {"3", "1"}});
+        EXPECT_EQ(described(result), outcomesByFailingCall[failing - 1]);
+        EXPECT_EQ(contents(), (Files{{"1", "one"}, {"2", "two"}, {"3", "three"}}));
+    }
 }
 
 TEST_F(BatchRunTest, StopsBetweenStepsWhenAsked) {

@@ -51,6 +51,16 @@ void TempDirectory::remove(const std::string& name) const {
     if (std::remove(pathOf(name).c_str()) != 0) throw std::runtime_error("remove " + name);
 }
 
+void TempDirectory::removeAll(const std::string& name) const {
+    std::filesystem::remove_all(pathOf(name));
+}
+
+void TempDirectory::rename(const std::string& from, const std::string& to) const {
+    if (std::rename(pathOf(from).c_str(), pathOf(to).c_str()) != 0) {
+        throw std::runtime_error("rename " + from);
+    }
+}
+
 std::string TempDirectory::read(const std::string& name) const {
     std::ifstream file(pathOf(name), std::ios::binary);
     if (!file) throw std::runtime_error("cannot read " + name);
@@ -81,6 +91,16 @@ std::map<std::string, std::string> TempDirectory::contents() const {
     std::map<std::string, std::string> files;
     for (const auto& name : names()) files[name] = read(name);
     return files;
+}
+
+std::map<std::string, std::string> TempDirectory::files() const {
+    std::map<std::string, std::string> result;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name = entry.path().lexically_relative(path_).string();
+        result[name] = read(name);
+    }
+    return result;
 }
 
 }  // namespace tobrelk::testing

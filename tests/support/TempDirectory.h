@@ -26,12 +26,19 @@ class TempDirectory {
     // Takes every write bit off the file's permissions.
     void makeReadOnly(const std::string& name) const;
     void remove(const std::string& name) const;
+    // Removes an entry with everything below it.
+    void removeAll(const std::string& name) const;
+    // Renames an entry, as another program would.
+    void rename(const std::string& from, const std::string& to) const;
     std::string read(const std::string& name) const;
     bool exists(const std::string& name) const;
     // Names of everything in the directory, hidden ones included, sorted by bytes.
     std::vector<std::string> names() const;
     // Every file of the directory, hidden ones included, by name with its content.
     std::map<std::string, std::string> contents() const;
+    // Every regular file below the directory, hidden ones and those of subdirectories
+    // included, by its path relative to the directory, with its content.
+    std::map<std::string, std::string> files() const;
 
   private:
     std::string path_;

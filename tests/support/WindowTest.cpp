@@ -54,6 +54,15 @@ void WindowTest::markFiles(const std::vector<std::string>& names) {
     for (const std::string& name : names) clickFile(name, Qt::ControlModifier);
 }
 
+void WindowTest::fillInOrder(const std::vector<std::string>& names) {
+    // No extension equals this text, so each fill takes the one file clicked.
+    typeExtension("?");
+    for (const std::string& name : names) {
+        clickFile(name);
+        click(form().Button1);
+    }
+}
+
 void WindowTest::clickEntry(int row) {
     QTest::mouseClick(form().ListBox1->viewport(), Qt::LeftButton, Qt::NoModifier,
                       rowCentre(*form().ListBox1, row));

@@ -33,6 +33,8 @@ class WindowTest : public ::testing::Test {
     void doubleClickFile(const std::string& name);
     // Ctrl+clicks each named file-list entry, so that unmarked ones become marked.
     void markFiles(const std::vector<std::string>& names);
+    // Appends the named files to the processing list one at a time, in the order given.
+    void fillInOrder(const std::vector<std::string>& names);
     // The events of a real double-click at a point of a list's viewport.
     static void doubleClickAt(QWidget* viewport, QPoint point);
     // Clicks or double-clicks a processing-list entry by its row.

@@ -1,0 +1,75 @@
+// The numeric sort against a plain stable sort on the converted values, and its comparison.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "processing/IntegerConversion.h"
+#include "processing/NumericSort.h"
+
+namespace {
+
+using tobrelk::processing::CompareNombres;
+
+std::optional<std::int32_t> valueOf(const std::string& entry) {
+    try {
+        return tobrelk::processing::strToInt(entry);
+    } catch (const tobrelk::processing::ConversionError&) {
+        return std::nullopt;
+    }
+}
+
+void checkComparison(std::int32_t first, std::int32_t second) {
+    const int expected = first > second ? 1 : first < second ? -1 : 0;
+    if (CompareNombres(first, second) != expected || CompareNombres(second, first) != -expected) {
+        std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    checkComparison(input.ConsumeIntegral<std::int32_t>(), input.ConsumeIntegral<std::int32_t>());
+    std::vector<std::string> entries;
+    while (entries.size() < 64 && input.remaining_bytes() > 0) {
+        entries.push_back(input.ConsumeRandomLengthString(16));
+    }
+
+    std::vector<std::pair<std::int32_t, std::string>> keyed;
+    const std::string* firstNonInteger = nullptr;
+    for (const auto& entry : entries) {
+        const auto value = valueOf(entry);
+        if (!value && !firstNonInteger) firstNonInteger = &entry;
+        keyed.emplace_back(value.value_or(0), entry);
+    }
+    std::vector<std::string> sorted;
+    try {
+        sorted = tobrelk::processing::sortByValue(entries);
+    } catch (const tobrelk::processing::ConversionError& error) {
+        // Compared as C strings: what() ends at a NUL byte of the entry.
+        const std::string expected =
+            firstNonInteger ? "'" + *firstNonInteger + "' n'est pas une valeur entière correcte"
+                            : std::string();
+        if (entries.size() < 2 || std::strcmp(error.what(), expected.c_str()) != 0) std::abort();
+        return 0;
+    }
+    if (entries.size() < 2) {
+        if (sorted != entries) std::abort();
+        return 0;
+    }
+    if (firstNonInteger) std::abort();
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        return CompareNombres(a.first, b.first) < 0;
+    });
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        if (sorted[i] != keyed[i].second) std::abort();
+    }
+    return 0;
+}
