@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace tobrelk::renaming {
@@ -20,6 +21,8 @@ class BatchRun {
         : fileSystem_(fileSystem), entries_(entries) {
         BatchPlan plan = planBatch(entries);
         result_.outcomes = std::move(plan.outcomes);
+        bySource_.reserve(plan.moves.size());
+        byTarget_.reserve(plan.moves.size());
         for (const std::size_t i : plan.moves) {
             pending_.insert(i);
             bySource_[entries[i].from].push_back(i);
@@ -170,8 +173,8 @@ class BatchRun {
     std::set<std::size_t> pending_;
     std::set<std::size_t> ready_;
     // Pending moves by the name their file has now, in list order; by their new name.
-    std::map<FileName, std::vector<std::size_t>> bySource_;
-    std::map<FileName, std::size_t> byTarget_;
+    std::unordered_map<FileName, std::vector<std::size_t>> bySource_;
+    std::unordered_map<FileName, std::size_t> byTarget_;
     int temporaryCount_ = 0;
 };
 
