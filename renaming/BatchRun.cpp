@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <map>
-#include <set>
+#include <functional>
+#include <queue>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -15,28 +16,49 @@ using platform::FileName;
 
 constexpr int kTemporaryNameAttempts = 100;
 
+// Names are numbered once, so that following a batch of 100 000 files costs array look-ups
+// rather than a hash of a name at every step.
 class BatchRun {
   public:
     BatchRun(platform::FileSystem& fileSystem, const std::vector<Rename>& entries)
-        : fileSystem_(fileSystem), entries_(entries) {
+        : fileSystem_(fileSystem),
+          entries_(entries),
+          source_(entries.size(), kNone),
+          target_(entries.size(), kNone),
+          nextWaiting_(entries.size(), kNone),
+          previousWaiting_(entries.size(), kNone),
+          pending_(entries.size(), 0) {
         BatchPlan plan = planBatch(entries);
         result_.outcomes = std::move(plan.outcomes);
-        bySource_.reserve(plan.moves.size());
-        byTarget_.reserve(plan.moves.size());
+        nameIds_.reserve(2 * plan.moves.size());
         for (const std::size_t i : plan.moves) {
-            pending_.insert(i);
-            bySource_[entries[i].from].push_back(i);
-            byTarget_[entries[i].to] = i;
+            source_[i] = nameId(entries[i].from);
+            target_[i] = nameId(entries[i].to);
         }
+        std::vector<std::size_t> lastWaiting(firstWaiting_.size(), kNone);
+        for (const std::size_t i : plan.moves) {
+            const std::size_t source = source_[i];
+            if (lastWaiting[source] == kNone) {
+                firstWaiting_[source] = i;
+            } else {
+                nextWaiting_[lastWaiting[source]] = i;
+                previousWaiting_[i] = lastWaiting[source];
+            }
+            lastWaiting[source] = i;
+            taker_[target_[i]] = i;
+            pending_[i] = 1;
+        }
+        pendingCount_ = plan.moves.size();
         for (const std::size_t i : plan.moves) updateReadiness(i);
     }
 
     BatchResult run(const StepCallback& betweenSteps) {
-        while (!pending_.empty()) {
-            if (betweenSteps && !betweenSteps(entries_.size() - pending_.size(), entries_.size()))
+        while (pendingCount_ > 0) {
+            if (betweenSteps && !betweenSteps(entries_.size() - pendingCount_, entries_.size()))
                 break;
+            while (!ready_.empty() && !pending_[ready_.top()]) ready_.pop();
             if (!ready_.empty()) {
-                move(*ready_.begin());
+                move(ready_.top());
             } else {
                 moveCircle(findCircle());
             }
@@ -45,13 +67,22 @@ class BatchRun {
     }
 
   private:
-    // A move may go once its file is the first one waiting under its name and no pending
-    // move still has to take a file away from its new name.
-    void updateReadiness(std::size_t i) {
-        const Rename& entry = entries_[i];
-        if (bySource_.at(entry.from).front() == i && !bySource_.contains(entry.to)) {
-            ready_.insert(i);
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    std::size_t nameId(const FileName& name) {
+        const auto [found, added] = nameIds_.try_emplace(name, firstWaiting_.size());
+        if (added) {
+            firstWaiting_.push_back(kNone);
+            taker_.push_back(kNone);
         }
+        return found->second;
+    }
+
+    // A move may go once its file is the first one waiting under its name and no pending
+    // move still has to take a file away from its new name. Once true this stays true, since
+    // moves only ever leave the queues; the queue of ready moves may thus hold settled ones.
+    void updateReadiness(std::size_t i) {
+        if (firstWaiting_[source_[i]] == i && firstWaiting_[target_[i]] == kNone) ready_.push(i);
     }
 
     int rename(const FileName& from, const FileName& to) {
@@ -71,42 +102,45 @@ class BatchRun {
     // Records an entry's outcome and lets go the moves that waited for it.
     void settle(std::size_t i, Outcome outcome) {
         result_.outcomes[i] = std::move(outcome);
-        pending_.erase(i);
-        ready_.erase(i);
-        const Rename& entry = entries_[i];
-        byTarget_.erase(entry.to);
-        const auto sources = bySource_.find(entry.from);
-        std::erase(sources->second, i);
-        if (!sources->second.empty()) {
-            updateReadiness(sources->second.front());
-            return;
+        pending_[i] = 0;
+        --pendingCount_;
+        taker_[target_[i]] = kNone;
+        const std::size_t source = source_[i];
+        if (previousWaiting_[i] != kNone) {
+            nextWaiting_[previousWaiting_[i]] = nextWaiting_[i];
+        } else {
+            firstWaiting_[source] = nextWaiting_[i];
         }
-        bySource_.erase(sources);
-        if (const auto taker = byTarget_.find(entry.from); taker != byTarget_.end()) {
-            updateReadiness(taker->second);
+        if (nextWaiting_[i] != kNone) previousWaiting_[nextWaiting_[i]] = previousWaiting_[i];
+        if (firstWaiting_[source] != kNone) {
+            updateReadiness(firstWaiting_[source]);
+        } else if (taker_[source] != kNone) {
+            updateReadiness(taker_[source]);
         }
     }
 
     // As settle, for a file that has left its old name: the later entries that name it
     // find it gone, as they would one after the other.
     void settleDeparted(std::size_t i, Outcome outcome) {
-        const std::vector<std::size_t> sameFile = bySource_.at(entries_[i].from);
-        for (const std::size_t other : sameFile) {
-            if (other != i) settle(other, {Status::Failed, ENOENT, {}});
+        std::vector<std::size_t> sameFile;
+        for (std::size_t k = firstWaiting_[source_[i]]; k != kNone; k = nextWaiting_[k]) {
+            if (k != i) sameFile.push_back(k);
         }
+        for (const std::size_t other : sameFile) settle(other, {Status::Failed, ENOENT, {}});
         settle(i, std::move(outcome));
     }
 
     // When no move can go, the first pending one waits, through others, on a circle of
     // moves that each wait for the next to free their new name.
-    std::vector<std::size_t> findCircle() const {
+    std::vector<std::size_t> findCircle() {
+        while (!pending_[firstPending_]) ++firstPending_;
         std::vector<std::size_t> path;
-        std::map<std::size_t, std::size_t> positionInPath;
-        std::size_t i = *pending_.begin();
+        std::unordered_map<std::size_t, std::size_t> positionInPath;
+        std::size_t i = firstPending_;
         while (!positionInPath.contains(i)) {
             positionInPath.emplace(i, path.size());
             path.push_back(i);
-            i = bySource_.at(entries_[i].to).front();
+            i = firstWaiting_[target_[i]];
         }
         return {path.begin() + static_cast<std::ptrdiff_t>(positionInPath.at(i)), path.end()};
     }
@@ -150,7 +184,11 @@ class BatchRun {
         for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
             FileName temporary = ".tobrelk-" + std::to_string(temporaryCount_++);
             // A name the batch still works with, even one of a missing file, is not free.
-            if (bySource_.contains(temporary) || byTarget_.contains(temporary)) continue;
+            if (const auto id = nameIds_.find(temporary);
+                id != nameIds_.end() &&
+                (firstWaiting_[id->second] != kNone || taker_[id->second] != kNone)) {
+                continue;
+            }
             const int error = rename(from, temporary);
             if (error != EEXIST) return {error, std::move(temporary)};
         }
@@ -170,11 +208,21 @@ class BatchRun {
     platform::FileSystem& fileSystem_;
     const std::vector<Rename>& entries_;
     BatchResult result_;
-    std::set<std::size_t> pending_;
-    std::set<std::size_t> ready_;
-    // Pending moves by the name their file has now, in list order; by their new name.
-    std::unordered_map<FileName, std::vector<std::size_t>> bySource_;
-    std::unordered_map<FileName, std::size_t> byTarget_;
+    std::unordered_map<std::string_view, std::size_t> nameIds_;
+    // By name: the first pending move whose file has that name now, and the pending move
+    // whose new name it is.
+    std::vector<std::size_t> firstWaiting_;
+    std::vector<std::size_t> taker_;
+    // By entry: the ids of its names, and its neighbours among the moves waiting under the
+    // same name, in list order.
+    std::vector<std::size_t> source_;
+    std::vector<std::size_t> target_;
+    std::vector<std::size_t> nextWaiting_;
+    std::vector<std::size_t> previousWaiting_;
+    std::vector<char> pending_;
+    std::size_t pendingCount_ = 0;
+    std::size_t firstPending_ = 0;
+    std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> ready_;
     int temporaryCount_ = 0;
 };
 
