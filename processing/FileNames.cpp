@@ -3,9 +3,20 @@
 namespace tobrelk::processing {
 
 std::string_view extractFileExt(std::string_view name) {
-    const auto delimiter = name.find_last_of(".\\:/");
-    if (delimiter == std::string_view::npos || name[delimiter] != '.') return {};
-    return name.substr(delimiter);
+    // A plain backward scan: find_last_of searches its set of four once per byte.
+    for (std::size_t i = name.size(); i-- > 0;) {
+        switch (name[i]) {
+            case '.':
+                return name.substr(i);
+            case '\\':
+            case ':':
+            case '/':
+                return {};
+            default:
+                break;
+        }
+    }
+    return {};
 }
 
 }  // namespace tobrelk::processing
