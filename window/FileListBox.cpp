@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyledItemDelegate>
 #include <algorithm>
 #include <optional>
 
@@ -19,22 +18,6 @@ bool isProgram(std::string_view name) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return extension == ".exe" || extension == ".com" || extension == ".bat" || extension == ".pif";
 }
-
-// Paints entries whose flag is on as selected.
-class MarkedDelegate : public QStyledItemDelegate {
-  public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-  protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        if (index.data(FileListModel::kMarkedRole).toBool()) {
-            option->state |= QStyle::State_Selected;
-        } else {
-            option->state &= ~QStyle::State_Selected;
-        }
-    }
-};
 
 }  // namespace
 
@@ -72,12 +55,9 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-TFileListBox::TFileListBox(QWidget* parent) : QListView(parent) {
+TFileListBox::TFileListBox(QWidget* parent) : UniformListView(parent) {
     setModel(&model_);
-    setItemDelegate(new MarkedDelegate(this));
     setSelectionMode(QAbstractItemView::NoSelection);
-    setUniformItemSizes(true);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
 void TFileListBox::setSelected(int row, bool selected) {
@@ -119,7 +99,7 @@ void TFileListBox::clickRow(int row, Qt::KeyboardModifiers modifiers) {
 void TFileListBox::mousePressEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
     if (event->button() != Qt::LeftButton || !index.isValid()) {
-        QListView::mousePressEvent(event);
+        UniformListView::mousePressEvent(event);
         return;
     }
     setCurrentIndex(index);
@@ -164,7 +144,7 @@ void TFileListBox::keyPressEvent(QKeyEvent* event) {
     }
     const auto action = cursorActionFor(event->key());
     if (!action) {
-        QListView::keyPressEvent(event);
+        UniformListView::keyPressEvent(event);
         return;
     }
     const QModelIndex next = moveCursor(*action, event->modifiers());

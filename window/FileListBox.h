@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QListView>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "UniformListView.h"
 #include "processing/Marking.h"
 
 namespace tobrelk::window {
@@ -39,7 +39,7 @@ class FileListModel : public QAbstractListModel {
 
 // The file list control: extended multiple selection (click, Ctrl+click, Shift+click and the
 // same with the arrow keys) kept in the model's flags.
-class TFileListBox : public QListView {
+class TFileListBox : public UniformListView {
     Q_OBJECT
   public:
     explicit TFileListBox(QWidget* parent);
@@ -48,6 +48,7 @@ class TFileListBox : public QListView {
     const FileListModel& files() const { return model_; }
     int count() const { return static_cast<int>(model_.names().size()); }
     bool selected(int row) const { return model_.marks()[row] != 0; }
+    bool isRowSelected(int row) const override { return selected(row); }
     void setSelected(int row, bool selected);
     void unmarkAll();
     void setNames(std::vector<std::string> names);

@@ -41,10 +41,8 @@ QVariant ProcessingListModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
-TListBox::TListBox(QWidget* parent) : QListView(parent) {
+TListBox::TListBox(QWidget* parent) : UniformListView(parent) {
     setModel(&model_);
-    setUniformItemSizes(true);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <QListView>
 #include <string>
 #include <vector>
+
+#include "UniformListView.h"
 
 namespace tobrelk::window {
 
@@ -29,7 +30,7 @@ class ProcessingListModel : public QAbstractListModel {
 
 // The processing list control: single selection; its current index is the selected entry,
 // -1 when none is.
-class TListBox : public QListView {
+class TListBox : public UniformListView {
     Q_OBJECT
   public:
     explicit TListBox(QWidget* parent);
