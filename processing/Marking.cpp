@@ -12,8 +12,14 @@ void markByExtension(const std::vector<std::string>& names, Marks& marks,
         std::fill(marks.begin(), marks.end(), 1);
         return;
     }
+    // An extension of one dot and no delimiter after it is a name's extension exactly when
+    // the name ends with it, which spares finding each name's last dot.
+    const bool plain = extension.starts_with('.') &&
+                       extension.find_first_of(".\\:/", 1) == std::string_view::npos;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (extractFileExt(names[i]) == extension) marks[i] = 1;
+        const bool matches = plain ? std::string_view(names[i]).ends_with(extension)
+                                   : extractFileExt(names[i]) == extension;
+        if (matches) marks[i] = 1;
     }
 }
 

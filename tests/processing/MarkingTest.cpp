@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "processing/FileNames.h"
 #include "processing/Marking.h"
 
 namespace tobrelk::processing {
@@ -26,6 +27,20 @@ TEST(MarkByExtension, MatchesExactlyAndCaseSensitively) {
     EXPECT_EQ(marksFor("*.jpg"), Names{});
     EXPECT_EQ(marksFor(" .jpg"), Names{});
     EXPECT_EQ(marksFor("*.*"), kNames);
+}
+
+// Whatever shortcut marking takes, a name is marked exactly when its extension is the text.
+TEST(MarkByExtension, AgreesWithTheExtensionRule) {
+    const std::vector<std::string> names = {"a.jpg",   "b.JPG",    "c.tar.gz", "d.",     "e..jpg",
+                                            "f\\.jpg", "g.jpg\\x", "h:.jpg",   "i.j/pg", ".jpg"};
+    for (const std::string_view extension : {".jpg", ".gz", ".tar.gz", ".", "..jpg", ".j/pg"}) {
+        Marks marks(names.size(), 0);
+        markByExtension(names, marks, extension);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            EXPECT_EQ(marks[i] != 0, extractFileExt(names[i]) == extension)
+                << names[i] << " with " << extension;
+        }
+    }
 }
 
 TEST(MarkByExtension, KeepsMarksAlreadyOn) {
