@@ -20,6 +20,21 @@ TEST(SortNamesIgnoringCase, OrdersAlphabeticallyWhateverTheCase) {
                                         "\xc3\xa9t\xc3\xa9.jpg", "\xff\xfe.bin"}));
 }
 
+TEST(SortNamesIgnoringCase, FoldsNamesBeyondAsciiPastASharedStart) {
+    std::vector<std::string> names = {
+        "IMG_\xc3\x89"
+        "1",
+        "img_e2",
+        "IMG_\xc3\xa9"
+        "0"};
+    sortNamesIgnoringCase(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"img_e2",
+                                               "IMG_\xc3\xa9"
+                                               "0",
+                                               "IMG_\xc3\x89"
+                                               "1"}));
+}
+
 // Names sharing a long start, of many lengths, one the start of another, differing in case or
 // only past their first eight distinct bytes: ordered as folded ASCII, ties by their bytes.
 TEST(SortNamesIgnoringCase, NamesWithALongSharedStartKeepTheSameOrder) {
