@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractItemView>
+#include <QPainter>
 
 namespace tobrelk::window {
 
@@ -38,6 +39,7 @@ class UniformListView : public QAbstractItemView {
     int rowCount() const;
     int rowsPerPage() const;
     void contentsChanged();
+    void paintRow(QPainter& painter, const QStyleOptionViewItem& option, int row) const;
 
     mutable int rowHeight_ = 0;
 };
