@@ -26,6 +26,8 @@ BenchDirectory::BenchDirectory(int files, int subdirectories) {
             throw std::runtime_error("cannot create bench directory");
         }
     }
+    // Written back before any timing starts, so that no run pays for its set-up's writeback.
+    sync();
 }
 
 BenchDirectory::~BenchDirectory() {

@@ -5,8 +5,8 @@
 namespace tobrelk::bench {
 
 // A directory under /tmp holding `files` empty files, half "*.jpg" and half "*.png", named
-// "photo<number>" in a shuffled creation order, and `subdirectories` directories. Removed
-// with its contents at the end.
+// "photo<number>" in a shuffled creation order, and `subdirectories` directories, written
+// back to the disk. Removed with its contents at the end.
 class BenchDirectory {
   public:
     BenchDirectory(int files, int subdirectories);

@@ -145,8 +145,10 @@ void baselinePrefixEverything(benchmark::State& state) {
     baselineRenames(state, [](int i) { return "2021_" + BenchDirectory::fileName(i); });
 }
 
-#define TOBRELK_TIMED_ONCE                                                    \
-    Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->UseManualTime()->Unit( \
+// Runs that take seconds of disk work are repeated, as one run can meet another process's
+// writeback.
+#define TOBRELK_TIMED_ONCE                                                                    \
+    Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->Repetitions(5)->UseManualTime()->Unit( \
         benchmark::kMillisecond)
 #define TOBRELK_COUNTS Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
 

@@ -21,8 +21,10 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
         }
         const double seconds =
             run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        // Interference only ever slows a run down, so the fastest repetition is the truest.
         auto& entry = times_[{operation, count}];
-        (side == "ours" ? entry.first : entry.second) = seconds;
+        double& best = side == "ours" ? entry.first : entry.second;
+        if (best == 0 || seconds < best) best = seconds;
     }
 }
 

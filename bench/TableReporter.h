@@ -17,7 +17,8 @@ class TableReporter : public benchmark::ConsoleReporter {
     void Finalize() override;
 
   private:
-    // Seconds per iteration, by (operation, count), for our side and the baseline.
+    // Seconds per iteration of the fastest repetition, by (operation, count), for our side and
+    // the baseline.
     std::map<std::pair<std::string, std::string>, std::pair<double, double>> times_;
     // Peak resident memory in MB, by count, of the "memory/..." benchmarks.
     std::map<std::string, double> peakMegabytes_;
