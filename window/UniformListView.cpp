@@ -41,6 +41,7 @@ int UniformListView::rowHeight() const {
         const int hint =
             sample.isValid() ? itemDelegateForIndex(sample)->sizeHint(option, sample).height() : 0;
         rowHeight_ = std::max({hint, fontMetrics().height(), 1});
+        heightFromEntry_ = sample.isValid();
     }
     return rowHeight_;
 }
@@ -246,8 +247,9 @@ void UniformListView::changeEvent(QEvent* event) {
 }
 
 void UniformListView::contentsChanged() {
-    // The first entry may bring a decoration that sets the height.
-    rowHeight_ = 0;
+    // The height comes from an entry, which may bring a decoration; a list that had none is
+    // measured again, but entries added one at a time are not measured each time.
+    if (!heightFromEntry_) rowHeight_ = 0;
     updateGeometries();
     viewport()->update();
 }

@@ -42,6 +42,7 @@ class UniformListView : public QAbstractItemView {
     void paintRow(QPainter& painter, const QStyleOptionViewItem& option, int row) const;
 
     mutable int rowHeight_ = 0;
+    mutable bool heightFromEntry_ = false;
 };
 
 }  // namespace tobrelk::window
