@@ -1,5 +1,6 @@
 #include "BatchPlan.h"
 
+#include <string_view>
 #include <unordered_set>
 
 #include "BareName.h"
@@ -17,7 +18,7 @@ int namesError(const Rename& entry) {
 BatchPlan planBatch(const std::vector<Rename>& entries) {
     BatchPlan plan;
     plan.outcomes.resize(entries.size());
-    std::unordered_set<platform::FileName> claimed;
+    std::unordered_set<std::string_view> claimed;
     claimed.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Rename& entry = entries[i];

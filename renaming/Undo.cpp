@@ -1,25 +1,34 @@
 #include "Undo.h"
 
+#include <string_view>
 #include <unordered_map>
 
 namespace tobrelk::renaming {
 
 std::vector<Rename> undoRenames(const std::vector<Rename>& performed) {
-    // Each file's journey, from its name before the run to its latest one, in the order the
-    // files first moved; found again by the name the file has now.
-    std::vector<Rename> journeys;
-    std::unordered_map<platform::FileName, std::size_t> byLatestName;
+    // Each file's journey, as the steps it started and ended with, in the order the files
+    // first moved; found again by the name the file has now. Names are looked at in place,
+    // not copied, as a run of 100 000 files makes as many steps.
+    struct Journey {
+        std::size_t first;
+        std::size_t last;
+    };
+    std::vector<Journey> journeys;
+    std::unordered_map<std::string_view, std::size_t> byLatestName;
     byLatestName.reserve(performed.size());
-    for (const Rename& step : performed) {
-        const auto moved = byLatestName.extract(step.from);
+    for (std::size_t step = 0; step < performed.size(); ++step) {
+        const auto moved = byLatestName.extract(performed[step].from);
         const std::size_t i = moved.empty() ? journeys.size() : moved.mapped();
-        if (moved.empty()) journeys.push_back({step.from, step.to});
-        journeys[i].to = step.to;
-        byLatestName.insert_or_assign(step.to, i);
+        if (moved.empty()) journeys.push_back({step, step});
+        journeys[i].last = step;
+        byLatestName.insert_or_assign(performed[step].to, i);
     }
     std::vector<Rename> back;
-    for (const Rename& journey : journeys) {
-        if (journey.from != journey.to) back.push_back({journey.to, journey.from});
+    back.reserve(journeys.size());
+    for (const Journey& journey : journeys) {
+        const auto& from = performed[journey.first].from;
+        const auto& to = performed[journey.last].to;
+        if (from != to) back.push_back({to, from});
     }
     return back;
 }
