@@ -30,6 +30,7 @@ class BatchRun {
           pending_(entries.size(), 0) {
         BatchPlan plan = planBatch(entries);
         result_.outcomes = std::move(plan.outcomes);
+        result_.performed.reserve(plan.moves.size());
         nameIds_.reserve(2 * plan.moves.size());
         for (const std::size_t i : plan.moves) {
             source_[i] = nameId(entries[i].from);
