@@ -98,12 +98,16 @@ void sortNamesIgnoringCase(std::vector<std::string>& names) {
     };
     // Names of one folder often share a start ("IMG_", "photo0"); the eight bytes after it
     // settle most comparisons as integers, without reaching for the names themselves.
-    std::size_t shared = items.empty() ? 0 : keyOf(items.front()).bytes.size();
-    for (const Item& item : items) {
-        const Key key = keyOf(item), first = keyOf(items.front());
-        std::size_t i = 0;
-        while (i < std::min(shared, key.bytes.size()) && key.at(i) == first.at(i)) ++i;
-        shared = i;
+    std::size_t shared = 0;
+    if (!items.empty()) {
+        const Key first = keyOf(items.front());
+        shared = first.bytes.size();
+        for (const Item& item : items) {
+            const Key key = keyOf(item);
+            std::size_t i = 0;
+            while (i < std::min(shared, key.bytes.size()) && key.at(i) == first.at(i)) ++i;
+            shared = i;
+        }
     }
     for (Item& item : items) item.head = headAt(keyOf(item), shared);
     std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {

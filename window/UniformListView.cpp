@@ -20,10 +20,8 @@ UniformListView::UniformListView(QWidget* parent) : QAbstractItemView(parent) {
 
 void UniformListView::setModel(QAbstractItemModel* model) {
     QAbstractItemView::setModel(model);
-    for (const auto signal :
-         {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
-        connect(model, signal, this, &UniformListView::contentsChanged);
-    }
+    connect(model, &QAbstractItemModel::rowsInserted, this, &UniformListView::contentsChanged);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &UniformListView::contentsChanged);
     connect(model, &QAbstractItemModel::modelReset, this, &UniformListView::contentsChanged);
     connect(model, &QAbstractItemModel::layoutChanged, this, &UniformListView::contentsChanged);
 }
@@ -44,6 +42,12 @@ int UniformListView::rowHeight() const {
         heightFromEntry_ = sample.isValid();
     }
     return rowHeight_;
+}
+
+std::pair<int, int> UniformListView::rowsWithin(const QRect& area) const {
+    const int first = std::max(0, (area.top() + verticalOffset()) / rowHeight());
+    const int last = std::min(rowCount() - 1, (area.bottom() + verticalOffset()) / rowHeight());
+    return {first, last};
 }
 
 int UniformListView::rowsPerPage() const {
@@ -133,10 +137,7 @@ bool UniformListView::isIndexHidden(const QModelIndex&) const {
 }
 
 void UniformListView::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) {
-    const int count = rowCount();
-    const QRect area = rect.normalized();
-    const int first = std::max(0, (area.top() + verticalOffset()) / rowHeight());
-    const int last = std::min(count - 1, (area.bottom() + verticalOffset()) / rowHeight());
+    const auto [first, last] = rowsWithin(rect.normalized());
     if (first > last) {
         selectionModel()->select(QItemSelection(), command);
         return;
@@ -167,9 +168,7 @@ void UniformListView::updateGeometries() {
 
 void UniformListView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
-    const QRect area = event->rect();
-    const int first = std::max(0, (area.top() + verticalOffset()) / rowHeight());
-    const int last = std::min(rowCount() - 1, (area.bottom() + verticalOffset()) / rowHeight());
+    const auto [first, last] = rowsWithin(event->rect());
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     for (int row = first; row <= last; ++row) paintRow(painter, option, row);

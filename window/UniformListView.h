@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAbstractItemView>
-#include <QPainter>
+#include <utility>
+
+class QPainter;
 
 namespace tobrelk::window {
 
@@ -37,6 +39,8 @@ class UniformListView : public QAbstractItemView {
 
   private:
     int rowCount() const;
+    // The first and last rows that a rectangle of the viewport touches; first > last for none.
+    std::pair<int, int> rowsWithin(const QRect& area) const;
     int rowsPerPage() const;
     void contentsChanged();
     void paintRow(QPainter& painter, const QStyleOptionViewItem& option, int row) const;
