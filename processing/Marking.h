@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,11 @@ inline constexpr std::string_view kAllFiles = "*.*";
 void markByExtension(const std::vector<std::string>& names, Marks& marks,
                      std::string_view extension);
 
-// The names whose flag is on, in list order.
-std::vector<std::string> markedNames(const std::vector<std::string>& names, const Marks& marks);
+// How many flags are on.
+std::size_t markedCount(const Marks& marks);
+
+// Appends the names whose flag is on to `entries`, in list order.
+void appendMarkedNames(const std::vector<std::string>& names, const Marks& marks,
+                       std::vector<std::string>& entries);
 
 }  // namespace tobrelk::processing

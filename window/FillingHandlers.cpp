@@ -12,7 +12,7 @@ void TFormTobrelk::Button1Click(QObject*) {
     auto& files = FileListBox1->files();
     processing::markByExtension(files.names(), files.marks(), extension.toStdString());
     files.marksChanged();
-    ListBox1->items().append(processing::markedNames(files.names(), files.marks()));
+    ListBox1->items().appendMarked(files.names(), files.marks());
     showProcessingCount();
 }
 
@@ -20,7 +20,7 @@ void TFormTobrelk::Button8Click(QObject*) {
     auto& files = FileListBox1->files();
     processing::markByExtension(files.names(), files.marks(), ".mp3");
     files.marksChanged();
-    ListBox1->items().append(processing::markedNames(files.names(), files.marks()));
+    ListBox1->items().appendMarked(files.names(), files.marks());
 }
 
 void TFormTobrelk::CBoxExtensionChange(QObject*) {

@@ -13,6 +13,16 @@ void ProcessingListModel::append(std::vector<std::string> entries) {
     endInsertRows();
 }
 
+void ProcessingListModel::appendMarked(const std::vector<std::string>& names,
+                                       const processing::Marks& marks) {
+    const auto count = static_cast<int>(processing::markedCount(marks));
+    if (count == 0) return;
+    const int first = rowCount();
+    beginInsertRows({}, first, first + count - 1);
+    processing::appendMarkedNames(names, marks, entries_);
+    endInsertRows();
+}
+
 void ProcessingListModel::removeAt(int row) {
     beginRemoveRows({}, row, row);
     entries_.erase(entries_.begin() + row);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UniformListView.h"
+#include "processing/Marking.h"
 
 namespace tobrelk::window {
 
@@ -16,6 +17,8 @@ class ProcessingListModel : public QAbstractListModel {
 
     const std::vector<std::string>& entries() const { return entries_; }
     void append(std::vector<std::string> entries);
+    // Appends the names whose mark is on, copied straight into the list.
+    void appendMarked(const std::vector<std::string>& names, const processing::Marks& marks);
     void removeAt(int row);
     void clear();
     // Replaces all entries at once.

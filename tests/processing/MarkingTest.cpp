@@ -14,7 +14,9 @@ const std::vector<std::string> kNames = {"a.jpg",    "archive.tar.gz", "B.JPG", 
 
 std::vector<std::string> marksFor(std::string_view extension, Marks marks = Marks(7, 0)) {
     markByExtension(kNames, marks, extension);
-    return markedNames(kNames, marks);
+    std::vector<std::string> entries;
+    appendMarkedNames(kNames, marks, entries);
+    return entries;
 }
 
 TEST(MarkByExtension, MatchesExactlyAndCaseSensitively) {
@@ -47,6 +49,14 @@ TEST(MarkByExtension, KeepsMarksAlreadyOn) {
     Marks marks(7, 0);
     marks[3] = 1;
     EXPECT_EQ(marksFor(".jpeg", marks), (std::vector<std::string>{"notes", "x.jpeg"}));
+}
+
+TEST(AppendMarkedNames, AddsAfterTheEntriesAlreadyThere) {
+    const Marks marks = {0, 0, 1, 0, 0, 1, 0};
+    std::vector<std::string> entries = {"kept"};
+    appendMarkedNames(kNames, marks, entries);
+    appendMarkedNames(kNames, marks, entries);
+    EXPECT_EQ(entries, (std::vector<std::string>{"kept", "B.JPG", "c.jpg", "B.JPG", "c.jpg"}));
 }
 
 }  // namespace
