@@ -174,8 +174,6 @@ void UniformListView::paintEvent(QPaintEvent* event) {
     for (int row = first; row <= last; ++row) paintRow(painter, option, row);
 }
 
-// Draws a row as the item delegate lays it out, without its text layout engine: a selected
-// fill, the decoration, then the text elided to the width, at half the delegate's cost.
 void UniformListView::paintRow(QPainter& painter, const QStyleOptionViewItem& option,
                                int row) const {
     const QModelIndex index = model()->index(row, 0, rootIndex());
@@ -184,23 +182,29 @@ void UniformListView::paintRow(QPainter& painter, const QStyleOptionViewItem& op
     const QPalette::ColorGroup group =
         isEnabled() ? (isActiveWindow() ? QPalette::Active : QPalette::Inactive)
                     : QPalette::Disabled;
-    if (selected) painter.fillRect(rect, option.palette.brush(group, QPalette::Highlight));
-    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, this) + 1;
-    int left = rect.left() + margin;
+    const QBrush background =
+        selected ? option.palette.brush(group, QPalette::Highlight)
+                 : viewport()->palette().brush(group, viewport()->backgroundRole());
     const QVariant decoration = index.data(Qt::DecorationRole);
-    if (decoration.canConvert<QIcon>()) {
-        const QSize size = option.decorationSize;
-        const QRect place(QPoint(left, rect.top() + (rect.height() - size.height()) / 2), size);
-        decoration.value<QIcon>().paint(&painter, place, Qt::AlignCenter,
-                                        selected ? QIcon::Selected : QIcon::Normal);
-        left = place.right() + 1 + 2 * margin;
+    const QIcon icon = decoration.canConvert<QIcon>() ? decoration.value<QIcon>() : QIcon();
+    const RowLook look{
+        index.data(Qt::DisplayRole).toString(),
+        icon.cacheKey(),
+        rect.size(),
+        background.color().rgba(),
+        option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text).rgba(),
+        selected};
+    const auto draw = [&](QPainter& target, const QRect& area) {
+        drawRowContents(target, option, look, icon, area);
+    };
+    // Only a plain opaque background can be kept in an image of the row.
+    if (background.style() == Qt::SolidPattern && background.isOpaque()) {
+        painter.drawPixmap(rect.topLeft(),
+                           rowImages_.imageOf(look, painter.device()->devicePixelRatio(), draw));
+    } else {
+        if (selected) painter.fillRect(rect, background);
+        draw(painter, rect);
     }
-    const QRect textRect(left, rect.top(), rect.right() - margin - left + 1, rect.height());
-    const QString text = option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(),
-                                                       textElideMode(), textRect.width());
-    painter.setPen(
-        option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
     if (index == currentIndex() && hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(option);
@@ -210,6 +214,27 @@ void UniformListView::paintRow(QPainter& painter, const QStyleOptionViewItem& op
             option.palette.color(group, selected ? QPalette::Highlight : QPalette::Window);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
+}
+
+// Draws a row's decoration and text as the item delegate lays them out, without its text
+// layout engine: the text is elided to the width, at half the delegate's cost.
+void UniformListView::drawRowContents(QPainter& painter, const QStyleOptionViewItem& option,
+                                      const RowLook& look, const QIcon& icon,
+                                      const QRect& rect) const {
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, this) + 1;
+    int left = rect.left() + margin;
+    if (!icon.isNull()) {
+        const QSize size = option.decorationSize;
+        const QRect place(QPoint(left, rect.top() + (rect.height() - size.height()) / 2), size);
+        icon.paint(&painter, place, Qt::AlignCenter,
+                   look.selected ? QIcon::Selected : QIcon::Normal);
+        left = place.right() + 1 + 2 * margin;
+    }
+    const QRect textRect(left, rect.top(), rect.right() - margin - left + 1, rect.height());
+    painter.setFont(option.font);
+    painter.setPen(QColor::fromRgba(look.foreground));
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     option.fontMetrics.elidedText(look.text, textElideMode(), textRect.width()));
 }
 
 bool UniformListView::isRowSelected(int row) const {
@@ -240,6 +265,7 @@ void UniformListView::currentChanged(const QModelIndex& current, const QModelInd
 void UniformListView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         rowHeight_ = 0;
+        rowImages_.clear();
         updateGeometries();
     }
     QAbstractItemView::changeEvent(event);

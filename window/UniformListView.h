@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <utility>
 
+#include "RowImages.h"
+
 class QPainter;
 
 namespace tobrelk::window {
@@ -44,9 +46,12 @@ class UniformListView : public QAbstractItemView {
     int rowsPerPage() const;
     void contentsChanged();
     void paintRow(QPainter& painter, const QStyleOptionViewItem& option, int row) const;
+    void drawRowContents(QPainter& painter, const QStyleOptionViewItem& option, const RowLook& look,
+                         const QIcon& icon, const QRect& rect) const;
 
     mutable int rowHeight_ = 0;
     mutable bool heightFromEntry_ = false;
+    mutable RowImages rowImages_;
 };
 
 }  // namespace tobrelk::window
