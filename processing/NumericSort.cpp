@@ -1,36 +1,36 @@
 #include "NumericSort.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "IntegerConversion.h"
 
 namespace tobrelk::processing {
 namespace {
 
+// An entry's value and index in eight bytes, so that the sort moves little.
 struct Keyed {
     std::int32_t value;
-    std::size_t position;
+    std::uint32_t index;
 };
 
 }  // namespace
 
-int CompareNombres(std::int32_t first, std::int32_t second) {
-    return first > second ? 1 : first < second ? -1 : 0;
-}
-
-std::vector<std::string> sortByValue(std::vector<std::string> entries) {
-    if (entries.size() < 2) return entries;
-    // Every entry is converted before anything moves, so a failure leaves nothing half sorted.
-    std::vector<Keyed> keys;
-    keys.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) keys.push_back({strToInt(entries[i]), i});
+std::vector<std::uint32_t> valueOrder(const std::vector<std::string>& entries) {
+    std::vector<std::uint32_t> order(entries.size());
+    if (entries.size() < 2) {
+        std::iota(order.begin(), order.end(), 0);
+        return order;
+    }
+    std::vector<Keyed> keys(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        keys[i] = {strToInt(entries[i]), static_cast<std::uint32_t>(i)};
+    }
     std::stable_sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) {
         return CompareNombres(a.value, b.value) < 0;
     });
-    std::vector<std::string> sorted;
-    sorted.reserve(entries.size());
-    for (const Keyed& key : keys) sorted.push_back(std::move(entries[key.position]));
-    return sorted;
+    for (std::size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].index;
+    return order;
 }
 
 }  // namespace tobrelk::processing

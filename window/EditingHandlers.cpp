@@ -33,7 +33,7 @@ void TFormTobrelk::DirectoryListBox1Change(QObject*) {
 }
 
 void TFormTobrelk::Button4Click(QObject*) {
-    ListBox1->items().assign(processing::sortByValue(ListBox1->entries()));
+    ListBox1->items().reorder(processing::valueOrder(ListBox1->entries()));
 }
 
 }  // namespace tobrelk::window

@@ -33,6 +33,15 @@ void ProcessingListModel::clear() {
     assign({});
 }
 
+void ProcessingListModel::reorder(const std::vector<std::uint32_t>& order) {
+    // Written in order into a new vector: moving entries around cycles in place jumps about
+    // memory twice as often.
+    std::vector<std::string> ordered;
+    ordered.reserve(entries_.size());
+    for (const std::uint32_t index : order) ordered.push_back(std::move(entries_[index]));
+    assign(std::move(ordered));
+}
+
 void ProcessingListModel::assign(std::vector<std::string> entries) {
     beginResetModel();
     entries_ = std::move(entries);

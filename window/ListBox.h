@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ class ProcessingListModel : public QAbstractListModel {
     void appendMarked(const std::vector<std::string>& names, const processing::Marks& marks);
     void removeAt(int row);
     void clear();
+    // Puts entries[order[i]] at place i for every i.
+    void reorder(const std::vector<std::uint32_t>& order);
     // Replaces all entries at once.
     void assign(std::vector<std::string> entries);
 

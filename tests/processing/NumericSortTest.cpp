@@ -13,6 +13,12 @@ namespace {
 
 using Entries = std::vector<std::string>;
 
+Entries sortByValue(const Entries& entries) {
+    Entries sorted;
+    for (const std::uint32_t index : valueOrder(entries)) sorted.push_back(entries[index]);
+    return sorted;
+}
+
 struct Sorted {
     Entries entries;
     Entries expected;
