@@ -37,6 +37,18 @@ void TableReporter::Finalize() {
         std::printf("%-34s %8s %12.4f %12.4f %7.2f\n", key.first.c_str(), key.second.c_str(), ours,
                     baseline, baseline > 0 ? ours / baseline : 0.0);
     }
+    // How each side's time grows with ten times the files, beside the bare system work's own.
+    std::printf("\n%-34s %8s %12s %12s\n", "growth from 10000 to 100000 files", "", "ours",
+                "baseline");
+    for (const auto& [key, large] : times_) {
+        const auto small = times_.find({key.first, "10000"});
+        if (key.second != "100000" || small == times_.end()) continue;
+        const auto growth = [](double from, double to) { return from > 0 ? to / from : 0.0; };
+        std::printf("%-34s %8s %11.1fx %11.1fx\n", key.first.c_str(), "",
+                    growth(small->second.first, large.first),
+                    growth(small->second.second, large.second));
+    }
+    std::printf("\n");
     for (const auto& [count, megabytes] : peakMegabytes_) {
         std::printf("%-34s %8s %12.1f MB of memory at its peak\n", "hold entries in both lists",
                     count.c_str(), megabytes);
