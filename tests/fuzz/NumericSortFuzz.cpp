@@ -51,7 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::vector<std::string> sorted;
     try {
-        sorted = tobrelk::processing::sortByValue(entries);
+        for (const std::uint32_t index : tobrelk::processing::valueOrder(entries)) {
+            if (index >= entries.size()) std::abort();
+            sorted.push_back(entries[index]);
+        }
     } catch (const tobrelk::processing::ConversionError& error) {
         // Compared as C strings: what() ends at a NUL byte of the entry.
         const std::string expected =
@@ -64,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (sorted != entries) std::abort();
         return 0;
     }
-    if (firstNonInteger) std::abort();
+    if (firstNonInteger || sorted.size() != entries.size()) std::abort();
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
         return CompareNombres(a.first, b.first) < 0;
     });
