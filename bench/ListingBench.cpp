@@ -6,6 +6,7 @@
 
 #include "Baselines.h"
 #include "BenchDirectory.h"
+#include "Counts.h"
 #include "WindowFixture.h"
 
 namespace tobrelk::bench {
@@ -66,8 +67,6 @@ void baselineDirectoryListing(benchmark::State& state) {
     baselineListing(state, directory.path());
 }
 
-#define TOBRELK_COUNTS Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
-
 BENCHMARK(startUp)->Name("ours/list files at start-up")->TOBRELK_COUNTS;
 BENCHMARK(baselineFileListing)->Name("baseline/list files at start-up")->TOBRELK_COUNTS;
 BENCHMARK(rereadAfterChangeOfDirectory)->Name("ours/list files after cd")->TOBRELK_COUNTS;
@@ -75,10 +74,12 @@ BENCHMARK(baselineFileListing)->Name("baseline/list files after cd")->TOBRELK_CO
 BENCHMARK(directoryListOfManySubdirectories)
     ->Name("ours/directory list")
     ->Arg(kSubdirectories)
+    ->Repetitions(5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(baselineDirectoryListing)
     ->Name("baseline/directory list")
     ->Arg(kSubdirectories)
+    ->Repetitions(5)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "Baselines.h"
 #include "BenchDirectory.h"
+#include "Counts.h"
 #include "WindowFixture.h"
 #include "processing/Marking.h"
 
@@ -144,13 +145,6 @@ void baselineNumberEverything(benchmark::State& state) {
 void baselinePrefixEverything(benchmark::State& state) {
     baselineRenames(state, [](int i) { return "2021_" + BenchDirectory::fileName(i); });
 }
-
-// Runs that take seconds of disk work are repeated, as one run can meet another process's
-// writeback.
-#define TOBRELK_TIMED_ONCE                                                                    \
-    Arg(1000)->Arg(10000)->Arg(100000)->Iterations(1)->Repetitions(5)->UseManualTime()->Unit( \
-        benchmark::kMillisecond)
-#define TOBRELK_COUNTS Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
 
 BENCHMARK(fillHalf)->Name("ours/fill half by extension")->TOBRELK_COUNTS;
 BENCHMARK(baselineFillHalf)->Name("baseline/fill half by extension")->TOBRELK_COUNTS;
