@@ -1,6 +1,8 @@
 #include "Marking.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "FileNames.h"
 
@@ -18,6 +20,40 @@ bool endsWith(std::string_view name, std::string_view ending) {
     return true;
 }
 
+// Tells whether a name ends with an ending of at most eight bytes by one masked comparison
+// of the name's last eight bytes, where a name has that many.
+class ShortEnding {
+  public:
+    static constexpr std::size_t kWidth = sizeof(std::uint64_t);
+
+    explicit ShortEnding(std::string_view ending) : ending_(ending) {
+        char pattern[kWidth] = {};
+        char mask[kWidth] = {};
+        std::memcpy(pattern + kWidth - ending.size(), ending.data(), ending.size());
+        std::memset(mask + kWidth - ending.size(), 0xFF, ending.size());
+        std::memcpy(&pattern_, pattern, kWidth);
+        std::memcpy(&mask_, mask, kWidth);
+    }
+
+    bool endOf(std::string_view name) const {
+        if (name.size() < kWidth) return endsWith(name, ending_);
+        std::uint64_t last;
+        std::memcpy(&last, name.data() + name.size() - kWidth, kWidth);
+        return (last & mask_) == pattern_;
+    }
+
+  private:
+    std::string_view ending_;
+    std::uint64_t pattern_ = 0;
+    std::uint64_t mask_ = 0;
+};
+
+template <typename Matches>
+void markWhere(const std::vector<std::string>& names, Marks& marks, Matches matches) {
+    char* mark = marks.data();
+    for (const std::string& name : names) *mark++ |= static_cast<char>(matches(name));
+}
+
 }  // namespace
 
 void markByExtension(const std::vector<std::string>& names, Marks& marks,
@@ -30,15 +66,22 @@ void markByExtension(const std::vector<std::string>& names, Marks& marks,
     // the name ends with it, which spares finding each name's last dot.
     const bool plain =
         extension.starts_with('.') && extension.find_first_of(".\\:/", 1) == std::string_view::npos;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const bool matches =
-            plain ? endsWith(names[i], extension) : extractFileExt(names[i]) == extension;
-        if (matches) marks[i] = 1;
+    if (plain && extension.size() <= ShortEnding::kWidth) {
+        const ShortEnding ending(extension);
+        markWhere(names, marks, [&](const std::string& name) { return ending.endOf(name); });
+    } else if (plain) {
+        markWhere(names, marks, [&](const std::string& name) { return endsWith(name, extension); });
+    } else {
+        markWhere(names, marks,
+                  [&](const std::string& name) { return extractFileExt(name) == extension; });
     }
 }
 
 std::size_t markedCount(const Marks& marks) {
-    return marks.size() - static_cast<std::size_t>(std::count(marks.begin(), marks.end(), 0));
+    // Summed as plain integers, which the compiler turns into vector code; std::count is not.
+    std::size_t count = 0;
+    for (const char mark : marks) count += mark != 0;
+    return count;
 }
 
 void appendMarkedNames(const std::vector<std::string>& names, const Marks& marks,

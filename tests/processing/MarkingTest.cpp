@@ -33,9 +33,15 @@ TEST(MarkByExtension, MatchesExactlyAndCaseSensitively) {
 
 // Whatever shortcut marking takes, a name is marked exactly when its extension is the text.
 TEST(MarkByExtension, AgreesWithTheExtensionRule) {
-    const std::vector<std::string> names = {"a.jpg",   "b.JPG",    "c.tar.gz", "d.",     "e..jpg",
-                                            "f\\.jpg", "g.jpg\\x", "h:.jpg",   "i.j/pg", ".jpg"};
-    for (const std::string_view extension : {".jpg", ".gz", ".tar.gz", ".", "..jpg", ".j/pg"}) {
+    // Short and long names, so that names under and over eight bytes are both compared.
+    const std::vector<std::string> names = {
+        "a.jpg",         "b.JPG",         "c.tar.gz",       "d.",
+        "e..jpg",        "f\\.jpg",       "g.jpg\\x",       "h:.jpg",
+        "i.j/pg",        ".jpg",          "1234.jpg",       "photo001.jpg",
+        "photo001.JPG",  "photo001.xjpg", "archive.tar.gz", "song.longext",
+        "song.longerxt", "song.",         "x.longext",      "photo001.jpg.png"};
+    for (const std::string_view extension :
+         {".jpg", ".gz", ".tar.gz", ".", "..jpg", ".j/pg", ".longext", ".longerxt", ".png"}) {
         Marks marks(names.size(), 0);
         markByExtension(names, marks, extension);
         for (std::size_t i = 0; i < names.size(); ++i) {
