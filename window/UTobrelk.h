@@ -14,7 +14,8 @@
 #include "platform/FileSystem.h"
 #include "renaming/BatchRun.h"
 #include "renaming/Rename.h"
-#include "renaming/Undo.h"
+#include "renaming/Run.h"
+#include "renaming/RunHistory.h"
 
 class QAction;
 class QComboBox;
@@ -117,13 +118,23 @@ class TFormTobrelk : public QWidget {
     void chooseDrive(int row);
     // Re-reads the file list from the chosen directory; every selection flag goes off.
     void readFileList();
-    // Renames as one batch, showing progress on a long run, and keeps in the processing list
-    // the entries that a cancelled run did not reach.
-    renaming::BatchResult renameEntries(const std::vector<renaming::Rename>& renames);
+    // The runs the controls ask for, read without changing any control.
+    renaming::PlannedRun plannedNumbering() const;
+    renaming::PlannedRun plannedTextRun() const;
+    // Before numbering `entries` entries: an empty digits field receives their number, any
+    // other text must be an integer.
+    void consultDigitsField(std::size_t entries);
+    // Carries out a run, keeps it for undoing, and keeps in the processing list the entries
+    // that a cancelled run did not reach.
+    renaming::BatchResult performRun(const renaming::PlannedRun& run);
+    // Renames as one batch, showing progress on a long run, which the user may stop.
+    renaming::BatchResult renameWithProgress(const std::vector<renaming::Rename>& renames);
     // Re-reads the file list and shows the report of the files not renamed, if any.
     void rereadAndReport(const std::string& report);
-    // Keeps what the last run needs to be undone, and offers the undo when there is one.
-    void rememberForUndo(renaming::Undo undo);
+    // Keeps a run that renamed a file as the one to undo, and offers the undo when there is one.
+    void recordForUndo(renaming::PerformedRun run);
+    // Once a numbering run is wholly undone: the start number it had before the run.
+    void giveStartNumberBack(const renaming::PerformedRun& run);
 
     // Writes the processing list's entry count and its digit width into their fields.
     void showProcessingCount();
@@ -135,7 +146,7 @@ class TFormTobrelk : public QWidget {
     UserMessages& messages_;
     // The last directory shown on each volume, by mount point.
     std::map<std::string, std::string> lastDirectoryOnVolume_;
-    renaming::Undo lastRunUndo_;
+    renaming::RunHistory runHistory_;
 };
 
 }  // namespace tobrelk::window
