@@ -97,7 +97,8 @@ class TFormTobrelk : public QWidget {
     void mnuAnnulerClick(QObject* Sender);
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Enter that the focused control left unused clicks the default button, as in a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void createComponents();
@@ -105,7 +106,6 @@ class TFormTobrelk : public QWidget {
     void nameControls();
     void setTabOrders();
     void bindEvents();
-    void routeEnterToDefaultButton();
 
     // Runs a handler; whatever it throws goes to the general error report.
     void guarded(const std::function<void()>& handler);
