@@ -45,8 +45,7 @@ std::vector<FileName> listOfKind(const std::string& directory, Kind wanted) {
     std::vector<FileName> names;
     errno = 0;
     while (const dirent* entry = readdir(dir.get())) {
-        // Hidden names, "." and ".." among them, start with a dot.
-        if (entry->d_name[0] != '.' && kindOf(dir.get(), *entry) == wanted) {
+        if (!isHidden(entry->d_name) && kindOf(dir.get(), *entry) == wanted) {
             names.emplace_back(entry->d_name);
         }
         errno = 0;

@@ -22,6 +22,7 @@ TFormTobrelk::TFormTobrelk(platform::FileSystem& fileSystem, UserMessages& messa
     DriveComboBox1->setVolumes(fileSystem_.volumes());
     guarded([this] { showDirectory(fileSystem_.currentDirectory()); });
     bindEvents();
+    setAcceptDrops(true);
 }
 
 void TFormTobrelk::centreOnScreen() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "DirectoryListBox.h"
 #include "DriveComboBox.h"
@@ -19,6 +20,8 @@
 
 class QAction;
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -38,6 +41,12 @@ class TFormTobrelk : public QWidget {
                  QWidget* parent = nullptr);
 
     void centreOnScreen();
+    // Opens the window where paths given on the command line or dropped on it point: on a
+    // directory, or on the directory of files with those files marked. When that cannot be
+    // done, one box says which paths were left out and why, and the window stays as it is.
+    void openOnPaths(const std::vector<std::string>& paths);
+    // Opens `directory` as the user opens one, then marks those of its files that are named.
+    void openOn(const std::string& directory, const std::vector<platform::FileName>& namesToMark);
 
     QStatusBar* StatusBar1;
     QFrame* Panel1;
@@ -99,6 +108,8 @@ class TFormTobrelk : public QWidget {
   protected:
     // Enter that the focused control left unused clicks the default button, as in a dialog.
     void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void createComponents();
