@@ -3,6 +3,7 @@
 #include <string>
 
 #include "FileSystem.h"
+#include "Translation.h"
 
 namespace tobrelk::platform {
 
@@ -12,8 +13,9 @@ enum class Subject { File, Directory };
 // The reason behind an errno value, in plain words for the user.
 std::string describeError(int errorNumber, Subject subject = Subject::File);
 
-// Throws the FileSystemError "`what` « `path` » : reason".
-[[noreturn]] void fail(const std::string& what, const std::string& path, int errorNumber,
+// Throws the FileSystemError "`what` « `path` » : reason", in the user's language; `what` is
+// marked QT_TRANSLATE_NOOP("FileSystem", ...).
+[[noreturn]] void fail(const char* what, const std::string& path, int errorNumber,
                        Subject subject = Subject::File);
 
 }  // namespace tobrelk::platform

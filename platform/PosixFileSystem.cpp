@@ -41,7 +41,9 @@ Kind kindOf(DIR* dir, const dirent& entry) {
 
 std::vector<FileName> listOfKind(const std::string& directory, Kind wanted) {
     std::unique_ptr<DIR, DirCloser> dir(opendir(directory.c_str()));
-    if (!dir) fail("Impossible de lire le répertoire", directory, errno, Subject::Directory);
+    if (!dir)
+        fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de lire le répertoire"), directory, errno,
+             Subject::Directory);
     std::vector<FileName> names;
     errno = 0;
     while (const dirent* entry = readdir(dir.get())) {
@@ -50,7 +52,9 @@ std::vector<FileName> listOfKind(const std::string& directory, Kind wanted) {
         }
         errno = 0;
     }
-    if (errno != 0) fail("Impossible de lire le répertoire", directory, errno, Subject::Directory);
+    if (errno != 0)
+        fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de lire le répertoire"), directory, errno,
+             Subject::Directory);
     return names;
 }
 
@@ -59,13 +63,15 @@ std::vector<FileName> listOfKind(const std::string& directory, Kind wanted) {
 std::string PosixFileSystem::currentDirectory() const {
     std::unique_ptr<char, decltype(&free)> path(getcwd(nullptr, 0), &free);
     if (!path)
-        fail("Impossible de connaître le répertoire courant", ".", errno, Subject::Directory);
+        fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de connaître le répertoire courant"), ".",
+             errno, Subject::Directory);
     return path.get();
 }
 
 void PosixFileSystem::changeDirectory(const std::string& path) {
     if (chdir(path.c_str()) != 0)
-        fail("Impossible d'ouvrir le répertoire", path, errno, Subject::Directory);
+        fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible d'ouvrir le répertoire"), path, errno,
+             Subject::Directory);
 }
 
 std::vector<FileName> PosixFileSystem::listFiles(const std::string& directory) const {

@@ -1,6 +1,7 @@
 #include "FailureReport.h"
 
 #include "platform/ErrorText.h"
+#include "platform/Translation.h"
 
 namespace tobrelk::renaming {
 namespace {
@@ -8,14 +9,19 @@ namespace {
 std::string reason(const Outcome& outcome) {
     switch (outcome.status) {
         case Status::NameTakenInBatch:
-            return "un fichier précédent de la liste prend déjà ce nom";
+            return platform::translate("FailureReport",
+                                       "un fichier précédent de la liste prend déjà ce nom");
         case Status::NotAttempted:
         case Status::Done:
         case Status::Failed:
             break;
     }
     std::string text = platform::describeError(outcome.error);
-    if (!outcome.leftAs.empty()) text += " ; il porte maintenant le nom « " + outcome.leftAs + " »";
+    if (!outcome.leftAs.empty()) {
+        text += platform::fillIn(
+            platform::translate("FailureReport", " ; il porte maintenant le nom « %1 »"),
+            {outcome.leftAs});
+    }
     return text;
 }
 
@@ -23,6 +29,7 @@ std::string reason(const Outcome& outcome) {
 
 std::string failureReport(const std::vector<Rename>& entries,
                           const std::vector<Outcome>& outcomes) {
+    const std::string line = platform::translate("FailureReport", "« %1 » → « %2 » : %3");
     std::string lines;
     std::size_t failures = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -32,15 +39,19 @@ std::string failureReport(const std::vector<Rename>& entries,
         }
         if (++failures > kReportedFailures) continue;
         lines +=
-            "\n« " + entries[i].from + " » → « " + entries[i].to + " » : " + reason(outcomes[i]);
+            '\n' + platform::fillIn(line, {entries[i].from, entries[i].to, reason(outcomes[i])});
     }
     if (failures == 0) return {};
-    const std::string count = std::to_string(failures);
-    std::string report = failures == 1 ? "1 fichier n'a pas été renommé :"
-                                       : count + " fichiers n'ont pas été renommés :";
+    std::string report =
+        failures == 1
+            ? platform::translate("FailureReport", "1 fichier n'a pas été renommé :")
+            : platform::fillIn(
+                  platform::translate("FailureReport", "%1 fichiers n'ont pas été renommés :"),
+                  {std::to_string(failures)});
     report += lines;
     if (failures > kReportedFailures) {
-        report += "\n… et " + std::to_string(failures - kReportedFailures) + " autres";
+        report += '\n' + platform::fillIn(platform::translate("FailureReport", "… et %1 autres"),
+                                          {std::to_string(failures - kReportedFailures)});
     }
     return report;
 }

@@ -13,11 +13,14 @@
 namespace tobrelk::window {
 
 TFormTobrelk::TFormTobrelk(platform::FileSystem& fileSystem, UserMessages& messages,
-                           QWidget* parent)
-    : QWidget(parent), fileSystem_(fileSystem), messages_(messages) {
+                           std::optional<Language> language, QWidget* parent)
+    : QWidget(parent),
+      fileSystem_(fileSystem),
+      messages_(messages),
+      language_(language.value_or(rememberedLanguage())) {
+    installLanguage(language_);
     createComponents();
-    fitTexts();
-    nameControls();
+    retranslateUi();
     setTabOrders();
     DriveComboBox1->setVolumes(fileSystem_.volumes());
     guarded([this] { showDirectory(fileSystem_.currentDirectory()); });
@@ -49,6 +52,7 @@ void TFormTobrelk::bindEvents() {
     on(Button3, &QPushButton::clicked, &TFormTobrelk::Button3Click);
     on(Button2, &QPushButton::clicked, &TFormTobrelk::Button2Click);
     on(mnuAnnuler, &QAction::triggered, &TFormTobrelk::mnuAnnulerClick);
+    on(mnuLangue, &QAction::triggered, &TFormTobrelk::mnuLangueClick);
     connect(DirectoryListBox1, &TDirectoryListBox::openRequested, this, [this](int row) {
         guarded([this, row] { openDirectory(DirectoryListBox1->lines().pathAt(row)); });
     });
@@ -62,7 +66,7 @@ void TFormTobrelk::guarded(const std::function<void()>& handler) {
     } catch (const std::exception& error) {
         reportError(displayText(error.what()));
     } catch (...) {
-        reportError(QStringLiteral("Erreur inattendue"));
+        reportError(tr("Erreur inattendue"));
     }
 }
 
@@ -81,6 +85,13 @@ void TFormTobrelk::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TFormTobrelk::mnuLangueClick(QObject*) {
+    language_ = language_ == Language::French ? Language::English : Language::French;
+    installLanguage(language_);
+    retranslateUi();
+    rememberLanguage(language_);
 }
 
 void TFormTobrelk::chooseDrive(int row) {

@@ -3,12 +3,14 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "DirectoryListBox.h"
 #include "DriveComboBox.h"
 #include "FileListBox.h"
+#include "Language.h"
 #include "ListBox.h"
 #include "SpinEdit.h"
 #include "UserMessages.h"
@@ -36,9 +38,10 @@ namespace tobrelk::window {
 class TFormTobrelk : public QWidget {
     Q_OBJECT
   public:
-    // Lists the process's current directory; raises no change event while being built.
+    // Lists the process's current directory; raises no change event while being built. Shows
+    // its texts in `language`, or else in the one last chosen in the window.
     TFormTobrelk(platform::FileSystem& fileSystem, UserMessages& messages,
-                 QWidget* parent = nullptr);
+                 std::optional<Language> language = std::nullopt, QWidget* parent = nullptr);
 
     void centreOnScreen();
     // Opens the window where paths given on the command line or dropped on it point: on a
@@ -91,6 +94,9 @@ class TFormTobrelk : public QWidget {
     QPushButton* Button3;
     // "Annuler le dernier renommage", in the context menus of both lists, with Ctrl+Z.
     QAction* mnuAnnuler;
+    // "English interface" or "Interface en français", last in the processing list's context
+    // menu: switches every text of the window at once, and for the next start.
+    QAction* mnuLangue;
 
     void Button1Click(QObject* Sender);
     void Button8Click(QObject* Sender);
@@ -104,6 +110,7 @@ class TFormTobrelk : public QWidget {
     void Button3Click(QObject* Sender);
     void Button2Click(QObject* Sender);
     void mnuAnnulerClick(QObject* Sender);
+    void mnuLangueClick(QObject* Sender);
 
   protected:
     // Enter that the focused control left unused clicks the default button, as in a dialog.
@@ -113,6 +120,8 @@ class TFormTobrelk : public QWidget {
 
   private:
     void createComponents();
+    // Gives every control its text in the installed language, then fits the texts.
+    void retranslateUi();
     void fitTexts();
     void nameControls();
     void setTabOrders();
@@ -155,6 +164,9 @@ class TFormTobrelk : public QWidget {
 
     platform::FileSystem& fileSystem_;
     UserMessages& messages_;
+    Language language_;
+    // The status bar's first panel, which shows the version.
+    QLabel* versionPanel_ = nullptr;
     // The last directory shown on each volume, by mount point.
     std::map<std::string, std::string> lastDirectoryOnVolume_;
     renaming::RunHistory runHistory_;
