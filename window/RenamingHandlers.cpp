@@ -1,14 +1,12 @@
 #include <QLineEdit>
 #include <QRadioButton>
-#include <exception>
 
-#include "ErrorReport.h"
 #include "RenameProgress.h"
 #include "UTobrelk.h"
 #include "processing/IntegerConversion.h"
 #include "renaming/BatchRun.h"
-#include "renaming/FailureReport.h"
 #include "renaming/Numbering.h"
+#include "renaming/TextCheck.h"
 #include "renaming/TextNaming.h"
 
 namespace tobrelk::window {
@@ -27,7 +25,7 @@ void TFormTobrelk::Button3Click(QObject*) {
     // A stopped run leaves the start number at the first entry it did not reach.
     const auto numbered = renaming::entriesSettledInOrder(result);
     spinNbreDepart->setValue(std::int64_t{start} + static_cast<std::int64_t>(numbered));
-    rereadAndReport(renaming::failureReport(renames, result.outcomes));
+    rereadAndReport(DirectoryListBox1->directory(), renames, result.outcomes);
     if (numbered == renames.size() && renames.size() < names.size()) {
         throw renaming::NumberRangeExceeded(names[renames.size()]);
     }
@@ -38,9 +36,10 @@ void TFormTobrelk::Button2Click(QObject*) {
     const auto placement = RadioButton1->isChecked()   ? renaming::TextPlacement::Before
                            : RadioButton2->isChecked() ? renaming::TextPlacement::After
                                                        : renaming::TextPlacement::Erase;
+    renaming::checkNamingText(placement, text.toStdString());
     const auto renames = renaming::textRenames(ListBox1->entries(), placement, text.toStdString());
     const auto result = renameEntries(renames);
-    rereadAndReport(renaming::failureReport(renames, result.outcomes));
+    rereadAndReport(DirectoryListBox1->directory(), renames, result.outcomes);
 }
 
 renaming::BatchResult TFormTobrelk::renameEntries(const std::vector<renaming::Rename>& renames) {
@@ -52,18 +51,6 @@ renaming::BatchResult TFormTobrelk::renameEntries(const std::vector<renaming::Re
     // What a cancelled run did not reach stays in the list for another run.
     ListBox1->items().assign(renaming::entriesNotReached(renames, result));
     return result;
-}
-
-void TFormTobrelk::rereadAndReport(const std::string& report) {
-    // The report comes first should the directory no longer be readable.
-    std::exception_ptr readFailure;
-    try {
-        readFileList();
-    } catch (...) {
-        readFailure = std::current_exception();
-    }
-    if (!report.empty()) messages_.showError(kApplicationTitle, displayText(report));
-    if (readFailure) std::rethrow_exception(readFailure);
 }
 
 }  // namespace tobrelk::window

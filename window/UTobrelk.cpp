@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "BoxText.h"
 #include "ErrorReport.h"
 #include "processing/NameOrder.h"
 
@@ -60,14 +61,15 @@ void TFormTobrelk::guarded(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
-        reportError(displayText(error.what()));
+        reportError(error.what());
     } catch (...) {
-        reportError(QStringLiteral("Erreur inattendue"));
+        reportError("Erreur inattendue");
     }
 }
 
-void TFormTobrelk::reportError(const QString& message) {
-    messages_.showError(kApplicationTitle, withFullStop(message));
+void TFormTobrelk::reportError(std::string_view message) {
+    const BoxText box = fittedText(message);
+    messages_.showError(kApplicationTitle, withFullStop(box.text), withFullStop(box.details));
 }
 
 // Enter in a control that has no use for it clicks the default button, as in a dialog.

@@ -4,7 +4,9 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
+#include "BoxText.h"
 #include "DirectoryListBox.h"
 #include "DriveComboBox.h"
 #include "FileListBox.h"
@@ -108,7 +110,8 @@ class TFormTobrelk : public QWidget {
 
     // Runs a handler; whatever it throws goes to the general error report.
     void guarded(const std::function<void()>& handler);
-    void reportError(const QString& message);
+    // The general error report of a message's bytes.
+    void reportError(std::string_view message);
 
     // The directory chain: enters `path`, lists it in the directory and file lists, then
     // raises the directory list's change event. Leaves everything as it was on failure.
@@ -120,8 +123,15 @@ class TFormTobrelk : public QWidget {
     // Renames as one batch, showing progress on a long run, and keeps in the processing list
     // the entries that a cancelled run did not reach.
     renaming::BatchResult renameEntries(const std::vector<renaming::Rename>& renames);
-    // Re-reads the file list and shows the report of the files not renamed, if any.
-    void rereadAndReport(const std::string& report);
+    // After a run that entered `runDirectory`: re-reads the file list, then shows the report
+    // of the files not renamed, the files it hid and a directory moved meanwhile, each if any.
+    void rereadAndReport(const std::string& runDirectory,
+                         const std::vector<renaming::Rename>& renames,
+                         const std::vector<renaming::Outcome>& outcomes);
+    // Re-reads the file list, unless another program moved the run's directory away from
+    // `runDirectory` while the run went on: then shows that directory, the current one, where
+    // it is now, and returns the notice to show.
+    BoxText showRunDirectory(const std::string& runDirectory);
     // Keeps what the last run needs to be undone, and offers the undo when there is one.
     void rememberForUndo(renaming::Undo undo);
 

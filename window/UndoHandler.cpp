@@ -3,7 +3,6 @@
 
 #include "UTobrelk.h"
 #include "renaming/BatchRun.h"
-#include "renaming/FailureReport.h"
 
 namespace tobrelk::window {
 
@@ -15,7 +14,7 @@ void TFormTobrelk::mnuAnnulerClick(QObject*) {
     const renaming::Undo undo = std::move(lastRunUndo_);
     rememberForUndo({});
     const auto result = renaming::renameBatch(fileSystem_, undo.renames);
-    rereadAndReport(renaming::failureReport(undo.renames, result.outcomes));
+    rereadAndReport(undo.directory, undo.renames, result.outcomes);
 }
 
 void TFormTobrelk::rememberForUndo(renaming::Undo undo) {
