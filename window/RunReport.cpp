@@ -15,7 +15,8 @@ void TFormTobrelk::rereadAndReport(const std::string& runDirectory,
     std::exception_ptr readFailure;
     BoxText moved;
     try {
-        moved = showRunDirectory(runDirectory);
+        // A copy: showing the directory changes what the caller's reference may point to.
+        moved = showRunDirectory(std::string(runDirectory));
     } catch (...) {
         readFailure = std::current_exception();
     }
