@@ -3,12 +3,29 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tobrelk::platform {
 
 // A file name exactly as the file system stores it: bytes, not necessarily UTF-8.
 using FileName = std::string;
+
+// Whether a name is hidden, as file managers hide it: it starts with a dot, "." and ".." among
+// such names. Hidden names are never listed.
+inline bool isHidden(std::string_view name) {
+    return !name.empty() && name[0] == '.';
+}
+
+// What a path names, links followed. Missing: nothing by that name; Unreachable: the path could
+// not be examined for another reason.
+enum class PathKind { RegularFile, Directory, Other, Missing, Unreachable };
+
+struct PathStatus {
+    PathKind kind;
+    // The errno of a Missing or Unreachable path.
+    int errorNumber = 0;
+};
 
 // A mounted file system that holds user files.
 struct Volume {
@@ -53,6 +70,12 @@ class FileSystem {
     virtual std::vector<FileName> listSubdirectories(const std::string& directory) const = 0;
 
     virtual std::vector<Volume> volumes() const = 0;
+
+    // Never throws: a path that cannot be examined is Missing or Unreachable.
+    virtual PathStatus examinePath(const std::string& path) const = 0;
+    // The absolute path of an existing directory, without links, "." or "..". Throws
+    // FileSystemError.
+    virtual std::string absoluteDirectory(const std::string& path) const = 0;
 
     // Renames a file of the current directory unless the new name is taken: an existing
     // file is never replaced. Only a regular file (or a link to one) is renamed: a name that

@@ -48,7 +48,7 @@ BoxText TFormTobrelk::showRunDirectory(const std::string& runDirectory) {
     showDirectory(present);
     if (present == runDirectory) return {};
     // The undo goes back to the directory the run renamed in, wherever it is now.
-    lastRunUndo_.directory = present;
+    runHistory_.relocate(runDirectory, present);
     std::string notice = "Le répertoire a été déplacé pendant le renommage. ";
     notice += "Les fichiers renommés sont dans « " + present + " », qui est maintenant affiché ; ";
     notice += "« " + runDirectory + " » ne mène plus à ce répertoire.";

@@ -55,8 +55,9 @@ class DirectoryGoneTest : public HostileTest {
 struct Loss {
     const char* label;
     void (DirectoryGoneTest::*happen)();
-    // Why its files cannot be renamed, and why it cannot be listed.
-    QString reason;
+    // Why its files cannot be renamed, and why it cannot be entered again.
+    QString fileReason;
+    QString directoryReason;
 };
 
 void PrintTo(const Loss& loss, std::ostream* out) {
@@ -71,12 +72,12 @@ TEST_P(DirectoryGoneWhileShown, ReportsTheRenamingAndTheListingAndGoesOn) {
     remember();
     run({Renaming::Numeric, "1"});
 
-    const QString& reason = GetParam().reason;
+    const QString& reason = GetParam().fileReason;
     ASSERT_EQ(messages.boxes.size(), 2u);
     EXPECT_EQ(messages.boxes[0].text,
               "2 fichiers n'ont pas été renommés :\n« a.jpg » → « 1.jpg » : " + reason +
                   "\n« b.jpg » → « 2.jpg » : " + reason);
-    EXPECT_EQ(messages.boxes[1], enteringError(reason));
+    EXPECT_EQ(messages.boxes[1], enteringError(GetParam().directoryReason));
     EXPECT_TRUE(processingList().empty());
     expectNothingLost();
     expectUsable();
@@ -84,9 +85,10 @@ TEST_P(DirectoryGoneWhileShown, ReportsTheRenamingAndTheListingAndGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Losses, DirectoryGoneWhileShown,
-    ::testing::Values(Loss{"Removed", &DirectoryGoneTest::removeShown, "le fichier n'existe plus"},
+    ::testing::Values(Loss{"Removed", &DirectoryGoneTest::removeShown, "le fichier n'existe plus",
+                           "le répertoire n'existe plus"},
                       Loss{"MadeUnreadable", &DirectoryGoneTest::makeShownUnreadable,
-                           "accès refusé"}),
+                           "accès refusé", "accès refusé"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(DirectoryGoneTest, AnUnreadableDirectoryCannotBeOpenedAgainAndTheWindowStaysWhereItIs) {
