@@ -1,12 +1,18 @@
 #include "FailureReport.h"
 
+#include "ElideMiddle.h"
 #include "platform/ErrorText.h"
 #include "platform/Translation.h"
 
 namespace tobrelk::renaming {
 namespace {
 
-std::string reason(const Outcome& outcome) {
+std::string quoted(const std::string& name, std::size_t characters) {
+    return platform::fillIn(platform::translate("FailureReport", "« %1 »"),
+                            {elideMiddle(name, characters)});
+}
+
+std::string reason(const Outcome& outcome, std::size_t nameCharacters) {
     switch (outcome.status) {
         case Status::NameTakenInBatch:
             return platform::translate("FailureReport",
@@ -19,40 +25,50 @@ std::string reason(const Outcome& outcome) {
     std::string text = platform::describeError(outcome.error);
     if (!outcome.leftAs.empty()) {
         text += platform::fillIn(
-            platform::translate("FailureReport", " ; il porte maintenant le nom « %1 »"),
-            {outcome.leftAs});
+            platform::translate("FailureReport", " ; il porte maintenant le nom %1"),
+            {quoted(outcome.leftAs, nameCharacters)});
     }
     return text;
 }
 
+std::string line(const Rename& entry, const Outcome& outcome, std::size_t nameCharacters) {
+    return '\n' +
+           platform::fillIn(platform::translate("FailureReport", "%1 → %2 : %3"),
+                            {quoted(entry.from, nameCharacters), quoted(entry.to, nameCharacters),
+                             reason(outcome, nameCharacters)});
+}
+
 }  // namespace
 
-std::string failureReport(const std::vector<Rename>& entries,
-                          const std::vector<Outcome>& outcomes) {
-    const std::string line = platform::translate("FailureReport", "« %1 » → « %2 » : %3");
-    std::string lines;
+FailureReport failureReport(const std::vector<Rename>& entries,
+                            const std::vector<Outcome>& outcomes) {
+    std::string shortLines;
+    std::string fullLines;
     std::size_t failures = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         // Entries a cancelled run did not reach were not tried: they wait in the list.
         if (outcomes[i].status == Status::Done || outcomes[i].status == Status::NotAttempted) {
             continue;
         }
-        if (++failures > kReportedFailures) continue;
-        lines +=
-            '\n' + platform::fillIn(line, {entries[i].from, entries[i].to, reason(outcomes[i])});
+        fullLines += line(entries[i], outcomes[i], kAnyLength);
+        if (++failures <= kReportedFailures) {
+            shortLines += line(entries[i], outcomes[i], kSummaryNameCharacters);
+        }
     }
     if (failures == 0) return {};
-    std::string report =
+    const std::string header =
         failures == 1
             ? platform::translate("FailureReport", "1 fichier n'a pas été renommé :")
             : platform::fillIn(
                   platform::translate("FailureReport", "%1 fichiers n'ont pas été renommés :"),
                   {std::to_string(failures)});
-    report += lines;
+    FailureReport report{header + shortLines, {}};
     if (failures > kReportedFailures) {
-        report += '\n' + platform::fillIn(platform::translate("FailureReport", "… et %1 autres"),
-                                          {std::to_string(failures - kReportedFailures)});
+        report.summary +=
+            '\n' + platform::fillIn(platform::translate("FailureReport", "… et %1 autres"),
+                                    {std::to_string(failures - kReportedFailures)});
     }
+    if (report.summary != header + fullLines) report.details = header + fullLines;
     return report;
 }
 

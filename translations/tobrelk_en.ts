@@ -39,14 +39,6 @@
         <translation>an earlier file of the list already takes that name</translation>
     </message>
     <message>
-        <source> ; il porte maintenant le nom « %1 »</source>
-        <translation>; it is now named “%1”</translation>
-    </message>
-    <message>
-        <source>« %1 » → « %2 » : %3</source>
-        <translation>“%1” → “%2”: %3</translation>
-    </message>
-    <message>
         <source>1 fichier n&apos;a pas été renommé :</source>
         <translation>1 file was not renamed:</translation>
     </message>
@@ -57,6 +49,18 @@
     <message>
         <source>… et %1 autres</source>
         <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source> ; il porte maintenant le nom %1</source>
+        <translation>; it is now named %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2 : %3</source>
+        <translation>%1 → %2: %3</translation>
     </message>
 </context>
 <context>
@@ -132,6 +136,17 @@
     <message>
         <source>Impossible de trouver le répertoire</source>
         <translation>Cannot find the directory</translation>
+    </message>
+</context>
+<context>
+    <name>HiddenNames</name>
+    <message>
+        <source>1 fichier porte maintenant un nom caché (commençant par un point) et n&apos;apparaît plus dans la liste des fichiers. Ctrl+Z (Annuler le dernier renommage) lui rend son nom.</source>
+        <translation>1 file now has a hidden name (starting with a dot) and no longer appears in the file list. Ctrl+Z (Undo the last renaming) gives it its name back.</translation>
+    </message>
+    <message>
+        <source>%1 fichiers portent maintenant un nom caché (commençant par un point) et n&apos;apparaissent plus dans la liste des fichiers. Ctrl+Z (Annuler le dernier renommage) leur rend leur nom.</source>
+        <translation>%1 files now have a hidden name (starting with a dot) and no longer appear in the file list. Ctrl+Z (Undo the last renaming) gives them their names back.</translation>
     </message>
 </context>
 <context>
@@ -211,6 +226,13 @@
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>TextCheck</name>
+    <message>
+        <source>Le texte contient un caractère de contrôle (saut de ligne, retour chariot, tabulation…) qui ne peut pas entrer dans un nom de fichier : aucun fichier n&apos;a été renommé</source>
+        <translation>The text holds a control character (line feed, carriage return, tab…) that cannot go into a file name: no file was renamed</translation>
     </message>
 </context>
 <context>
@@ -346,6 +368,14 @@
     <message>
         <source>Erreur inattendue</source>
         <translation>Unexpected error</translation>
+    </message>
+    <message>
+        <source>Le répertoire a été supprimé pendant le renommage : « %1 » ne mène plus à ce répertoire.</source>
+        <translation>The directory was deleted during the renaming: “%1” no longer leads to it.</translation>
+    </message>
+    <message>
+        <source>Le répertoire a été déplacé pendant le renommage. Les fichiers renommés sont dans « %1 », qui est maintenant affiché ; « %2 » ne mène plus à ce répertoire.</source>
+        <translation>The directory was moved during the renaming. The renamed files are in “%1”, which is now shown; “%2” no longer leads to that directory.</translation>
     </message>
 </context>
 </TS>
