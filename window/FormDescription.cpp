@@ -144,7 +144,6 @@ void TFormTobrelk::createComponents() {
     Panel1 = panel(this, "Panel1", {0, 0, 878, 640});
     Panel5 = panel(Panel1, "Panel5", {1, 1, 876, 56});
     Image1 = place(new QLabel(Panel5), "Image1", {1, 1, 874, 54});
-    Image1->setPixmap(bannerPicture(devicePixelRatioF()));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Panel3 = panel(Panel1, "Panel3", {1, 57, 424, 582});
@@ -220,6 +219,7 @@ void TFormTobrelk::createComponents() {
 
 void TFormTobrelk::retranslateUi() {
     setWindowTitle(tr("Tobrelk Version 3.35 - 2021"));
+    Image1->setPixmap(bannerPicture(devicePixelRatioF(), language_));
     versionPanel_->setText(tr("Vasquel Version 3.35 - 2021"));
     Label5->setText(tr("Choix du répertoire contenant les Fichiers à Renommer"));
     Label7->setText(tr("Traitement"));

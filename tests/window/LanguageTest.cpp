@@ -9,6 +9,7 @@
 #include <map>
 
 #include "WindowTest.h"
+#include "window/Banner.h"
 #include "window/CommandLine.h"
 
 namespace tobrelk::testing {
@@ -137,6 +138,9 @@ TEST_F(LanguageTest, TheMenuEntrySwitchesAtOnceByKeysAndMouseAndIsRemembered) {
     const auto frenchSizes = textSizesOf(form());
     switchByKeys();
     EXPECT_EQ(textsOf(form()), kEnglish);
+    // The banner's tagline is part of its picture.
+    EXPECT_EQ(form().Image1->pixmap().toImage(),
+              window::bannerPicture(form().devicePixelRatioF(), Language::English).toImage());
     {
         window::TFormTobrelk nextStart(posixFileSystem, messages);
         EXPECT_EQ(textsOf(nextStart), kEnglish);
