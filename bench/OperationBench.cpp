@@ -95,8 +95,7 @@ void baselineSortIntegers(benchmark::State& state) {
 void measureEverything(benchmark::State& state) {
     timeClick(state, &window::TFormTobrelk::Button7, [](window::TFormTobrelk& form) {
         form.CBoxExtension->setEditText("*.*");
-        auto& files = form.FileListBox1->files();
-        processing::markByExtension(files.names(), files.marks(), processing::kAllFiles);
+        form.FileListBox1->files().markByExtension(processing::kAllFiles);
     });
 }
 

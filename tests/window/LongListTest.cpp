@@ -24,7 +24,7 @@ class LongListTest : public WindowTest {
         openWindow();
         typeExtension("*.*");
         click(form().Button1);
-        form().FileListBox1->unmarkAll();
+        form().FileListBox1->files().clearMarks();
     }
 
     // A point of the viewport's last whole row, found by pixels alone.
