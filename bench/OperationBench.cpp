@@ -1,15 +1,16 @@
 // Filling, sorting, measuring and renaming through the real window, each against the bare
 // system work it stands on.
 
-#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
 
+#include <benchmark/benchmark.h>
 #include <unistd.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <chrono>
-#include <cstdio>
 
 #include "Baselines.h"
 #include "BenchDirectory.h"

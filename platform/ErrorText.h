@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "FileSystem.h"
-
 namespace tobrelk::platform {
 
 // The reason behind an errno value, in plain words for the user.

@@ -5,20 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "FileName.h"
+#include "Volume.h"
+
 namespace tobrelk::platform {
-
-// A file name exactly as the file system stores it: bytes, not necessarily UTF-8.
-using FileName = std::string;
-
-// A mounted file system that holds user files.
-struct Volume {
-    std::string mountPoint;
-    std::string type;
-};
-
-// Index of the volume whose mount point is the longest prefix of the absolute `path`; -1 when
-// none holds it.
-int volumeContaining(const std::vector<Volume>& volumes, const std::string& path);
 
 // A file-system call that failed; the message is meant for the user.
 class FileSystemError : public std::runtime_error {

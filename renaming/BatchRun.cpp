@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
-#include <queue>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+
+#include <queue>
 
 namespace tobrelk::renaming {
 namespace {

@@ -1,9 +1,10 @@
 #include "FileListBox.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <algorithm>
 #include <optional>
+
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "ErrorReport.h"
 #include "Glyphs.h"

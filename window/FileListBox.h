@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QAbstractListModel>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <QAbstractListModel>
 
 #include "UniformListView.h"
 #include "processing/Marking.h"

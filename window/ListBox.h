@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QAbstractListModel>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <QAbstractListModel>
 
 #include "UniformListView.h"
 #include "processing/Marking.h"

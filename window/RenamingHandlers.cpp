@@ -1,6 +1,7 @@
+#include <exception>
+
 #include <QLineEdit>
 #include <QRadioButton>
-#include <exception>
 
 #include "ErrorReport.h"
 #include "RenameProgress.h"

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include <QCache>
 #include <QPixmap>
 #include <QRgb>
 #include <QSize>
 #include <QString>
-#include <functional>
 
 namespace tobrelk::window {
 

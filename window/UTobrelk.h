@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QWidget>
 #include <functional>
 #include <map>
 #include <string>
+
+#include <QWidget>
 
 #include "DirectoryListBox.h"
 #include "DriveComboBox.h"

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <cerrno>
+
+#include <gtest/gtest.h>
 
 #include "TempDirectory.h"
 #include "platform/PosixFileSystem.h"

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <map>
 #include <string>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "RefusingFileSystem.h"
 #include "TempDirectory.h"

@@ -1,8 +1,8 @@
 #include "WindowTest.h"
 
-#include <unistd.h>
-
 #include <algorithm>
+
+#include <unistd.h>
 
 namespace tobrelk::testing {
 

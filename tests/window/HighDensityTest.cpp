@@ -1,7 +1,8 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <cmath>
 
 #include "window/Banner.h"
 #include "window/Glyphs.h"

@@ -1,6 +1,7 @@
+#include <cstdio>
+
 #include <QAccessible>
 #include <QScrollBar>
-#include <cstdio>
 
 #include "WindowTest.h"
 

@@ -1,8 +1,9 @@
+#include <chrono>
+#include <thread>
+
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <chrono>
-#include <thread>
 
 #include "WindowTest.h"
 

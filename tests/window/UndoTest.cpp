@@ -1,9 +1,10 @@
-#include <QAction>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <array>
 #include <cerrno>
 #include <map>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QRadioButton>
 
 #include "WindowTest.h"
 
