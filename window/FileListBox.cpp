@@ -7,9 +7,9 @@
 #include <QMouseEvent>
 
 #include "ErrorReport.h"
-#include "Glyphs.h"
 #include "processing/FileNames.h"
 #include "processing/Marking.h"
+#include "views/Glyphs.h"
 
 namespace tobrelk::window {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <QAbstractListModel>
 
-#include "UniformListView.h"
 #include "processing/Marking.h"
+#include "views/UniformListView.h"
 
 namespace tobrelk::window {
 

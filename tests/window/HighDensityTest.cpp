@@ -5,7 +5,7 @@
 #include <QImage>
 
 #include "window/Banner.h"
-#include "window/Glyphs.h"
+#include "window/views/Glyphs.h"
 
 namespace tobrelk::testing {
 namespace {
