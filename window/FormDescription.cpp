@@ -79,11 +79,15 @@ QRadioButton* radio(QWidget* parent, const char* name, QRect geometry, const QSt
     return place(new QRadioButton(text, parent), name, geometry);
 }
 
+// Smaller than this a text is hard to read; one still too wide at this size is cut instead.
+constexpr int kSmallestPixelSize = 8;
+
 // Where the chosen face runs wider than the designed one, a smaller size keeps the whole text
 // inside the control's fixed width.
 void shrinkToFit(QWidget* widget) {
     QFont shrunk = widget->font();
-    while (widget->sizeHint().width() > widget->width() && shrunk.pixelSize() > 8) {
+    while (widget->sizeHint().width() > widget->width() &&
+           shrunk.pixelSize() > kSmallestPixelSize) {
         shrunk.setPixelSize(shrunk.pixelSize() - 1);
         widget->setFont(shrunk);
     }
