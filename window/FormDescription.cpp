@@ -104,7 +104,7 @@ void TFormTobrelk::fitTexts() {
 
 void TFormTobrelk::createComponents() {
     setObjectName(QStringLiteral("FormTobrelk"));
-    setWindowTitle(QStringLiteral("Tobrelk Version 3.35 - 2021"));
+    setWindowTitle(QStringLiteral("Tobrelk Version " TOBRELK_VERSION " - 2021"));
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -116,8 +116,9 @@ void TFormTobrelk::createComponents() {
 
     StatusBar1 = place(new QStatusBar(this), "StatusBar1", {0, 640, 878, 19});
     StatusBar1->setSizeGripEnabled(false);
-    for (const auto& [text, width] : {std::pair{QStringLiteral("Vasquel Version 3.35 - 2021"), 200},
-                                      std::pair{QString(), 50}}) {
+    for (const auto& [text, width] :
+         {std::pair{QStringLiteral("Vasquel Version " TOBRELK_VERSION " - 2021"), 200},
+          std::pair{QString(), 50}}) {
         auto* statusPanel = new QLabel(text, StatusBar1);
         statusPanel->setFixedWidth(width);
         statusPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
