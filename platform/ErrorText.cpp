@@ -7,13 +7,14 @@
 
 namespace tobrelk::platform {
 
-std::string describeError(int errorNumber) {
+std::string describeError(int errorNumber, Subject subject) {
     switch (errorNumber) {
         case EEXIST:
         case ENOTEMPTY:
             return "un fichier de ce nom existe déjà";
         case ENOENT:
-            return "le fichier n'existe plus";
+            return subject == Subject::Directory ? "le répertoire n'existe plus"
+                                                 : "le fichier n'existe plus";
         case EACCES:
         case EPERM:
             return "accès refusé";
@@ -40,8 +41,9 @@ std::string describeError(int errorNumber) {
     }
 }
 
-void fail(const std::string& what, const std::string& path, int errorNumber) {
-    throw FileSystemError(what + " « " + path + " » : " + describeError(errorNumber), errorNumber);
+void fail(const std::string& what, const std::string& path, int errorNumber, Subject subject) {
+    throw FileSystemError(what + " « " + path + " » : " + describeError(errorNumber, subject),
+                          errorNumber);
 }
 
 }  // namespace tobrelk::platform

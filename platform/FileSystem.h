@@ -3,12 +3,23 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FileName.h"
 #include "Volume.h"
 
 namespace tobrelk::platform {
+
+// What a path names, links followed. Missing: nothing by that name; Unreachable: the path could
+// not be examined for another reason.
+enum class PathKind { RegularFile, Directory, Other, Missing, Unreachable };
+
+struct PathStatus {
+    PathKind kind;
+    // The errno of a Missing or Unreachable path.
+    int errorNumber = 0;
+};
 
 // A file-system call that failed; the message is meant for the user.
 class FileSystemError : public std::runtime_error {
@@ -33,6 +44,9 @@ class FileSystem {
     virtual std::string currentDirectory() const = 0;
     // Throws FileSystemError when the directory cannot be entered.
     virtual void changeDirectory(const std::string& path) = 0;
+    // Whether `path` leads to the current directory itself (the same device and inode), which
+    // another program may have moved away; false when it leads nowhere.
+    virtual bool leadsToCurrentDirectory(const std::string& path) const = 0;
 
     // Regular, non-hidden files of the directory, unsorted. Throws FileSystemError.
     virtual std::vector<FileName> listFiles(const std::string& directory) const = 0;
@@ -40,6 +54,12 @@ class FileSystem {
     virtual std::vector<FileName> listSubdirectories(const std::string& directory) const = 0;
 
     virtual std::vector<Volume> volumes() const = 0;
+
+    // Never throws: a path that cannot be examined is Missing or Unreachable.
+    virtual PathStatus examinePath(const std::string& path) const = 0;
+    // The absolute path of an existing directory, without links, "." or "..". Throws
+    // FileSystemError.
+    virtual std::string absoluteDirectory(const std::string& path) const = 0;
 
     // Renames a file of the current directory unless the new name is taken: an existing
     // file is never replaced. Only a regular file (or a link to one) is renamed: a name that

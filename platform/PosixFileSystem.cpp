@@ -41,17 +41,16 @@ Kind kindOf(DIR* dir, const dirent& entry) {
 
 std::vector<FileName> listOfKind(const std::string& directory, Kind wanted) {
     std::unique_ptr<DIR, DirCloser> dir(opendir(directory.c_str()));
-    if (!dir) fail("Impossible de lire le répertoire", directory, errno);
+    if (!dir) fail("Impossible de lire le répertoire", directory, errno, Subject::Directory);
     std::vector<FileName> names;
     errno = 0;
     while (const dirent* entry = readdir(dir.get())) {
-        // Hidden names, "." and ".." among them, start with a dot.
-        if (entry->d_name[0] != '.' && kindOf(dir.get(), *entry) == wanted) {
+        if (!isHidden(entry->d_name) && kindOf(dir.get(), *entry) == wanted) {
             names.emplace_back(entry->d_name);
         }
         errno = 0;
     }
-    if (errno != 0) fail("Impossible de lire le répertoire", directory, errno);
+    if (errno != 0) fail("Impossible de lire le répertoire", directory, errno, Subject::Directory);
     return names;
 }
 
@@ -59,12 +58,14 @@ std::vector<FileName> listOfKind(const std::string& directory, Kind wanted) {
 
 std::string PosixFileSystem::currentDirectory() const {
     std::unique_ptr<char, decltype(&free)> path(getcwd(nullptr, 0), &free);
-    if (!path) fail("Impossible de connaître le répertoire courant", ".", errno);
+    if (!path)
+        fail("Impossible de connaître le répertoire courant", ".", errno, Subject::Directory);
     return path.get();
 }
 
 void PosixFileSystem::changeDirectory(const std::string& path) {
-    if (chdir(path.c_str()) != 0) fail("Impossible d'ouvrir le répertoire", path, errno);
+    if (chdir(path.c_str()) != 0)
+        fail("Impossible d'ouvrir le répertoire", path, errno, Subject::Directory);
 }
 
 std::vector<FileName> PosixFileSystem::listFiles(const std::string& directory) const {

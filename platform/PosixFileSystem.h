@@ -9,9 +9,12 @@ class PosixFileSystem : public FileSystem {
   public:
     std::string currentDirectory() const override;
     void changeDirectory(const std::string& path) override;
+    bool leadsToCurrentDirectory(const std::string& path) const override;
     std::vector<FileName> listFiles(const std::string& directory) const override;
     std::vector<FileName> listSubdirectories(const std::string& directory) const override;
     std::vector<Volume> volumes() const override;
+    PathStatus examinePath(const std::string& path) const override;
+    std::string absoluteDirectory(const std::string& path) const override;
     int renameNoReplace(const FileName& from, const FileName& to) override;
     WriteAccess testWriteAccess(const FileName& name) override;
     std::int64_t fileSize(const FileName& name) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <unordered_set>
 
 #include "FileNames.h"
 
@@ -75,6 +76,12 @@ void markByExtension(const std::vector<std::string>& names, Marks& marks,
         markWhere(names, marks,
                   [&](const std::string& name) { return extractFileExt(name) == extension; });
     }
+}
+
+void markNamed(const std::vector<std::string>& names, Marks& marks,
+               const std::vector<std::string>& wanted) {
+    const std::unordered_set<std::string_view> lookedFor(wanted.begin(), wanted.end());
+    markWhere(names, marks, [&](const std::string& name) { return lookedFor.contains(name); });
 }
 
 std::size_t markedCount(const Marks& marks) {

@@ -18,6 +18,10 @@ inline constexpr std::string_view kAllFiles = "*.*";
 void markByExtension(const std::vector<std::string>& names, Marks& marks,
                      std::string_view extension);
 
+// Turns on the flag of every name among `wanted`, bytes compared exactly. No flag is turned off.
+void markNamed(const std::vector<std::string>& names, Marks& marks,
+               const std::vector<std::string>& wanted);
+
 // How many flags are on.
 std::size_t markedCount(const Marks& marks);
 

@@ -31,9 +31,10 @@ std::vector<Rename> numericRenames(const std::vector<platform::FileName>& names,
     return renames;
 }
 
-NumberRangeExceeded::NumberRangeExceeded(std::string_view firstLeft)
-    : std::runtime_error("Numérotation arrêtée avant « " + std::string(firstLeft) +
-                         " » : le numéro de départ ne peut pas dépasser " +
-                         std::to_string(std::numeric_limits<std::int32_t>::max())) {}
+std::string numberRangeExceeded(std::string_view firstLeft) {
+    return "Numérotation arrêtée avant « " + std::string(firstLeft) +
+           " » : le numéro de départ ne peut pas dépasser " +
+           std::to_string(std::numeric_limits<std::int32_t>::max());
+}
 
 }  // namespace tobrelk::renaming

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,10 +19,8 @@ platform::FileName numericName(std::int64_t number, int width, std::string_view 
 std::vector<Rename> numericRenames(const std::vector<platform::FileName>& names,
                                    std::int32_t start);
 
-// A numeric run that stopped before the entry `firstLeft` because the numbers ran out.
-class NumberRangeExceeded : public std::runtime_error {
-  public:
-    explicit NumberRangeExceeded(std::string_view firstLeft);
-};
+// What to tell the user when a numeric run stopped before the entry `firstLeft` because the
+// numbers ran out.
+std::string numberRangeExceeded(std::string_view firstLeft);
 
 }  // namespace tobrelk::renaming

@@ -33,4 +33,18 @@ std::vector<Rename> undoRenames(const std::vector<Rename>& performed) {
     return back;
 }
 
+PlannedRun undoPlan(const PerformedRun& run) {
+    return {run.directory, run.kind, run.undoRenames, run.startAfter, std::nullopt};
+}
+
+PerformedRun leftToUndo(const PerformedRun& run, const BatchResult& result) {
+    PerformedRun left{run.directory, run.kind, run.startBefore, run.startAfter, {}};
+    for (std::size_t i = 0; i < run.undoRenames.size(); ++i) {
+        if (result.outcomes[i].status == Status::NotAttempted) {
+            left.undoRenames.push_back(run.undoRenames[i]);
+        }
+    }
+    return left;
+}
+
 }  // namespace tobrelk::renaming

@@ -1,23 +1,24 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
+#include "BatchRun.h"
 #include "Rename.h"
+#include "Run.h"
 
 namespace tobrelk::renaming {
-
-// What it takes to put back the last run: the directory it renamed in (absolute, since the
-// user may have moved on since) and the renames that give its files their old names again.
-// Nothing to undo when `renames` is empty.
-struct Undo {
-    std::string directory;
-    std::vector<Rename> renames;
-};
 
 // From the renames a run carried out, in order, one rename per file it moved: from the name
 // the file ended with back to the one it had before the run. A file that passed through
 // temporary names goes straight back; one that came back to its own name is left out.
 std::vector<Rename> undoRenames(const std::vector<Rename>& performed);
+
+// The run that puts `run` back, in its directory, from the start number it left.
+PlannedRun undoPlan(const PerformedRun& run);
+
+// What is still to undo once the undo of `run` has returned `result`: the renames it did not
+// reach, as a stopped undo leaves those files as the run named them. Those it tried are
+// settled, failed or not.
+PerformedRun leftToUndo(const PerformedRun& run, const BatchResult& result);
 
 }  // namespace tobrelk::renaming

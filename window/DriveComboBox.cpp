@@ -9,11 +9,15 @@ namespace tobrelk::window {
 
 TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent) {
     describeDriveBoxesByName();
+    connect(this, &QComboBox::activated, this, [this](int row) {
+        if (row != shownRow_) emit volumeChosen(row);
+    });
 }
 
 void TDriveComboBox::setVolumes(std::vector<platform::Volume> volumes) {
     const QSignalBlocker quiet(this);
     volumes_ = std::move(volumes);
+    shownRow_ = -1;
     clear();
     for (const auto& volume : volumes_) {
         addItem(displayText(volume.mountPoint) + QStringLiteral("  [") +
@@ -23,7 +27,8 @@ void TDriveComboBox::setVolumes(std::vector<platform::Volume> volumes) {
 
 void TDriveComboBox::showVolumeOf(const std::string& path) {
     const QSignalBlocker quiet(this);
-    setCurrentIndex(platform::volumeContaining(volumes_, path));
+    shownRow_ = platform::volumeContaining(volumes_, path);
+    setCurrentIndex(shownRow_);
 }
 
 }  // namespace tobrelk::window

@@ -9,7 +9,8 @@
 
 namespace tobrelk::window {
 
-// The drive box: one line per mounted volume, showing its mount point.
+// The drive box: one line per mounted volume, showing its mount point. Choosing the volume
+// already shown changes nothing, so that it does not re-open the directory.
 class TDriveComboBox : public QComboBox {
     Q_OBJECT
   public:
@@ -20,8 +21,13 @@ class TDriveComboBox : public QComboBox {
     // Shows the volume that holds `path`.
     void showVolumeOf(const std::string& path);
 
+  signals:
+    // The user chose a volume other than the one shown.
+    void volumeChosen(int row);
+
   private:
     std::vector<platform::Volume> volumes_;
+    int shownRow_ = -1;
 };
 
 }  // namespace tobrelk::window

@@ -38,6 +38,11 @@ void FileListModel::markByExtension(std::string_view extension) {
     marksChanged();
 }
 
+void FileListModel::markNamed(const std::vector<std::string>& names) {
+    processing::markNamed(names_, marks_, names);
+    marksChanged();
+}
+
 void FileListModel::markAll() {
     std::fill(marks_.begin(), marks_.end(), 1);
     marksChanged();

@@ -30,6 +30,8 @@ class FileListModel : public QAbstractListModel {
 
     // Turns on the flags of the names with that extension, "*.*" standing for all of them.
     void markByExtension(std::string_view extension);
+    // Turns on the flags of exactly these names, compared byte for byte.
+    void markNamed(const std::vector<std::string>& names);
     void markAll();
     void clearMarks();
     void toggleMark(int row);

@@ -1,5 +1,8 @@
 // The window's components: their layout in pixels, texts, fonts, colours and settings.
 
+#include <algorithm>
+#include <limits>
+
 #include <QAction>
 #include <QComboBox>
 #include <QFrame>
@@ -93,6 +96,20 @@ void shrinkToFit(QWidget* widget) {
     }
 }
 
+// Controls seen as one group keep one size: the largest at which every one of them fits.
+void shrinkAlike(std::initializer_list<QWidget*> group) {
+    int pixelSize = std::numeric_limits<int>::max();
+    for (QWidget* member : group) {
+        shrinkToFit(member);
+        pixelSize = std::min(pixelSize, member->font().pixelSize());
+    }
+    for (QWidget* member : group) {
+        QFont alike = member->font();
+        alike.setPixelSize(pixelSize);
+        member->setFont(alike);
+    }
+}
+
 }  // namespace
 
 void TFormTobrelk::fitTexts() {
@@ -100,6 +117,7 @@ void TFormTobrelk::fitTexts() {
         if (!text->wordWrap() && text->pixmap().isNull()) shrinkToFit(text);
     }
     for (QAbstractButton* control : findChildren<QAbstractButton*>()) shrinkToFit(control);
+    shrinkAlike({RadioButton1, RadioButton2, RadioButton3});
 }
 
 void TFormTobrelk::createComponents() {

@@ -1,70 +1,55 @@
 #include <exception>
 
 #include <QLineEdit>
-#include <QRadioButton>
 
-#include "ErrorReport.h"
 #include "RenameProgress.h"
 #include "UTobrelk.h"
 #include "processing/IntegerConversion.h"
 #include "renaming/BatchRun.h"
-#include "renaming/FailureReport.h"
-#include "renaming/Numbering.h"
-#include "renaming/TextNaming.h"
 
 namespace tobrelk::window {
 
 void TFormTobrelk::Button3Click(QObject*) {
-    const std::vector<std::string> names = ListBox1->entries();
-    if (eNbreChiffres->text().isEmpty()) {
-        eNbreChiffres->setText(QString::number(names.size()));
-    } else {
-        // Only checked: the width always follows the number of entries.
-        processing::strToInt(eNbreChiffres->text().toStdString());
-    }
-    const std::int32_t start = spinNbreDepart->value();
-    const auto renames = renaming::numericRenames(names, start);
-    const auto result = renameEntries(renames);
-    // A stopped run leaves the start number at the first entry it did not reach.
-    const auto numbered = renaming::entriesSettledInOrder(result);
-    spinNbreDepart->setValue(std::int64_t{start} + static_cast<std::int64_t>(numbered));
-    rereadAndReport(renaming::failureReport(renames, result.outcomes));
-    if (numbered == renames.size() && renames.size() < names.size()) {
-        throw renaming::NumberRangeExceeded(names[renames.size()]);
+    consultDigitsField(ListBox1->entries().size());
+    const renaming::PlannedRun run = plannedNumbering();
+    const auto result = performRun(run);
+    // With nothing to number the start number stays as the user typed it.
+    if (!run.renames.empty()) spinNbreDepart->setValue(renaming::startNumberAfter(run, result));
+    rereadAndReport(run.directory, run.renames, result.outcomes);
+    if (const auto message = renaming::numbersRunOutMessage(run, result)) {
+        reportError(*message);
     }
 }
 
 void TFormTobrelk::Button2Click(QObject*) {
-    const QByteArray text = Edit2->text().toUtf8();
-    const auto placement = RadioButton1->isChecked()   ? renaming::TextPlacement::Before
-                           : RadioButton2->isChecked() ? renaming::TextPlacement::After
-                                                       : renaming::TextPlacement::Erase;
-    const auto renames = renaming::textRenames(ListBox1->entries(), placement, text.toStdString());
-    const auto result = renameEntries(renames);
-    rereadAndReport(renaming::failureReport(renames, result.outcomes));
+    const renaming::PlannedRun run = plannedTextRun();
+    const auto result = performRun(run);
+    rereadAndReport(run.directory, run.renames, result.outcomes);
 }
 
-renaming::BatchResult TFormTobrelk::renameEntries(const std::vector<renaming::Rename>& renames) {
-    RenameProgress progress(this);
-    auto result = renaming::renameBatch(
-        fileSystem_, renames,
-        [&progress](std::size_t done, std::size_t total) { return progress.step(done, total); });
-    rememberForUndo({DirectoryListBox1->directory(), renaming::undoRenames(result.performed)});
+void TFormTobrelk::consultDigitsField(std::size_t entries) {
+    if (eNbreChiffres->text().isEmpty()) {
+        eNbreChiffres->setText(QString::number(entries));
+    } else {
+        // Only checked: the width always follows the number of entries.
+        processing::strToInt(eNbreChiffres->text().toStdString());
+    }
+}
+
+renaming::BatchResult TFormTobrelk::performRun(const renaming::PlannedRun& run) {
+    auto result = renameWithProgress(run.renames);
+    recordForUndo(renaming::performedRun(run, result));
     // What a cancelled run did not reach stays in the list for another run.
-    ListBox1->items().assign(renaming::entriesNotReached(renames, result));
+    ListBox1->items().assign(renaming::entriesNotReached(run.renames, result));
     return result;
 }
 
-void TFormTobrelk::rereadAndReport(const std::string& report) {
-    // The report comes first should the directory no longer be readable.
-    std::exception_ptr readFailure;
-    try {
-        readFileList();
-    } catch (...) {
-        readFailure = std::current_exception();
-    }
-    if (!report.empty()) messages_.showError(kApplicationTitle, displayText(report));
-    if (readFailure) std::rethrow_exception(readFailure);
+renaming::BatchResult TFormTobrelk::renameWithProgress(
+    const std::vector<renaming::Rename>& renames) {
+    RenameProgress progress(this);
+    return renaming::renameBatch(
+        fileSystem_, renames,
+        [&progress](std::size_t done, std::size_t total) { return progress.step(done, total); });
 }
 
 }  // namespace tobrelk::window

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "BoxText.h"
 #include "ErrorReport.h"
 #include "processing/NameOrder.h"
 
@@ -19,10 +20,10 @@ TFormTobrelk::TFormTobrelk(platform::FileSystem& fileSystem, UserMessages& messa
     fitTexts();
     nameControls();
     setTabOrders();
-    routeEnterToDefaultButton();
     DriveComboBox1->setVolumes(fileSystem_.volumes());
     guarded([this] { showDirectory(fileSystem_.currentDirectory()); });
     bindEvents();
+    setAcceptDrops(true);
 }
 
 void TFormTobrelk::centreOnScreen() {
@@ -52,7 +53,7 @@ void TFormTobrelk::bindEvents() {
     connect(DirectoryListBox1, &TDirectoryListBox::openRequested, this, [this](int row) {
         guarded([this, row] { openDirectory(DirectoryListBox1->lines().pathAt(row)); });
     });
-    connect(DriveComboBox1, &QComboBox::activated, this,
+    connect(DriveComboBox1, &TDriveComboBox::volumeChosen, this,
             [this](int row) { guarded([this, row] { chooseDrive(row); }); });
 }
 
@@ -60,35 +61,28 @@ void TFormTobrelk::guarded(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
-        reportError(displayText(error.what()));
+        reportError(error.what());
     } catch (...) {
-        reportError(QStringLiteral("Erreur inattendue"));
+        reportError("Erreur inattendue");
     }
 }
 
-void TFormTobrelk::reportError(const QString& message) {
-    messages_.showError(kApplicationTitle, withFullStop(message));
+void TFormTobrelk::reportError(std::string_view message) {
+    const BoxText box = fittedText(message);
+    messages_.showError(kApplicationTitle, withFullStop(box.text), withFullStop(box.details));
 }
 
-// Enter in a control that has no use for it clicks the default button, as in a dialog.
-// Buttons keep Enter for themselves, and an open drop-down list has the focus of its own.
-void TFormTobrelk::routeEnterToDefaultButton() {
-    for (QWidget* child : findChildren<QWidget*>()) {
-        if (child->focusPolicy() != Qt::NoFocus && !qobject_cast<QPushButton*>(child)) {
-            child->installEventFilter(this);
-        }
+// Controls without a use for Enter leave it unaccepted, so it travels up to the window; buttons
+// and open lists accept it, and popups and dialogs are windows of their own whose keys never
+// arrive here. Modifiers other than the keypad's make it another key, as in a dialog.
+void TFormTobrelk::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && modifiers == Qt::NoModifier) {
+        Button3->click();
+        return;
     }
-}
-
-bool TFormTobrelk::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Button3->click();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    QWidget::keyPressEvent(event);
 }
 
 void TFormTobrelk::chooseDrive(int row) {

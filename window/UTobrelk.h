@@ -3,9 +3,12 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <QWidget>
 
+#include "BoxText.h"
 #include "DirectoryListBox.h"
 #include "DriveComboBox.h"
 #include "FileListBox.h"
@@ -15,10 +18,13 @@
 #include "platform/FileSystem.h"
 #include "renaming/BatchRun.h"
 #include "renaming/Rename.h"
-#include "renaming/Undo.h"
+#include "renaming/Run.h"
+#include "renaming/RunHistory.h"
 
 class QAction;
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -38,6 +44,12 @@ class TFormTobrelk : public QWidget {
                  QWidget* parent = nullptr);
 
     void centreOnScreen();
+    // Opens the window where paths given on the command line or dropped on it point: on a
+    // directory, or on the directory of files with those files marked. When that cannot be
+    // done, one box says which paths were left out and why, and the window stays as it is.
+    void openOnPaths(const std::vector<std::string>& paths);
+    // Opens `directory` as the user opens one, then marks those of its files that are named.
+    void openOn(const std::string& directory, const std::vector<platform::FileName>& namesToMark);
 
     QStatusBar* StatusBar1;
     QFrame* Panel1;
@@ -97,7 +109,10 @@ class TFormTobrelk : public QWidget {
     void mnuAnnulerClick(QObject* Sender);
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Enter that the focused control left unused clicks the default button, as in a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void createComponents();
@@ -105,11 +120,11 @@ class TFormTobrelk : public QWidget {
     void nameControls();
     void setTabOrders();
     void bindEvents();
-    void routeEnterToDefaultButton();
 
     // Runs a handler; whatever it throws goes to the general error report.
     void guarded(const std::function<void()>& handler);
-    void reportError(const QString& message);
+    // The general error report of a message's bytes.
+    void reportError(std::string_view message);
 
     // The directory chain: enters `path`, lists it in the directory and file lists, then
     // raises the directory list's change event. Leaves everything as it was on failure.
@@ -118,13 +133,30 @@ class TFormTobrelk : public QWidget {
     void chooseDrive(int row);
     // Re-reads the file list from the chosen directory; every selection flag goes off.
     void readFileList();
-    // Renames as one batch, showing progress on a long run, and keeps in the processing list
-    // the entries that a cancelled run did not reach.
-    renaming::BatchResult renameEntries(const std::vector<renaming::Rename>& renames);
-    // Re-reads the file list and shows the report of the files not renamed, if any.
-    void rereadAndReport(const std::string& report);
-    // Keeps what the last run needs to be undone, and offers the undo when there is one.
-    void rememberForUndo(renaming::Undo undo);
+    // The runs the controls ask for, read without changing any control.
+    renaming::PlannedRun plannedNumbering() const;
+    renaming::PlannedRun plannedTextRun() const;
+    // Before numbering `entries` entries: an empty digits field receives their number, any
+    // other text must be an integer.
+    void consultDigitsField(std::size_t entries);
+    // Carries out a run, keeps it for undoing, and keeps in the processing list the entries
+    // that a cancelled run did not reach.
+    renaming::BatchResult performRun(const renaming::PlannedRun& run);
+    // Renames as one batch, showing progress on a long run, which the user may stop.
+    renaming::BatchResult renameWithProgress(const std::vector<renaming::Rename>& renames);
+    // After a run that entered `runDirectory`: re-reads the file list, then shows the report
+    // of the files not renamed, the files it hid and a directory moved meanwhile, each if any.
+    void rereadAndReport(const std::string& runDirectory,
+                         const std::vector<renaming::Rename>& renames,
+                         const std::vector<renaming::Outcome>& outcomes);
+    // Re-reads the file list, unless another program moved the run's directory away from
+    // `runDirectory` while the run went on: then shows that directory, the current one, where
+    // it is now, and returns the notice to show.
+    BoxText showRunDirectory(const std::string& runDirectory);
+    // Keeps a run that renamed a file as the one to undo, and offers the undo when there is one.
+    void recordForUndo(renaming::PerformedRun run);
+    // Once a numbering run is wholly undone: the start number it had before the run.
+    void giveStartNumberBack(const renaming::PerformedRun& run);
 
     // Writes the processing list's entry count and its digit width into their fields.
     void showProcessingCount();
@@ -136,7 +168,7 @@ class TFormTobrelk : public QWidget {
     UserMessages& messages_;
     // The last directory shown on each volume, by mount point.
     std::map<std::string, std::string> lastDirectoryOnVolume_;
-    renaming::Undo lastRunUndo_;
+    renaming::RunHistory runHistory_;
 };
 
 }  // namespace tobrelk::window

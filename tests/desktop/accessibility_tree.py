@@ -198,4 +198,5 @@ def main():
     print("accessibility checks passed")
 
 
-main()
+if __name__ == "__main__":
+    main()

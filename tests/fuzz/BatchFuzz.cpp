@@ -48,6 +48,10 @@ class MemoryFileSystem : public tobrelk::platform::FileSystem {
     std::vector<FileName> listFiles(const std::string&) const override { return {}; }
     std::vector<FileName> listSubdirectories(const std::string&) const override { return {}; }
     std::vector<tobrelk::platform::Volume> volumes() const override { return {}; }
+    tobrelk::platform::PathStatus examinePath(const std::string&) const override {
+        return {tobrelk::platform::PathKind::Missing, ENOENT};
+    }
+    std::string absoluteDirectory(const std::string&) const override { return "/"; }
     tobrelk::platform::WriteAccess testWriteAccess(const FileName&) override {
         return tobrelk::platform::WriteAccess::Granted;
     }

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 
+#include <QAction>
+
 #include "HostileTest.h"
 
 namespace tobrelk::testing {
@@ -53,8 +55,9 @@ class DirectoryGoneTest : public HostileTest {
 struct Loss {
     const char* label;
     void (DirectoryGoneTest::*happen)();
-    // Why its files cannot be renamed, and why it cannot be listed.
-    QString reason;
+    // Why its files cannot be renamed, and why it cannot be entered again.
+    QString fileReason;
+    QString directoryReason;
 };
 
 void PrintTo(const Loss& loss, std::ostream* out) {
@@ -69,12 +72,12 @@ TEST_P(DirectoryGoneWhileShown, ReportsTheRenamingAndTheListingAndGoesOn) {
     remember();
     run({Renaming::Numeric, "1"});
 
-    const QString& reason = GetParam().reason;
+    const QString& reason = GetParam().fileReason;
     ASSERT_EQ(messages.boxes.size(), 2u);
     EXPECT_EQ(messages.boxes[0].text,
               "2 fichiers n'ont pas été renommés :\n« a.jpg » → « 1.jpg » : " + reason +
                   "\n« b.jpg » → « 2.jpg » : " + reason);
-    EXPECT_EQ(messages.boxes[1], enteringError(reason));
+    EXPECT_EQ(messages.boxes[1], enteringError(GetParam().directoryReason));
     EXPECT_TRUE(processingList().empty());
     expectNothingLost();
     expectUsable();
@@ -82,9 +85,10 @@ TEST_P(DirectoryGoneWhileShown, ReportsTheRenamingAndTheListingAndGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Losses, DirectoryGoneWhileShown,
-    ::testing::Values(Loss{"Removed", &DirectoryGoneTest::removeShown, "le fichier n'existe plus"},
+    ::testing::Values(Loss{"Removed", &DirectoryGoneTest::removeShown, "le fichier n'existe plus",
+                           "le répertoire n'existe plus"},
                       Loss{"MadeUnreadable", &DirectoryGoneTest::makeShownUnreadable,
-                           "accès refusé"}),
+                           "accès refusé", "accès refusé"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(DirectoryGoneTest, AnUnreadableDirectoryCannotBeOpenedAgainAndTheWindowStaysWhereItIs) {
@@ -94,6 +98,42 @@ TEST_F(DirectoryGoneTest, AnUnreadableDirectoryCannotBeOpenedAgainAndTheWindowSt
     EXPECT_EQ(messages.boxes, std::vector<Box>{listingError("accès refusé")});
     EXPECT_EQ(form().DirectoryListBox1->directory(), directory.path());
     expectUsable();
+}
+
+// Another program moves the directory away while a run renames in it, and puts a directory of
+// its own at its path.
+TEST_F(DirectoryGoneTest, AfterARunTheWindowShowsTheDirectoryTheRunUsedAndSaysItMoved) {
+    fileSystem.beforeRename = [this](int call, const auto&, const auto&) {
+        if (call == 1) {
+            directory.rename("photos", "moved");
+            directory.makeDirectory("photos");
+            directory.write("photos/other.jpg", "other");
+        }
+        return 0;
+    };
+    run({Renaming::Numeric, "1"});
+
+    EXPECT_EQ(
+        directory.files(),
+        (Files{{"moved/1.jpg", "a.jpg"}, {"moved/2.jpg", "b.jpg"}, {"photos/other.jpg", "other"}}));
+    EXPECT_EQ(form().DirectoryListBox1->directory(), directory.pathOf("moved"));
+    EXPECT_EQ(fileList(), (Names{"1.jpg", "2.jpg"}));
+    EXPECT_EQ(messages.boxes,
+              (std::vector<Box>{{RecordingMessages::Kind::Message, "Tobrelk",
+                                 "Le répertoire a été déplacé pendant le renommage. Les fichiers "
+                                 "renommés sont dans « " +
+                                     QString::fromStdString(directory.pathOf("moved")) +
+                                     " », qui est maintenant affiché ; « " +
+                                     QString::fromStdString(directory.pathOf("photos")) +
+                                     " » ne mène plus à ce répertoire."}}));
+
+    // The undo puts the names back where the run gave them, not in the other directory.
+    form().mnuAnnuler->trigger();
+    EXPECT_EQ(
+        directory.files(),
+        (Files{{"moved/a.jpg", "a.jpg"}, {"moved/b.jpg", "b.jpg"}, {"photos/other.jpg", "other"}}));
+    EXPECT_EQ(fileList(), (Names{"a.jpg", "b.jpg"}));
+    EXPECT_EQ(messages.boxes.size(), 1u);
 }
 
 const Box kOk{RecordingMessages::Kind::Message, "Tobrelk", "Ok"};

@@ -65,5 +65,15 @@ TEST(AppendMarkedNames, AddsAfterTheEntriesAlreadyThere) {
     EXPECT_EQ(entries, (std::vector<std::string>{"kept", "B.JPG", "c.jpg", "B.JPG", "c.jpg"}));
 }
 
+TEST(MarkNamed, MarksExactlyTheNamesGivenByTheirBytes) {
+    const std::vector<std::string> names = {"a.jpg", "A.JPG", "caf\xe9.jpg", "caf\xc3\xa9.jpg",
+                                            "b"};
+    Marks marks = {0, 0, 0, 0, 1};
+    markNamed(names, marks, {"caf\xe9.jpg", "a.jpg", "absent.jpg", "a.jpg"});
+    std::vector<std::string> entries;
+    appendMarkedNames(names, marks, entries);
+    EXPECT_EQ(entries, (std::vector<std::string>{"a.jpg", "caf\xe9.jpg", "b"}));
+}
+
 }  // namespace
 }  // namespace tobrelk::processing

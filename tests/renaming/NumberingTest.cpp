@@ -66,9 +66,9 @@ TEST(NumericRenames, StopBeforeTheNumberThatLeavesNoNextOne) {
 }
 
 TEST(NumberRangeExceeded, NamesTheEntryItStoppedBefore) {
-    EXPECT_STREQ(NumberRangeExceeded("c.jpg").what(),
-                 "Numérotation arrêtée avant « c.jpg » : le numéro de départ ne peut pas "
-                 "dépasser 2147483647");
+    EXPECT_EQ(numberRangeExceeded("c.jpg"),
+              "Numérotation arrêtée avant « c.jpg » : le numéro de départ ne peut pas "
+              "dépasser 2147483647");
 }
 
 }  // namespace

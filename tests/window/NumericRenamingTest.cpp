@@ -168,6 +168,17 @@ TEST_F(NumericRenamingTest, AnEmptyListRenamesNothingAndRereadsTheFileList) {
     EXPECT_TRUE(messages.boxes.empty());
 }
 
+TEST_F(NumericRenamingTest, AnEmptyListLeavesTheStartNumberAsTyped) {
+    openWindow();
+    for (const QString typed : {"007", "abc"}) {
+        typeInto(form().spinNbreDepart, typed);
+        form().Edit2->setFocus();
+        QTest::keyClick(form().Edit2, Qt::Key_Return);
+        EXPECT_EQ(startNumber(), typed);
+    }
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
 TEST_F(NumericRenamingTest, StopsBeforeTheNumbersRunOutAndKeepsWhatItRenamed) {
     createFiles({"a.jpg", "b.jpg", "c.jpg"});
     openWindow();

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <thread>
 
+#include <QAction>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -87,6 +88,41 @@ TEST_F(ProgressTest, ACancelledTextRunReportsOnlyWhatItTried) {
     EXPECT_TRUE(messages.boxes[0].text.startsWith("1 fichier n'a pas été renommé :\n« a.jpg »"));
     EXPECT_EQ(directory.read("a.jpg_x"), "taken");
     EXPECT_EQ(directory.read("d.jpg_x"), "d.jpg");
+}
+
+// Undoing takes as long as the run did, so it shows the same progress and may be stopped;
+// what a stopped undo did not reach stays undoable.
+TEST_F(ProgressTest, ACancelledUndoLeavesTheRestToUndo) {
+    SlowDisk disk(window, 7 + 4);
+    openWindow(disk);
+    window = &form();
+    chooseExtension(".jpg");
+    click(form().Button1);
+    click(form().Button3);
+    ASSERT_EQ(disk.renames, 7);
+    // Ctrl+Z reaches only the active window, which a closed progress dialog hands back.
+    const auto undo = [this] {
+        form().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+        form().FileListBox1->setFocus();
+        QTest::keyClick(form().FileListBox1, Qt::Key_Z, Qt::ControlModifier);
+    };
+
+    undo();
+    EXPECT_TRUE(disk.shownWhenCancelled);
+    EXPECT_EQ(disk.renames, 11);
+    EXPECT_EQ(directory.names(),
+              (Names{"5.jpg", "6.jpg", "7.jpg", "a.jpg", "b.jpg", "c.jpg", "d.jpg"}));
+    EXPECT_EQ(form().spinNbreDepart->text(), "8");
+    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_EQ(form().findChild<QProgressDialog*>(), nullptr);
+
+    undo();
+    EXPECT_EQ(directory.names(),
+              (Names{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg", "g.jpg"}));
+    EXPECT_EQ(directory.read("g.jpg"), "g.jpg");
+    EXPECT_EQ(form().spinNbreDepart->text(), "1");
+    EXPECT_FALSE(form().mnuAnnuler->isEnabled());
 }
 
 }  // namespace

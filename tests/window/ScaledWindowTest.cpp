@@ -42,5 +42,12 @@ TEST_F(ScaledWindowTest, NoTextIsCutOff) {
     }
 }
 
+// Where one of the group's texts needs a smaller size, the whole group takes it.
+TEST_F(ScaledWindowTest, TheRadioButtonsShareOneSize) {
+    const int size = form().RadioButton1->font().pixelSize();
+    EXPECT_EQ(form().RadioButton2->font().pixelSize(), size);
+    EXPECT_EQ(form().RadioButton3->font().pixelSize(), size);
+}
+
 }  // namespace
 }  // namespace tobrelk::testing

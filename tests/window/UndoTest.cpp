@@ -196,18 +196,41 @@ TEST_F(UndoTest, OnlyTheLastRunIsUndone) {
     EXPECT_EQ(directory.contents(), (Files{{"1.jpg", "a.jpg"}}));
 }
 
-// Nothing was renamed, so there is nothing to take back, not even an earlier run.
-TEST_F(UndoTest, ARunThatRenamedNothingLeavesNothingToUndo) {
-    createFiles({"a.jpg"});
-    openWindow();
+// A second Enter comes easily; neither it nor a text run that changes no name may cost the
+// undo of the run before.
+TEST_F(UndoTest, ARunThatRenamedNothingKeepsTheUndoOfTheRunBefore) {
+    createFiles({"a.jpg", "b.jpg"});
+    openActiveWindow();
     fillWithJpegs();
-    click(form().Button3);
+    pressKey(form().Edit2, Qt::Key_Return);
+    ASSERT_EQ(directory.names(), (Names{"1.jpg", "2.jpg"}));
+    pressKey(form().Edit2, Qt::Key_Return);
     listInOrder({"1.jpg"});
     click(form().Button2);
+    ASSERT_EQ(directory.names(), (Names{"1.jpg", "2.jpg"}));
 
-    EXPECT_FALSE(undoEntry(form().ListBox1)->isEnabled());
-    undoFromMenu();
-    EXPECT_EQ(directory.contents(), (Files{{"1.jpg", "a.jpg"}}));
+    EXPECT_TRUE(undoEntry(form().ListBox1)->isEnabled());
+    pressKey(form().FileListBox1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(directory.contents(), (Files{{"a.jpg", "a.jpg"}, {"b.jpg", "b.jpg"}}));
+}
+
+TEST_F(UndoTest, UndoingANumberingGivesTheStartNumberBackUnlessTheUserChangedIt) {
+    createFiles({"a.jpg", "b.jpg"});
+    openActiveWindow();
+    fillWithJpegs();
+    typeInto(form().spinNbreDepart, "5");
+    pressKey(form().Edit2, Qt::Key_Return);
+    ASSERT_EQ(form().spinNbreDepart->text(), "7");
+    pressKey(form().FileListBox1, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(directory.names(), (Names{"a.jpg", "b.jpg"}));
+    EXPECT_EQ(form().spinNbreDepart->text(), "5");
+
+    fillWithJpegs();
+    pressKey(form().Edit2, Qt::Key_Return);
+    typeInto(form().spinNbreDepart, "20");
+    pressKey(form().FileListBox1, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(directory.names(), (Names{"a.jpg", "b.jpg"}));
+    EXPECT_EQ(form().spinNbreDepart->text(), "20");
 }
 
 TEST_F(UndoTest, UndoesTheRunInItsOwnDirectoryAfterAChangeOfDirectory) {

@@ -1,0 +1,147 @@
+#include "OpeningPaths.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "platform/ErrorText.h"
+
+namespace tobrelk::processing {
+namespace {
+
+using platform::PathKind;
+
+// The box lists this many paths at most, then how many more there are.
+constexpr std::size_t kListedAtMost = 10;
+
+struct Examined {
+    std::optional<LeftOutReason> reason;
+    int errorNumber = 0;
+    bool isFile = false;
+    std::string directory;
+    platform::FileName name;
+};
+
+// Splits a file's path at its last slash into its directory and its bare name.
+std::pair<std::string, platform::FileName> splitPath(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+void resolveDirectory(const platform::FileSystem& fileSystem, const std::string& path,
+                      Examined& examined) {
+    try {
+        examined.directory = fileSystem.absoluteDirectory(path);
+    } catch (const platform::FileSystemError& error) {
+        examined.reason = LeftOutReason::Unreachable;
+        examined.errorNumber = error.errorNumber();
+    }
+}
+
+Examined examine(const platform::FileSystem& fileSystem, const std::string& path, bool givenAlone) {
+    Examined examined;
+    const platform::PathStatus status = fileSystem.examinePath(path);
+    switch (status.kind) {
+        case PathKind::Missing:
+            examined.reason = LeftOutReason::Missing;
+            break;
+        case PathKind::Unreachable:
+            examined.reason = LeftOutReason::Unreachable;
+            examined.errorNumber = status.errorNumber;
+            break;
+        case PathKind::Other:
+            examined.reason = LeftOutReason::NeitherFileNorDirectory;
+            break;
+        case PathKind::Directory:
+            if (givenAlone) {
+                resolveDirectory(fileSystem, path, examined);
+            } else {
+                examined.reason = LeftOutReason::DirectoryAmongOthers;
+            }
+            break;
+        case PathKind::RegularFile: {
+            examined.isFile = true;
+            auto [directory, name] = splitPath(path);
+            examined.name = std::move(name);
+            if (platform::isHidden(examined.name)) {
+                examined.reason = LeftOutReason::HiddenFile;
+            } else {
+                resolveDirectory(fileSystem, directory, examined);
+            }
+            break;
+        }
+    }
+    return examined;
+}
+
+std::string reasonText(const LeftOutPath& leftOut) {
+    switch (leftOut.reason) {
+        case LeftOutReason::Missing:
+            return "introuvable";
+        case LeftOutReason::Unreachable:
+            return platform::describeError(leftOut.errorNumber);
+        case LeftOutReason::HiddenFile:
+            return "fichier caché, que la liste des fichiers ne montre pas";
+        case LeftOutReason::NeitherFileNorDirectory:
+            return "ni un fichier ni un répertoire";
+        case LeftOutReason::DirectoryAmongOthers:
+            return "répertoire donné avec d'autres chemins";
+        case LeftOutReason::FilesOfSeveralDirectories:
+            return "fichiers de plusieurs répertoires";
+    }
+    return {};
+}
+
+}  // namespace
+
+Opening sortPathsToOpen(const platform::FileSystem& fileSystem,
+                        const std::vector<std::string>& paths) {
+    std::vector<Examined> examined;
+    examined.reserve(paths.size());
+    for (const std::string& path : paths) {
+        examined.push_back(examine(fileSystem, path, paths.size() == 1));
+    }
+
+    const auto usable = [](const Examined& each) { return !each.reason; };
+    const auto firstUsable = std::find_if(examined.begin(), examined.end(), usable);
+    const bool severalDirectories =
+        firstUsable != examined.end() &&
+        std::any_of(firstUsable, examined.end(), [&](const Examined& each) {
+            return usable(each) && each.directory != firstUsable->directory;
+        });
+    if (severalDirectories) {
+        for (Examined& each : examined) {
+            if (usable(each)) each.reason = LeftOutReason::FilesOfSeveralDirectories;
+        }
+    }
+
+    Opening opening;
+    for (std::size_t k = 0; k < paths.size(); ++k) {
+        if (examined[k].reason) {
+            opening.leftOut.push_back({paths[k], *examined[k].reason, examined[k].errorNumber});
+        }
+    }
+    if (!opening.leftOut.empty() || examined.empty()) return opening;
+    opening.directory = examined.front().directory;
+    for (Examined& each : examined) {
+        if (each.isFile) opening.namesToMark.push_back(std::move(each.name));
+    }
+    return opening;
+}
+
+std::string leftOutMessage(const std::vector<LeftOutPath>& leftOut) {
+    std::string message =
+        "Tobrelk s'ouvre sur un répertoire seul ou sur des fichiers d'un même répertoire ; "
+        "il reste dans le répertoire affiché. Laissés de côté :";
+    const std::size_t listed = std::min(leftOut.size(), kListedAtMost);
+    for (std::size_t k = 0; k < listed; ++k) {
+        message += "\n« " + leftOut[k].path + " » : " + reasonText(leftOut[k]);
+    }
+    if (leftOut.size() > listed) {
+        message += "\n… et " + std::to_string(leftOut.size() - listed) + " autres";
+    }
+    return message;
+}
+
+}  // namespace tobrelk::processing

@@ -1,0 +1,43 @@
+#include "Run.h"
+
+#include <utility>
+
+#include "Numbering.h"
+#include "TextCheck.h"
+#include "Undo.h"
+
+namespace tobrelk::renaming {
+
+PlannedRun planNumbering(std::string directory, const std::vector<platform::FileName>& entries,
+                         std::int32_t start) {
+    PlannedRun run{std::move(directory), RunKind::Numbering, numericRenames(entries, start), start,
+                   std::nullopt};
+    if (run.renames.size() < entries.size()) run.unnumbered = entries[run.renames.size()];
+    return run;
+}
+
+PlannedRun planTextRun(std::string directory, const std::vector<platform::FileName>& entries,
+                       TextPlacement placement, std::string_view text, std::int32_t start) {
+    checkNamingText(placement, text);
+    return {std::move(directory), RunKind::Text, textRenames(entries, placement, text), start,
+            std::nullopt};
+}
+
+std::int32_t startNumberAfter(const PlannedRun& run, const BatchResult& result) {
+    if (run.kind != RunKind::Numbering) return run.startBefore;
+    // The renames stop before the number that would leave no next one, so this fits.
+    return static_cast<std::int32_t>(run.startBefore +
+                                     static_cast<std::int64_t>(entriesSettledInOrder(result)));
+}
+
+PerformedRun performedRun(const PlannedRun& run, const BatchResult& result) {
+    return {run.directory, run.kind, run.startBefore, startNumberAfter(run, result),
+            undoRenames(result.performed)};
+}
+
+std::optional<std::string> numbersRunOutMessage(const PlannedRun& run, const BatchResult& result) {
+    if (!run.unnumbered || entriesSettledInOrder(result) < run.renames.size()) return std::nullopt;
+    return numberRangeExceeded(*run.unnumbered);
+}
+
+}  // namespace tobrelk::renaming

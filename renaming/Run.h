@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "BatchRun.h"
+#include "Rename.h"
+#include "TextNaming.h"
+
+namespace tobrelk::renaming {
+
+enum class RunKind { Numbering, Text };
+
+// A run as asked for, before any file is touched.
+struct PlannedRun {
+    // Absolute, since the user may have moved on by the time the run is undone.
+    std::string directory;
+    RunKind kind = RunKind::Text;
+    std::vector<Rename> renames;
+    // The start number before the run; a numbering run's first number.
+    std::int32_t startBefore = 0;
+    // The first entry left without a number because the numbers ran out.
+    std::optional<platform::FileName> unnumbered;
+};
+
+// A run that has been carried out, as far as it takes to put it back.
+struct PerformedRun {
+    std::string directory;
+    RunKind kind = RunKind::Text;
+    std::int32_t startBefore = 0;
+    // The start number the run left; the same as before for a text run.
+    std::int32_t startAfter = 0;
+    // What gives the run's files their old names again; empty when it renamed nothing.
+    std::vector<Rename> undoRenames;
+};
+
+// Numbers the entries from `start` on, as far as the numbers go.
+PlannedRun planNumbering(std::string directory, const std::vector<platform::FileName>& entries,
+                         std::int32_t start);
+
+// Throws ControlCharacterInText for a text no new name may hold.
+PlannedRun planTextRun(std::string directory, const std::vector<platform::FileName>& entries,
+                       TextPlacement placement, std::string_view text, std::int32_t start);
+
+// The start number after the run. A numbering run uses up one number per entry it settled in
+// order, renamed or not, so a stopped one leaves it at the first entry it did not reach.
+std::int32_t startNumberAfter(const PlannedRun& run, const BatchResult& result);
+
+PerformedRun performedRun(const PlannedRun& run, const BatchResult& result);
+
+// The message for a numbering run that reached the end of the numbers without being stopped;
+// none otherwise.
+std::optional<std::string> numbersRunOutMessage(const PlannedRun& run, const BatchResult& result);
+
+}  // namespace tobrelk::renaming

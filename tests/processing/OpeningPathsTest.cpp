@@ -1,0 +1,139 @@
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "TempDirectory.h"
+#include "platform/PosixFileSystem.h"
+#include "processing/OpeningPaths.h"
+
+namespace tobrelk::processing {
+namespace {
+
+using Names = std::vector<std::string>;
+using testing::TempDirectory;
+
+// A photo directory with a subdirectory of its own, on the real file system.
+class OpeningPaths : public ::testing::Test {
+  protected:
+    OpeningPaths() {
+        photos.write("a.jpg");
+        photos.write("b.jpg");
+        photos.write("caf\xe9.jpg");
+        photos.write(".hidden.jpg");
+        photos.makeDirectory("sub");
+        photos.write("sub/c.jpg");
+        photos.makeFifo("pipe");
+        EXPECT_EQ(symlink(others.pathOf("d.jpg").c_str(), photos.pathOf("link.jpg").c_str()), 0);
+        others.write("d.jpg");
+    }
+
+    Opening sort(const Names& paths) { return sortPathsToOpen(fileSystem, paths); }
+    std::string in(const std::string& name) const { return photos.pathOf(name); }
+
+    TempDirectory photos;
+    TempDirectory others;
+    platform::PosixFileSystem fileSystem;
+};
+
+TEST_F(OpeningPaths, NothingGivenLeavesTheWindowWhereItIs) {
+    const Opening opening = sort({});
+    EXPECT_EQ(opening.directory, "");
+    EXPECT_TRUE(opening.namesToMark.empty());
+    EXPECT_TRUE(opening.leftOut.empty());
+}
+
+TEST_F(OpeningPaths, OpensADirectoryGivenAloneByItsAbsolutePath) {
+    const std::string absolute = fileSystem.absoluteDirectory(photos.path());
+    for (const std::string& path : {photos.path(), photos.path() + "/", in("sub/..")}) {
+        const Opening opening = sort({path});
+        EXPECT_EQ(opening.directory, absolute) << path;
+        EXPECT_TRUE(opening.namesToMark.empty()) << path;
+        EXPECT_TRUE(opening.leftOut.empty()) << path;
+    }
+}
+
+// A link is marked where it lies, not where it points; names are bytes, not text.
+TEST_F(OpeningPaths, OpensTheDirectoryOfFilesGivenTogetherToMarkThem) {
+    const Opening opening = sort({in("b.jpg"), in("caf\xe9.jpg"), in("sub/../a.jpg"),
+                                  in("link.jpg"), photos.path() + "//b.jpg"});
+    EXPECT_EQ(opening.directory, fileSystem.absoluteDirectory(photos.path()));
+    EXPECT_EQ(opening.namesToMark, (Names{"b.jpg", "caf\xe9.jpg", "a.jpg", "link.jpg", "b.jpg"}));
+    EXPECT_TRUE(opening.leftOut.empty());
+}
+
+TEST_F(OpeningPaths, ResolvesRelativePathsAgainstTheCurrentDirectory) {
+    const std::string before = fileSystem.currentDirectory();
+    fileSystem.changeDirectory(in("sub"));
+    const Opening files = sort({"c.jpg", "./c.jpg", "../sub/c.jpg"});
+    const Opening parent = sort({".."});
+    fileSystem.changeDirectory(before);
+
+    EXPECT_EQ(files.directory, fileSystem.absoluteDirectory(in("sub")));
+    EXPECT_EQ(files.namesToMark, (Names{"c.jpg", "c.jpg", "c.jpg"}));
+    EXPECT_EQ(parent.directory, fileSystem.absoluteDirectory(photos.path()));
+}
+
+TEST_F(OpeningPaths, LeavesEverythingOutWhenAnyPathCannotBeOpened) {
+    const std::string tooLong = in(std::string(300, 'x'));
+    struct Case {
+        Names paths;
+        std::vector<LeftOutPath> leftOut;
+    };
+    const std::vector<Case> cases = {
+        {{in("a.jpg"), in("absent.jpg")}, {{in("absent.jpg"), LeftOutReason::Missing}}},
+        {{in("a.jpg/x")}, {{in("a.jpg/x"), LeftOutReason::Missing}}},
+        {{""}, {{"", LeftOutReason::Missing}}},
+        {{tooLong}, {{tooLong, LeftOutReason::Unreachable, ENAMETOOLONG}}},
+        {{in("pipe"), in("a.jpg")}, {{in("pipe"), LeftOutReason::NeitherFileNorDirectory}}},
+        {{"/dev/null"}, {{"/dev/null", LeftOutReason::NeitherFileNorDirectory}}},
+        {{in(".hidden.jpg")}, {{in(".hidden.jpg"), LeftOutReason::HiddenFile}}},
+        {{in("sub"), in("a.jpg")}, {{in("sub"), LeftOutReason::DirectoryAmongOthers}}},
+        {{in("sub"), photos.path()},
+         {{in("sub"), LeftOutReason::DirectoryAmongOthers},
+          {photos.path(), LeftOutReason::DirectoryAmongOthers}}},
+        {{in("a.jpg"), in("sub/c.jpg"), in("b.jpg")},
+         {{in("a.jpg"), LeftOutReason::FilesOfSeveralDirectories},
+          {in("sub/c.jpg"), LeftOutReason::FilesOfSeveralDirectories},
+          {in("b.jpg"), LeftOutReason::FilesOfSeveralDirectories}}},
+        {{in("a.jpg"), others.pathOf("d.jpg"), in("gone")},
+         {{in("a.jpg"), LeftOutReason::FilesOfSeveralDirectories},
+          {others.pathOf("d.jpg"), LeftOutReason::FilesOfSeveralDirectories},
+          {in("gone"), LeftOutReason::Missing}}},
+    };
+    for (const Case& each : cases) {
+        const Opening opening = sort(each.paths);
+        EXPECT_EQ(opening.leftOut, each.leftOut) << each.paths.front();
+        EXPECT_EQ(opening.directory, "") << each.paths.front();
+        EXPECT_TRUE(opening.namesToMark.empty()) << each.paths.front();
+    }
+}
+
+TEST(LeftOutMessage, SaysWhyForEachPathAndCountsThoseNotListed) {
+    EXPECT_EQ(leftOutMessage({{"/p/absent.jpg", LeftOutReason::Missing},
+                              {"/p/x", LeftOutReason::Unreachable, EACCES},
+                              {"/p/.cache", LeftOutReason::HiddenFile},
+                              {"/dev/null", LeftOutReason::NeitherFileNorDirectory},
+                              {"/p", LeftOutReason::DirectoryAmongOthers},
+                              {"/q/caf\xe9.jpg", LeftOutReason::FilesOfSeveralDirectories}}),
+              "Tobrelk s'ouvre sur un répertoire seul ou sur des fichiers d'un même répertoire ; "
+              "il reste dans le répertoire affiché. Laissés de côté :\n"
+              "« /p/absent.jpg » : introuvable\n"
+              "« /p/x » : accès refusé\n"
+              "« /p/.cache » : fichier caché, que la liste des fichiers ne montre pas\n"
+              "« /dev/null » : ni un fichier ni un répertoire\n"
+              "« /p » : répertoire donné avec d'autres chemins\n"
+              "« /q/caf\xe9.jpg » : fichiers de plusieurs répertoires");
+
+    std::vector<LeftOutPath> many;
+    for (int k = 1; k <= 25; ++k)
+        many.push_back({"/p/" + std::to_string(k), LeftOutReason::Missing});
+    const std::string message = leftOutMessage(many);
+    EXPECT_NE(message.find("« /p/10 » : introuvable\n… et 15 autres"), std::string::npos);
+    EXPECT_EQ(message.find("/p/11"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tobrelk::processing

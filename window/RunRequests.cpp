@@ -1,0 +1,21 @@
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "UTobrelk.h"
+
+namespace tobrelk::window {
+
+renaming::PlannedRun TFormTobrelk::plannedNumbering() const {
+    return renaming::planNumbering(DirectoryListBox1->directory(), ListBox1->entries(),
+                                   spinNbreDepart->value());
+}
+
+renaming::PlannedRun TFormTobrelk::plannedTextRun() const {
+    const auto placement = RadioButton1->isChecked()   ? renaming::TextPlacement::Before
+                           : RadioButton2->isChecked() ? renaming::TextPlacement::After
+                                                       : renaming::TextPlacement::Erase;
+    return renaming::planTextRun(DirectoryListBox1->directory(), ListBox1->entries(), placement,
+                                 Edit2->text().toUtf8().toStdString(), spinNbreDepart->value());
+}
+
+}  // namespace tobrelk::window
