@@ -15,8 +15,9 @@ namespace {
 // How many temporary names a change of case tries before it gives up.
 constexpr int kTemporaryNameAttempts = 100;
 
+// Some FUSE file systems number every file 0 (fusefat with use_ino): no sign of identity.
 bool sameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_ino != 0;
 }
 
 // Whether two names differ at most in the case of ASCII letters, which every case-insensitive

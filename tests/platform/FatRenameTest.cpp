@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "FuseMount.h"
 #include "TempDirectory.h"
@@ -34,12 +35,16 @@ const FatRename kFatRenames[] = {
     {"OntoAnotherFileUnderAnotherCase", "a.jpg", "B.JPG", EEXIST, {{"a.jpg", "a"}, {"b.jpg", "b"}}},
 };
 
-class FatRenameTest : public ::testing::TestWithParam<FatRename> {
+// Mount options besides read-write: fusefat numbers its files by name, or with use_ino all 0.
+const char* const kFatOptions[] = {"", ",use_ino"};
+
+class FatRenameTest : public ::testing::TestWithParam<std::tuple<FatRename, const char*>> {
   protected:
     void SetUp() override {
         if (const auto reason = testing::fatUnavailable(); !reason.empty()) GTEST_SKIP() << reason;
         directory.makeDirectory("card");
-        mount = testing::mountFatImage(images.pathOf("card.img"), directory.pathOf("card"));
+        mount = testing::mountFatImage(images.pathOf("card.img"), directory.pathOf("card"),
+                                       std::get<1>(GetParam()));
         ASSERT_TRUE(mount && mount->mounted());
         directory.write("card/a.jpg", "a");
         directory.write("card/b.jpg", "b");
@@ -58,15 +63,20 @@ class FatRenameTest : public ::testing::TestWithParam<FatRename> {
 
 TEST_P(FatRenameTest, RenamesWithoutReplacingAnyFile) {
     PosixFileSystem fileSystem;
-    const auto& rename = GetParam();
+    const auto& rename = std::get<0>(GetParam());
     EXPECT_EQ(fileSystem.renameNoReplace(directory.pathOf("card/" + rename.from),
                                          directory.pathOf("card/" + rename.to)),
               rename.error);
     EXPECT_EQ(card(), rename.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Renames, FatRenameTest, ::testing::ValuesIn(kFatRenames),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Renames, FatRenameTest,
+                         ::testing::Combine(::testing::ValuesIn(kFatRenames),
+                                            ::testing::ValuesIn(kFatOptions)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).label) +
+                                    (*std::get<1>(info.param) ? "NumberedZero" : "");
+                         });
 
 }  // namespace
 }  // namespace tobrelk::platform

@@ -61,10 +61,11 @@ std::string fatUnavailable() {
     return FuseMount::unavailable({"fusefat", "mkfs.fat", "fusermount"});
 }
 
-std::unique_ptr<FuseMount> mountFatImage(const std::string& image, const std::string& mountPoint) {
+std::unique_ptr<FuseMount> mountFatImage(const std::string& image, const std::string& mountPoint,
+                                         const std::string& options) {
     if (!runQuietly({"mkfs.fat", "-C", image, "4096"})) return nullptr;
     return std::make_unique<FuseMount>(
-        std::vector<std::string>{"fusefat", "-o", "rw+", image, mountPoint}, mountPoint);
+        std::vector<std::string>{"fusefat", "-o", "rw+" + options, image, mountPoint}, mountPoint);
 }
 
 }  // namespace tobrelk::testing

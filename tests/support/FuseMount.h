@@ -30,7 +30,8 @@ class FuseMount {
 // Why this machine cannot mount a FAT image through FUSE; empty when it can.
 std::string fatUnavailable();
 // Creates a small FAT image file at `image`, as a camera's card holds, and mounts it read-write
-// on `mountPoint`; null when the image cannot be made.
-std::unique_ptr<FuseMount> mountFatImage(const std::string& image, const std::string& mountPoint);
+// on `mountPoint` with the given mount options besides; null when the image cannot be made.
+std::unique_ptr<FuseMount> mountFatImage(const std::string& image, const std::string& mountPoint,
+                                         const std::string& options = {});
 
 }  // namespace tobrelk::testing
