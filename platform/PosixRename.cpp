@@ -37,8 +37,8 @@ bool equalIgnoringAsciiCase(const FileName& a, const FileName& b) {
 // that show the same size and time count as one. Either way the guess only decides whether
 // a change of case is tried; that change never replaces a file, whatever the guess.
 bool takenByItself(const FileName& from, const FileName& to) {
-    struct stat source {
-    }, target{};
+    struct stat source {};
+    struct stat target {};
     if (lstat(from.c_str(), &source) != 0 || lstat(to.c_str(), &target) != 0) return false;
     if (sameFile(source, target)) return source.st_nlink == 1;
     return S_ISREG(target.st_mode) && equalIgnoringAsciiCase(from, to) &&
@@ -77,8 +77,9 @@ int PosixFileSystem::moveNoReplace(const FileName& from, const FileName& to) {
 // whatever file holds it then, so a file another program saved there in the meantime moves
 // on under the new name rather than being lost. A kill between the two steps leaves the
 // file under its old name and an empty placeholder under the new one. What remains open is
-// a third program that itself replaces our placeholder before the rename: its file is then
-// replaced in turn, as one save of a name that did not exist a moment before.
+// a third program that itself replaces our placeholder, a name that did not exist a moment
+// before: before the rename, its file is replaced in turn; after a failed rename, between
+// the check that the placeholder is still ours and its removal, its file is removed.
 int PosixFileSystem::moveOntoPlaceholder(const FileName& from, const FileName& to) {
     const int placeholder = createExclusively(to);
     if (placeholder < 0) return -placeholder;
@@ -103,7 +104,8 @@ int PosixFileSystem::moveOntoPlaceholder(const FileName& from, const FileName& t
 // A case-insensitive file system holds the new name under the old one. The file steps aside
 // under a temporary name, which frees every case of its name, then takes the new name, both
 // without replacing anything; should another file hold the new name after all, it goes back.
-// Only if its old name was taken meanwhile too does it stay under the temporary name.
+// Only if its old name was taken meanwhile too, or on a kill between the steps, does it stay
+// under the temporary name.
 int PosixFileSystem::changeCase(const FileName& from, const FileName& to) {
     FileName temporary;
     int error = EEXIST;
