@@ -63,8 +63,10 @@ class FileSystem {
 
     // Renames a file of the current directory unless the new name is taken: an existing
     // file is never replaced. Only a regular file (or a link to one) is renamed: a name that
-    // holds a directory fails with EISDIR, one that holds anything else with ENOENT. Returns
-    // 0 on success, otherwise the errno of the failure.
+    // holds a directory fails with EISDIR, one that holds anything else with ENOENT. A change
+    // of case alone works on case-insensitive file systems too. Where the file system lacks
+    // the no-replace flag, a process killed during the rename may leave an empty file under
+    // the new name. Returns 0 on success, otherwise the errno of the failure.
     virtual int renameNoReplace(const FileName& from, const FileName& to) = 0;
 
     // Whether the file could be opened for writing by this program alone. Touches nothing and

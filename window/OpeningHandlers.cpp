@@ -8,7 +8,6 @@
 
 #include "ErrorReport.h"
 #include "UTobrelk.h"
-#include "processing/Marking.h"
 #include "processing/OpeningPaths.h"
 
 namespace tobrelk::window {
