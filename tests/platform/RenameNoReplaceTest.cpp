@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <string>
 
 #include "TempDirectory.h"
 #include "platform/PosixFileSystem.h"
@@ -66,7 +67,12 @@ TEST_P(RenameNoReplace, LeavesAloneWhatIsNoRegularFile) {
     EXPECT_EQ(directory.names(), (std::vector<std::string>{"a", "b", "d", "p"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(FlagAnswers, RenameNoReplace, ::testing::Values(0, EINVAL, ENOSYS));
+INSTANTIATE_TEST_SUITE_P(FlagAnswers, RenameNoReplace, ::testing::Values(0, EINVAL, ENOSYS),
+                         [](const auto& info) -> std::string {
+                             return info.param == 0        ? "RealFlag"
+                                    : info.param == EINVAL ? "FallbackAfterEINVAL"
+                                                           : "FallbackAfterENOSYS";
+                         });
 
 TEST(RenameNoReplaceFallback, TakesBackTheNewNameWhenTheOldOneStays) {
     TempDirectory directory;
