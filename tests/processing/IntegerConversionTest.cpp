@@ -14,6 +14,10 @@ struct Accepted {
     std::int32_t value;
 };
 
+void PrintTo(const Accepted& accepted, std::ostream* out) {
+    *out << ::testing::PrintToString(accepted.text) << " is " << accepted.value;
+}
+
 // Blanks change what a text says here, so they are spelled out too: "12 " names "12_space".
 std::string nameOfText(const std::string& text) {
     std::string spelled;
