@@ -9,23 +9,26 @@
 namespace tobrelk::testing {
 
 // A test name may hold letters, digits and '_' only. Signs that change what a number says are
-// spelled out; every other run of characters becomes one '_', so that "nothing renamed" names
-// the case "nothing_renamed" and "-2" names it "minus2".
+// spelled out ("-2" names "minus_2", "$A" names "dollar_A"); every other run of characters
+// becomes one '_', so that "nothing renamed" names "nothing_renamed" and "UTF-8" "UTF_8".
 inline std::string caseName(std::string_view text) {
     std::string name;
     const auto separate = [&name] {
         if (!name.empty() && name.back() != '_') name += '_';
     };
+    char previous = ' ';
     for (const char c : text) {
+        const bool startsAWord = !std::isalnum(static_cast<unsigned char>(previous));
         if (std::isalnum(static_cast<unsigned char>(c))) {
             name += c;
-        } else if (c == '-' || c == '+' || c == '$' || c == '.') {
+        } else if (c == '$' || (startsAWord && (c == '-' || c == '+'))) {
             separate();
-            name += c == '-' ? "minus" : c == '+' ? "plus" : c == '$' ? "dollar" : "dot";
+            name += c == '$' ? "dollar" : c == '-' ? "minus" : "plus";
             separate();
         } else {
             separate();
         }
+        previous = c;
     }
     while (!name.empty() && name.back() == '_') name.pop_back();
     return name.empty() ? "empty" : name;
