@@ -57,7 +57,12 @@ TEST_P(RenameNoReplace, LeavesAloneWhatIsNoRegularFile) {
     EXPECT_EQ(directory.names(), (std::vector<std::string>{"a", "b", "d", "p"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(FlagAnswers, RenameNoReplace, ::testing::Values(0, EINVAL, ENOSYS));
+INSTANTIATE_TEST_SUITE_P(FlagAnswers, RenameNoReplace, ::testing::Values(0, EINVAL, ENOSYS),
+                         [](const auto& info) -> std::string {
+                             return info.param == 0        ? "RealFlag"
+                                    : info.param == EINVAL ? "FallbackAfterEINVAL"
+                                                           : "FallbackAfterENOSYS";
+                         });
 
 // Two files alike but for the case of their names, as a case-sensitive file system holds
 // them: neither may replace the other, though they show the same size and time.

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "CaseName.h"
 #include "WindowTest.h"
 
 namespace tobrelk::testing {
@@ -146,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                               {"IMG_1.jpg", "img_2.jpg"},
                               3,
                               "img_",
-                              {{"1.jpg", "IMG_1.jpg"}, {"2.jpg", "img_2.jpg"}}}));
+                              {{"1.jpg", "IMG_1.jpg"}, {"2.jpg", "img_2.jpg"}}}),
+    testing::NamedByPrintTo());
 
 TEST_F(UndoTest, AFileGoneOrWhoseOldNameIsTakenStaysAsItIsAndIsReported) {
     createFiles({"a.jpg", "b.jpg", "c.jpg"});
