@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "FileSystem.h"
 #include "Translation.h"
 
 namespace tobrelk::platform {

@@ -1,9 +1,17 @@
 #include "SizeReport.h"
 
+#include <cstdint>
+#include <string>
+
 #include "platform/Translation.h"
 
 namespace tobrelk::processing {
 namespace {
+
+// "name: size", the name's bytes kept.
+std::string sizeLine(const std::string& name, std::int64_t size) {
+    return name + ": " + std::to_string(size);
+}
 
 void measure(const std::string& name, platform::FileSystem& fileSystem, SizeReportOutput& output) {
     switch (fileSystem.testWriteAccess(name)) {
@@ -24,10 +32,6 @@ void measure(const std::string& name, platform::FileSystem& fileSystem, SizeRepo
 }
 
 }  // namespace
-
-std::string sizeLine(const std::string& name, std::int64_t size) {
-    return name + ": " + std::to_string(size);
-}
 
 void reportSizes(const std::vector<std::string>& names, const Marks& marks,
                  platform::FileSystem& fileSystem, SizeReportOutput& output) {

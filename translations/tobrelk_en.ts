@@ -254,14 +254,6 @@
         <translation>Files to Rename</translation>
     </message>
     <message>
-        <source>Tobrelk Version 3.35 - 2021</source>
-        <translation>Tobrelk Version 3.35 - 2021</translation>
-    </message>
-    <message>
-        <source>Vasquel Version 3.35 - 2021</source>
-        <translation>Vasquel Version 3.35 - 2021</translation>
-    </message>
-    <message>
         <source>Choix du répertoire contenant les Fichiers à Renommer</source>
         <translation>Choose the directory holding the Files to Rename</translation>
     </message>
@@ -376,6 +368,14 @@
     <message>
         <source>Le répertoire a été déplacé pendant le renommage. Les fichiers renommés sont dans « %1 », qui est maintenant affiché ; « %2 » ne mène plus à ce répertoire.</source>
         <translation>The directory was moved during the renaming. The renamed files are in “%1”, which is now shown; “%2” no longer leads to that directory.</translation>
+    </message>
+    <message>
+        <source>Tobrelk Version %1 - 2021</source>
+        <translation>Tobrelk Version %1 - 2021</translation>
+    </message>
+    <message>
+        <source>Vasquel Version %1 - 2021</source>
+        <translation>Vasquel Version %1 - 2021</translation>
     </message>
 </context>
 </TS>

@@ -78,6 +78,9 @@ QRadioButton* radio(QWidget* parent, const char* name, QRect geometry) {
     return place(new QRadioButton(parent), name, geometry);
 }
 
+// Smaller than this a text is hard to read; one still too wide at this size is cut instead.
+constexpr int kSmallestPixelSize = 8;
+
 // Where the chosen face or the language runs wider than the designed text, a smaller size keeps
 // the whole text inside the control's fixed width. Each fit starts again from the designed size,
 // kept on the control at its first fit, so that a shorter text gets its size back.
@@ -90,7 +93,8 @@ void shrinkToFit(QWidget* widget) {
         widget->setProperty(kDesignedFont, widget->font());
     }
     QFont shrunk = widget->font();
-    while (widget->sizeHint().width() > widget->width() && shrunk.pixelSize() > 8) {
+    while (widget->sizeHint().width() > widget->width() &&
+           shrunk.pixelSize() > kSmallestPixelSize) {
         shrunk.setPixelSize(shrunk.pixelSize() - 1);
         widget->setFont(shrunk);
     }
@@ -218,9 +222,9 @@ void TFormTobrelk::createComponents() {
 }
 
 void TFormTobrelk::retranslateUi() {
-    setWindowTitle(tr("Tobrelk Version 3.35 - 2021"));
+    setWindowTitle(tr("Tobrelk Version %1 - 2021").arg(QStringLiteral(TOBRELK_VERSION)));
     Image1->setPixmap(bannerPicture(devicePixelRatioF(), language_));
-    versionPanel_->setText(tr("Vasquel Version 3.35 - 2021"));
+    versionPanel_->setText(tr("Vasquel Version %1 - 2021").arg(QStringLiteral(TOBRELK_VERSION)));
     Label5->setText(tr("Choix du répertoire contenant les Fichiers à Renommer"));
     Label7->setText(tr("Traitement"));
     Label6->setText(tr("Extension des Fichiers à Traiter :"));

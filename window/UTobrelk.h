@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QWidget>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <QWidget>
 
 #include "BoxText.h"
 #include "DirectoryListBox.h"

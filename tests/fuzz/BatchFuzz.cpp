@@ -2,8 +2,6 @@
 // program, as the input says: whatever happens, no content is lost, every outcome says
 // where its file is, and a single failed rename leaves no file under a temporary name.
 
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +9,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <fuzzer/FuzzedDataProvider.h>
 
 #include "renaming/BareName.h"
 #include "renaming/BatchRun.h"

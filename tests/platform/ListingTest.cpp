@@ -1,8 +1,8 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <algorithm>
 
 #include "TempDirectory.h"
 #include "platform/PosixFileSystem.h"

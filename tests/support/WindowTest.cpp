@@ -1,10 +1,11 @@
 #include "WindowTest.h"
 
+#include <algorithm>
+
 #include <unistd.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <algorithm>
 
 namespace tobrelk::testing {
 

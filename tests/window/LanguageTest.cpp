@@ -1,3 +1,6 @@
+#include <functional>
+#include <map>
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -5,8 +8,6 @@
 #include <QMenu>
 #include <QSettings>
 #include <QTimer>
-#include <functional>
-#include <map>
 
 #include "WindowTest.h"
 #include "window/Banner.h"
