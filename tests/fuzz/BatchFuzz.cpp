@@ -45,6 +45,7 @@ class MemoryFileSystem : public tobrelk::platform::FileSystem {
 
     std::string currentDirectory() const override { return "/"; }
     void changeDirectory(const std::string&) override {}
+    bool leadsToCurrentDirectory(const std::string&) const override { return true; }
     std::vector<FileName> listFiles(const std::string&) const override { return {}; }
     std::vector<FileName> listSubdirectories(const std::string&) const override { return {}; }
     std::vector<tobrelk::platform::Volume> volumes() const override { return {}; }

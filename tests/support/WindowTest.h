@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QString>
 #include <QTest>
 
 #include "RecordingMessages.h"
@@ -19,6 +20,14 @@
 #include "window/UTobrelk.h"
 
 namespace tobrelk::testing {
+
+// A renaming as the user asks for it.
+struct Renaming {
+    enum Kind { Numeric, Before, After, Erase };
+    Kind kind;
+    // The start number, or the text to place or erase.
+    QString value;
+};
 
 // The real window, started in a fresh temporary directory and driven by mouse and keys.
 class WindowTest : public ::testing::Test {
@@ -29,6 +38,12 @@ class WindowTest : public ::testing::Test {
                     std::optional<window::Language> language = std::nullopt);
 
     window::TFormTobrelk& form() { return *form_; }
+
+    // Files of the test's directory, or of its subdirectory `within`, whose content is their
+    // own name, so that a test can tell where each one went.
+    void createFiles(const std::vector<std::string>& names, const std::string& within = {});
+    // Runs a renaming on the processing list through the window's controls.
+    void run(const Renaming& renaming);
 
     void click(QAbstractButton* button);
     // Clicks a file-list entry found by its name, with Ctrl or Shift as given.
