@@ -20,8 +20,8 @@ constexpr int kTemporaryNameAttempts = 100;
 // rather than a hash of a name at every step.
 class BatchRun {
   public:
-    BatchRun(platform::FileSystem& fileSystem, const std::vector<Rename>& entries)
-        : fileSystem_(fileSystem),
+    BatchRun(const RenameNoReplace& renameNoReplace, const std::vector<Rename>& entries)
+        : renameNoReplace_(renameNoReplace),
           entries_(entries),
           source_(entries.size(), kNone),
           target_(entries.size(), kNone),
@@ -87,7 +87,7 @@ class BatchRun {
     }
 
     int rename(const FileName& from, const FileName& to) {
-        const int error = fileSystem_.renameNoReplace(from, to);
+        const int error = renameNoReplace_(from, to);
         if (error == 0) result_.performed.push_back({from, to});
         return error;
     }
@@ -206,7 +206,7 @@ class BatchRun {
         }
     }
 
-    platform::FileSystem& fileSystem_;
+    const RenameNoReplace& renameNoReplace_;
     const std::vector<Rename>& entries_;
     BatchResult result_;
     std::unordered_map<std::string_view, std::size_t> nameIds_;
@@ -231,7 +231,16 @@ class BatchRun {
 
 BatchResult renameBatch(platform::FileSystem& fileSystem, const std::vector<Rename>& entries,
                         const StepCallback& betweenSteps) {
-    return BatchRun(fileSystem, entries).run(betweenSteps);
+    return renameBatch(
+        [&fileSystem](const FileName& from, const FileName& to) {
+            return fileSystem.renameNoReplace(from, to);
+        },
+        entries, betweenSteps);
+}
+
+BatchResult renameBatch(const RenameNoReplace& rename, const std::vector<Rename>& entries,
+                        const StepCallback& betweenSteps) {
+    return BatchRun(rename, entries).run(betweenSteps);
 }
 
 std::vector<platform::FileName> entriesNotReached(const std::vector<Rename>& entries,

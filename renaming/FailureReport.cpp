@@ -1,20 +1,12 @@
 #include "FailureReport.h"
 
-#include "platform/ErrorText.h"
+#include "FailureReason.h"
 
 namespace tobrelk::renaming {
 namespace {
 
 std::string reason(const Outcome& outcome) {
-    switch (outcome.status) {
-        case Status::NameTakenInBatch:
-            return "un fichier précédent de la liste prend déjà ce nom";
-        case Status::NotAttempted:
-        case Status::Done:
-        case Status::Failed:
-            break;
-    }
-    std::string text = platform::describeError(outcome.error);
+    std::string text = failureReason(outcome);
     if (!outcome.leftAs.empty()) text += " ; il porte maintenant le nom « " + outcome.leftAs + " »";
     return text;
 }

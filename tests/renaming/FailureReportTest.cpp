@@ -19,7 +19,7 @@ TEST(FailureReport, ListsEachFileTriedWithItsNewNameAndReason) {
     EXPECT_EQ(failureReport({{"b.jpg", "1.jpg"}, {"c.jpg", "2.jpg"}},
                             {{Status::Failed, EEXIST, {}}, kDone}),
               "1 fichier n'a pas été renommé :\n"
-              "« b.jpg » → « 1.jpg » : un fichier de ce nom existe déjà");
+              "« b.jpg » → « 1.jpg » : existe déjà");
     EXPECT_EQ(failureReport({{"a", "x"}, {"b", "x"}, {"c", "sub/c"}, {"d", "e"}, {"f", "g"}},
                             {kDone,
                              {Status::NameTakenInBatch, 0, {}},
@@ -27,7 +27,7 @@ TEST(FailureReport, ListsEachFileTriedWithItsNewNameAndReason) {
                              {Status::Failed, EACCES, ".tobrelk-3"},
                              {Status::NotAttempted, 0, {}}}),
               "3 fichiers n'ont pas été renommés :\n"
-              "« b » → « x » : un fichier précédent de la liste prend déjà ce nom\n"
+              "« b » → « x » : nom en double\n"
               "« c » → « sub/c » : nom refusé\n"
               "« d » → « e » : accès refusé ; il porte maintenant le nom « .tobrelk-3 »");
 }
