@@ -224,15 +224,32 @@ void TFormTobrelk::createComponents() {
         QStringLiteral("Les nouveaux nom ne doivent pas exister dans le répertoire"));
     Button3->setDefault(true);
 
+    mnuApercuNumerique = new QAction(QStringLiteral("Aperçu du nommage numérique…"), this);
+    mnuApercuNumerique->setObjectName(QStringLiteral("mnuApercuNumerique"));
+    // Function keys: no text field nor list of the window claims them.
+    mnuApercuNumerique->setShortcut(QKeySequence(Qt::Key_F7));
+    mnuApercuTexte = new QAction(QStringLiteral("Aperçu du nommage texte…"), this);
+    mnuApercuTexte->setObjectName(QStringLiteral("mnuApercuTexte"));
+    mnuApercuTexte->setShortcut(QKeySequence(Qt::Key_F8));
+    for (QAction* preview : {mnuApercuNumerique, mnuApercuTexte}) {
+        preview->setShortcutVisibleInContextMenu(true);
+        preview->setEnabled(false);
+        ListBox1->addAction(preview);
+    }
     mnuAnnuler = new QAction(QStringLiteral("Annuler le dernier renommage"), this);
     mnuAnnuler->setObjectName(QStringLiteral("mnuAnnuler"));
     // Text fields take Ctrl+Z for themselves before a window shortcut sees it.
     mnuAnnuler->setShortcut(QKeySequence::Undo);
+    mnuAnnuler->setShortcutVisibleInContextMenu(true);
     mnuAnnuler->setEnabled(false);
     for (QWidget* list : std::initializer_list<QWidget*>{FileListBox1, ListBox1}) {
         list->setContextMenuPolicy(Qt::ActionsContextMenu);
         list->addAction(mnuAnnuler);
     }
+    auto* contextMenuKey = new QAction(this);
+    contextMenuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    addAction(contextMenuKey);
+    connect(contextMenuKey, &QAction::triggered, this, &TFormTobrelk::openContextMenuOfFocus);
 }
 
 void TFormTobrelk::setTabOrders() {

@@ -18,6 +18,10 @@
 
 namespace tobrelk::testing {
 
+// Sends a key where the platform delivers it: to the open popup's focused child, else to the
+// focused control of the modal dialog or of the window.
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
 // The real window, started in a fresh temporary directory and driven by mouse and keys.
 class WindowTest : public ::testing::Test {
   protected:

@@ -25,17 +25,6 @@ class CardMounted : public platform::PosixFileSystem {
     std::string start_;
 };
 
-// Sends a key where the platform delivers it: to the open popup's focused child, else to the
-// focused control of the modal dialog or of the window.
-void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = QApplication::activePopupWidget();
-    if (!target) target = QApplication::activeModalWidget();
-    if (target && target->focusWidget()) target = target->focusWidget();
-    if (!target) target = QApplication::focusWidget();
-    ASSERT_NE(target, nullptr);
-    QTest::keyClick(target, key, modifiers);
-}
-
 // A disk slow enough for the progress dialog to show: at the rename numbered `enterAt` the
 // user presses Enter.
 class SlowDisk : public platform::PosixFileSystem {
