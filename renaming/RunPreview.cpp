@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <unordered_map>
+#include <utility>
 
 #include "BatchRun.h"
 #include "FailureReason.h"
@@ -15,9 +16,9 @@ using platform::PathKind;
 // The names of one directory, renamed in memory the way renameNoReplace renames files.
 class NamesInMemory {
   public:
-    explicit NamesInMemory(const std::vector<platform::DirectoryEntry>& directory) {
+    explicit NamesInMemory(std::vector<platform::DirectoryEntry> directory) {
         kinds_.reserve(directory.size());
-        for (const auto& entry : directory) kinds_.emplace(entry.name, entry.kind);
+        for (auto& entry : directory) kinds_.emplace(std::move(entry.name), entry.kind);
     }
 
     int renameNoReplace(const FileName& from, const FileName& to) {
@@ -43,8 +44,8 @@ std::string counted(std::size_t count, const char* one, const char* several) {
 }  // namespace
 
 RunPreview previewRun(const PlannedRun& run, std::size_t entries,
-                      const std::vector<platform::DirectoryEntry>& directory) {
-    NamesInMemory names(directory);
+                      std::vector<platform::DirectoryEntry> directory) {
+    NamesInMemory names(std::move(directory));
     BatchResult result =
         renameBatch([&names](const FileName& from,
                              const FileName& to) { return names.renameNoReplace(from, to); },

@@ -23,7 +23,7 @@ struct RunPreview {
 // Predicts `run` over a list of `entries` entries by carrying out the run's own batch on the
 // names of `directory`, one listing of the directory taken as it is now.
 RunPreview previewRun(const PlannedRun& run, std::size_t entries,
-                      const std::vector<platform::DirectoryEntry>& directory);
+                      std::vector<platform::DirectoryEntry> directory);
 
 // Whether the entry keeps its name because its new name is that name.
 bool keepsItsName(const Rename& rename, const Outcome& outcome);

@@ -13,15 +13,16 @@
 
 namespace tobrelk::window {
 
-PreviewDialog::PreviewDialog(std::vector<platform::FileName> entries,
-                             std::vector<renaming::Rename> renames, renaming::RunPreview preview,
-                             QWidget* parent)
+PreviewDialog::PreviewDialog(std::vector<renaming::Rename> renames,
+                             std::vector<platform::FileName> notNumbered,
+                             renaming::RunPreview preview, QWidget* parent)
     : QDialog(parent),
       summary(new QLabel(this)),
       table(new QTableView(this)),
       renameButton(new QPushButton(QStringLiteral("Renommer"), this)),
       closeButton(new QPushButton(QStringLiteral("Fermer"), this)),
-      model_(new PreviewModel(std::move(entries), std::move(renames), std::move(preview), this)) {
+      model_(
+          new PreviewModel(std::move(renames), std::move(notNumbered), std::move(preview), this)) {
     setWindowTitle(QStringLiteral("Tobrelk – Aperçu"));
     setObjectName(QStringLiteral("PreviewDialog"));
 

@@ -20,8 +20,10 @@ class PreviewModel;
 class PreviewDialog : public QDialog {
     Q_OBJECT
   public:
-    PreviewDialog(std::vector<platform::FileName> entries, std::vector<renaming::Rename> renames,
-                  renaming::RunPreview preview, QWidget* parent);
+    // `notNumbered`: the entries after those of `renames`, which the numbers do not reach.
+    PreviewDialog(std::vector<renaming::Rename> renames,
+                  std::vector<platform::FileName> notNumbered, renaming::RunPreview preview,
+                  QWidget* parent);
 
     QLabel* summary;
     QTableView* table;

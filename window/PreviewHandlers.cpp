@@ -21,10 +21,12 @@ void TFormTobrelk::mnuApercuTexteClick(QObject*) {
 }
 
 void TFormTobrelk::showPreview(renaming::PlannedRun run, QPushButton* runButton) {
-    std::vector<platform::FileName> entries = ListBox1->entries();
+    const std::vector<platform::FileName>& entries = ListBox1->entries();
     renaming::RunPreview preview =
         renaming::previewRun(run, entries.size(), fileSystem_.listEntries(run.directory));
-    PreviewDialog dialog(std::move(entries), std::move(run.renames), std::move(preview), this);
+    std::vector<platform::FileName> notNumbered(
+        entries.begin() + static_cast<std::ptrdiff_t>(run.renames.size()), entries.end());
+    PreviewDialog dialog(std::move(run.renames), std::move(notNumbered), std::move(preview), this);
     connect(&dialog, &PreviewDialog::renameRequested, runButton, &QPushButton::click);
     dialog.exec();
 }

@@ -15,16 +15,16 @@ const QColor kFailureColour(0xb0, 0x00, 0x20);
 
 }  // namespace
 
-PreviewModel::PreviewModel(std::vector<platform::FileName> entries,
-                           std::vector<renaming::Rename> renames, renaming::RunPreview preview,
-                           QObject* parent)
+PreviewModel::PreviewModel(std::vector<renaming::Rename> renames,
+                           std::vector<platform::FileName> notNumbered,
+                           renaming::RunPreview preview, QObject* parent)
     : QAbstractTableModel(parent),
-      entries_(std::move(entries)),
       renames_(std::move(renames)),
+      notNumbered_(std::move(notNumbered)),
       preview_(std::move(preview)) {}
 
 int PreviewModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+    return parent.isValid() ? 0 : static_cast<int>(preview_.outcomes.size());
 }
 
 int PreviewModel::columnCount(const QModelIndex& parent) const {
@@ -33,6 +33,11 @@ int PreviewModel::columnCount(const QModelIndex& parent) const {
 
 bool PreviewModel::fails(int row) const {
     return preview_.outcomes[static_cast<std::size_t>(row)].status != renaming::Status::Done;
+}
+
+const platform::FileName& PreviewModel::nameAt(int row) const {
+    const auto i = static_cast<std::size_t>(row);
+    return i < renames_.size() ? renames_[i].from : notNumbered_[i - renames_.size()];
 }
 
 const renaming::Rename& PreviewModel::renameAt(int row) const {
@@ -49,7 +54,7 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole:
             switch (index.column()) {
                 case CurrentName:
-                    return displayText(entries_[static_cast<std::size_t>(row)]);
+                    return displayText(nameAt(row));
                 case NewName:
                     return displayText(renameAt(row).to);
                 case Outcome:

@@ -16,7 +16,8 @@ class PreviewModel : public QAbstractTableModel {
   public:
     enum Column { CurrentName, NewName, Outcome, ColumnCount };
 
-    PreviewModel(std::vector<platform::FileName> entries, std::vector<renaming::Rename> renames,
+    // `notNumbered`: the entries after those of `renames`, which the numbers do not reach.
+    PreviewModel(std::vector<renaming::Rename> renames, std::vector<platform::FileName> notNumbered,
                  renaming::RunPreview preview, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -28,11 +29,12 @@ class PreviewModel : public QAbstractTableModel {
     bool fails(int row) const;
 
   private:
-    // The entry's rename; none for an entry the numbers do not reach.
+    const platform::FileName& nameAt(int row) const;
+    // The entry's new name; none for an entry the numbers do not reach.
     const renaming::Rename& renameAt(int row) const;
 
-    std::vector<platform::FileName> entries_;
     std::vector<renaming::Rename> renames_;
+    std::vector<platform::FileName> notNumbered_;
     renaming::RunPreview preview_;
 };
 

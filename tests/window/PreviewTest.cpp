@@ -144,6 +144,22 @@ TEST_F(PreviewTest, ShiftF10AndEnterOpenTheNumberingPreview) {
     EXPECT_TRUE(messages.boxes.empty());
 }
 
+// The entries past the last number are named, and marked as left out.
+TEST_F(PreviewTest, EntriesBeyondTheNumbersAreShownLeftOut) {
+    openAndFill({"a.jpg", "b.jpg", "c.png"});
+    typeInto(form().spinNbreDepart, "2147483646");
+    activate();
+    onPreview([this](PreviewDialog& dialog) {
+        shown = rowsOf(dialog);
+        summary = dialog.summary->text();
+    });
+    pressKey(Qt::Key_F7);
+    EXPECT_EQ(shown, (std::vector<Row>{{"a.jpg", "2147483646.jpg", "renommé", false},
+                                       {"b.jpg", "", "hors de la plage des numéros", true},
+                                       {"c.png", "", "hors de la plage des numéros", true}}));
+    EXPECT_EQ(summary, "1 fichier sera renommé, 2 ne le seront pas.");
+}
+
 // The Menu key, two steps down: the text preview, with the radio button as it is.
 TEST_F(PreviewTest, MenuKeyOpensTheTextPreview) {
     openAndFill({"a.jpg", "b.jpg"});
