@@ -1,6 +1,8 @@
 #include "RunPreview.h"
 
 #include <cerrno>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -37,6 +39,42 @@ class NamesInMemory {
     std::unordered_map<FileName, PathKind> kinds_;
 };
 
+// The outcomes when the moves meet nothing: every file that moves is a file of the directory
+// that only one move takes, and no new name is held by anything there. Each move is then free
+// of every other, and the batch gives each one its new name. None otherwise.
+std::optional<std::vector<Outcome>> outcomesOfFreeMoves(
+    const std::vector<Rename>& renames, const std::vector<platform::DirectoryEntry>& directory) {
+    struct Entry {
+        PathKind kind;
+        bool moves = false;
+    };
+    BatchPlan plan = planBatch(renames);
+    std::unordered_map<std::string_view, Entry> entries;
+    entries.reserve(directory.size());
+    for (const auto& entry : directory) entries.emplace(entry.name, Entry{entry.kind});
+    for (const std::size_t i : plan.moves) {
+        if (entries.contains(renames[i].to)) return std::nullopt;
+        const auto source = entries.find(renames[i].from);
+        if (source == entries.end() || source->second.kind != PathKind::RegularFile ||
+            source->second.moves) {
+            return std::nullopt;
+        }
+        source->second.moves = true;
+        plan.outcomes[i].status = Status::Done;
+    }
+    return std::move(plan.outcomes);
+}
+
+// The outcomes of the run's own batch, carried out on the names held in memory.
+std::vector<Outcome> outcomesOfBatch(const std::vector<Rename>& renames,
+                                     std::vector<platform::DirectoryEntry> directory) {
+    NamesInMemory names(std::move(directory));
+    return renameBatch([&names](const FileName& from,
+                                const FileName& to) { return names.renameNoReplace(from, to); },
+                       renames)
+        .outcomes;
+}
+
 std::string counted(std::size_t count, const char* one, const char* several) {
     return std::to_string(count) + (count == 1 ? one : several);
 }
@@ -45,12 +83,10 @@ std::string counted(std::size_t count, const char* one, const char* several) {
 
 RunPreview previewRun(const PlannedRun& run, std::size_t entries,
                       std::vector<platform::DirectoryEntry> directory) {
-    NamesInMemory names(std::move(directory));
-    BatchResult result =
-        renameBatch([&names](const FileName& from,
-                             const FileName& to) { return names.renameNoReplace(from, to); },
-                    run.renames);
-    RunPreview preview{std::move(result.outcomes), 0, 0, 0};
+    auto outcomes = outcomesOfFreeMoves(run.renames, directory);
+    RunPreview preview{
+        outcomes ? std::move(*outcomes) : outcomesOfBatch(run.renames, std::move(directory)), 0, 0,
+        0};
     preview.outcomes.resize(entries, {Status::Failed, kOutOfNumbers, {}});
     for (std::size_t i = 0; i < preview.outcomes.size(); ++i) {
         const Outcome& outcome = preview.outcomes[i];

@@ -20,8 +20,9 @@ struct RunPreview {
     std::size_t failing = 0;
 };
 
-// Predicts `run` over a list of `entries` entries by carrying out the run's own batch on the
-// names of `directory`, one listing of the directory taken as it is now.
+// Predicts `run` over a list of `entries` entries from `directory`, one listing of the
+// directory taken as it is now: the batch's own plan, and, when moves meet one another or
+// names held in the directory, the run's own batch carried out on the names in memory.
 RunPreview previewRun(const PlannedRun& run, std::size_t entries,
                       std::vector<platform::DirectoryEntry> directory);
 
