@@ -67,6 +67,9 @@ class FileSystem {
     virtual std::string currentDirectory() const = 0;
     // Throws FileSystemError when the directory cannot be entered.
     virtual void changeDirectory(const std::string& path) = 0;
+    // Whether `path` leads to the current directory itself (the same device and inode), which
+    // another program may have moved away; false when it leads nowhere.
+    virtual bool leadsToCurrentDirectory(const std::string& path) const = 0;
 
     // Regular, non-hidden files of the directory, unsorted. Throws FileSystemError.
     virtual std::vector<FileName> listFiles(const std::string& directory) const = 0;

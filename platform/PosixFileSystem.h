@@ -9,6 +9,7 @@ class PosixFileSystem : public FileSystem {
   public:
     std::string currentDirectory() const override;
     void changeDirectory(const std::string& path) override;
+    bool leadsToCurrentDirectory(const std::string& path) const override;
     std::vector<FileName> listFiles(const std::string& directory) const override;
     std::vector<FileName> listSubdirectories(const std::string& directory) const override;
     std::vector<DirectoryEntry> listEntries(const std::string& directory) const override;

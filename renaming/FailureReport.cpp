@@ -1,39 +1,54 @@
 #include "FailureReport.h"
 
+#include "ElideMiddle.h"
 #include "FailureReason.h"
 
 namespace tobrelk::renaming {
 namespace {
 
-std::string reason(const Outcome& outcome) {
+std::string quoted(const std::string& name, std::size_t characters) {
+    return "« " + elideMiddle(name, characters) + " »";
+}
+
+std::string reason(const Outcome& outcome, std::size_t nameCharacters) {
     std::string text = failureReason(outcome);
-    if (!outcome.leftAs.empty()) text += " ; il porte maintenant le nom « " + outcome.leftAs + " »";
+    if (!outcome.leftAs.empty()) {
+        text += " ; il porte maintenant le nom " + quoted(outcome.leftAs, nameCharacters);
+    }
     return text;
+}
+
+std::string line(const Rename& entry, const Outcome& outcome, std::size_t nameCharacters) {
+    return "\n" + quoted(entry.from, nameCharacters) + " → " + quoted(entry.to, nameCharacters) +
+           " : " + reason(outcome, nameCharacters);
 }
 
 }  // namespace
 
-std::string failureReport(const std::vector<Rename>& entries,
-                          const std::vector<Outcome>& outcomes) {
-    std::string lines;
+FailureReport failureReport(const std::vector<Rename>& entries,
+                            const std::vector<Outcome>& outcomes) {
+    std::string shortLines;
+    std::string fullLines;
     std::size_t failures = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         // Entries a cancelled run did not reach were not tried: they wait in the list.
         if (outcomes[i].status == Status::Done || outcomes[i].status == Status::NotAttempted) {
             continue;
         }
-        if (++failures > kReportedFailures) continue;
-        lines +=
-            "\n« " + entries[i].from + " » → « " + entries[i].to + " » : " + reason(outcomes[i]);
+        fullLines += line(entries[i], outcomes[i], kAnyLength);
+        if (++failures <= kReportedFailures) {
+            shortLines += line(entries[i], outcomes[i], kSummaryNameCharacters);
+        }
     }
     if (failures == 0) return {};
-    const std::string count = std::to_string(failures);
-    std::string report = failures == 1 ? "1 fichier n'a pas été renommé :"
-                                       : count + " fichiers n'ont pas été renommés :";
-    report += lines;
+    const std::string header =
+        failures == 1 ? "1 fichier n'a pas été renommé :"
+                      : std::to_string(failures) + " fichiers n'ont pas été renommés :";
+    FailureReport report{header + shortLines, {}};
     if (failures > kReportedFailures) {
-        report += "\n… et " + std::to_string(failures - kReportedFailures) + " autres";
+        report.summary += "\n… et " + std::to_string(failures - kReportedFailures) + " autres";
     }
+    if (report.summary != header + fullLines) report.details = header + fullLines;
     return report;
 }
 

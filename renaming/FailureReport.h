@@ -8,12 +8,22 @@
 
 namespace tobrelk::renaming {
 
-// At most this many files are listed one by one.
+// At most this many files are listed one by one in the summary.
 inline constexpr std::size_t kReportedFailures = 20;
+// Longer names are shortened in the middle in the summary.
+inline constexpr std::size_t kSummaryNameCharacters = 40;
 
 // The report of the entries that were tried and did not get their new name: how many, then
 // one line each with the old name, the new name and the reason in plain words, the names as
-// their bytes. Empty when every entry tried got its new name.
-std::string failureReport(const std::vector<Rename>& entries, const std::vector<Outcome>& outcomes);
+// their bytes. Both parts are empty when every entry tried got its new name.
+struct FailureReport {
+    // Short enough for a message box: the first failures, long names shortened.
+    std::string summary;
+    // Every failure with its full names, when the summary leaves anything out; else empty.
+    std::string details;
+};
+
+FailureReport failureReport(const std::vector<Rename>& entries,
+                            const std::vector<Outcome>& outcomes);
 
 }  // namespace tobrelk::renaming

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Numbering.h"
+#include "TextCheck.h"
 #include "Undo.h"
 
 namespace tobrelk::renaming {
@@ -17,6 +18,7 @@ PlannedRun planNumbering(std::string directory, const std::vector<platform::File
 
 PlannedRun planTextRun(std::string directory, const std::vector<platform::FileName>& entries,
                        TextPlacement placement, std::string_view text, std::int32_t start) {
+    checkNamingText(placement, text);
     return {std::move(directory), RunKind::Text, textRenames(entries, placement, text), start,
             std::nullopt};
 }

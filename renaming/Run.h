@@ -41,6 +41,7 @@ struct PerformedRun {
 PlannedRun planNumbering(std::string directory, const std::vector<platform::FileName>& entries,
                          std::int32_t start);
 
+// Throws ControlCharacterInText for a text no new name may hold.
 PlannedRun planTextRun(std::string directory, const std::vector<platform::FileName>& entries,
                        TextPlacement placement, std::string_view text, std::int32_t start);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "Run.h"
 
@@ -19,6 +20,9 @@ class RunHistory {
     // Hands out the run to undo next, which there must be, and forgets it, so that it is
     // never undone twice; what the undo does not reach is recorded again.
     PerformedRun takeLast();
+
+    // The last run's directory, found at `present` after another program moved it from `was`.
+    void relocate(const std::string& was, const std::string& present);
 
   private:
     std::optional<PerformedRun> last_;

@@ -8,7 +8,8 @@ namespace tobrelk::window {
 // Title of every message box: the program file's name.
 inline const QString kApplicationTitle = QStringLiteral("Tobrelk");
 
-// Shows bytes that name a file or hold a message; invalid UTF-8 is shown, never kept.
+// Shows bytes that name a file or hold a message. Each byte that is not part of valid UTF-8
+// shows as "\xFF", so that names differing only there can be told apart.
 QString displayText(std::string_view bytes);
 
 // The general error report's text: the message, with a full stop added when it ends in a

@@ -1,12 +1,9 @@
 #include <QLineEdit>
-#include <exception>
 
-#include "ErrorReport.h"
 #include "RenameProgress.h"
 #include "UTobrelk.h"
 #include "processing/IntegerConversion.h"
 #include "renaming/BatchRun.h"
-#include "renaming/FailureReport.h"
 
 namespace tobrelk::window {
 
@@ -16,16 +13,16 @@ void TFormTobrelk::Button3Click(QObject*) {
     const auto result = performRun(run);
     // With nothing to number the start number stays as the user typed it.
     if (!run.renames.empty()) spinNbreDepart->setValue(renaming::startNumberAfter(run, result));
-    rereadAndReport(renaming::failureReport(run.renames, result.outcomes));
+    rereadAndReport(run.directory, run.renames, result.outcomes);
     if (const auto message = renaming::numbersRunOutMessage(run, result)) {
-        reportError(displayText(*message));
+        reportError(*message);
     }
 }
 
 void TFormTobrelk::Button2Click(QObject*) {
     const renaming::PlannedRun run = plannedTextRun();
     const auto result = performRun(run);
-    rereadAndReport(renaming::failureReport(run.renames, result.outcomes));
+    rereadAndReport(run.directory, run.renames, result.outcomes);
 }
 
 void TFormTobrelk::consultDigitsField(std::size_t entries) {
@@ -55,18 +52,6 @@ renaming::BatchResult TFormTobrelk::renameWithProgress(
     return renaming::renameBatch(
         fileSystem_, renames,
         [&progress](std::size_t done, std::size_t total) { return progress.step(done, total); });
-}
-
-void TFormTobrelk::rereadAndReport(const std::string& report) {
-    // The report comes first should the directory no longer be readable.
-    std::exception_ptr readFailure;
-    try {
-        readFileList();
-    } catch (...) {
-        readFailure = std::current_exception();
-    }
-    if (!report.empty()) messages_.showError(kApplicationTitle, displayText(report));
-    if (readFailure) std::rethrow_exception(readFailure);
 }
 
 }  // namespace tobrelk::window

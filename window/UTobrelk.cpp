@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "BoxText.h"
 #include "ErrorReport.h"
 #include "processing/NameOrder.h"
 
@@ -67,14 +68,15 @@ void TFormTobrelk::guarded(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
-        reportError(displayText(error.what()));
+        reportError(error.what());
     } catch (...) {
-        reportError(QStringLiteral("Erreur inattendue"));
+        reportError("Erreur inattendue");
     }
 }
 
-void TFormTobrelk::reportError(const QString& message) {
-    messages_.showError(kApplicationTitle, withFullStop(message));
+void TFormTobrelk::reportError(std::string_view message) {
+    const BoxText box = fittedText(message);
+    messages_.showError(kApplicationTitle, withFullStop(box.text), withFullStop(box.details));
 }
 
 // Controls without a use for Enter leave it unaccepted, so it travels up to the window; buttons

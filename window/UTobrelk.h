@@ -4,8 +4,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "BoxText.h"
 #include "DirectoryListBox.h"
 #include "DriveComboBox.h"
 #include "FileListBox.h"
@@ -126,7 +128,8 @@ class TFormTobrelk : public QWidget {
 
     // Runs a handler; whatever it throws goes to the general error report.
     void guarded(const std::function<void()>& handler);
-    void reportError(const QString& message);
+    // The general error report of a message's bytes.
+    void reportError(std::string_view message);
 
     // The directory chain: enters `path`, lists it in the directory and file lists, then
     // raises the directory list's change event. Leaves everything as it was on failure.
@@ -155,8 +158,15 @@ class TFormTobrelk : public QWidget {
     renaming::BatchResult performRun(const renaming::PlannedRun& run);
     // Renames as one batch, showing progress on a long run, which the user may stop.
     renaming::BatchResult renameWithProgress(const std::vector<renaming::Rename>& renames);
-    // Re-reads the file list and shows the report of the files not renamed, if any.
-    void rereadAndReport(const std::string& report);
+    // After a run that entered `runDirectory`: re-reads the file list, then shows the report
+    // of the files not renamed, the files it hid and a directory moved meanwhile, each if any.
+    void rereadAndReport(const std::string& runDirectory,
+                         const std::vector<renaming::Rename>& renames,
+                         const std::vector<renaming::Outcome>& outcomes);
+    // Re-reads the file list, unless another program moved the run's directory away from
+    // `runDirectory` while the run went on: then shows that directory, the current one, where
+    // it is now, and returns the notice to show.
+    BoxText showRunDirectory(const std::string& runDirectory);
     // Keeps a run that renamed a file as the one to undo, and offers the undo when there is one.
     void recordForUndo(renaming::PerformedRun run);
     // Once a numbering run is wholly undone: the start number it had before the run.

@@ -2,7 +2,6 @@
 #include <utility>
 
 #include "UTobrelk.h"
-#include "renaming/FailureReport.h"
 #include "renaming/Undo.h"
 
 namespace tobrelk::window {
@@ -19,7 +18,7 @@ void TFormTobrelk::mnuAnnulerClick(QObject*) {
     renaming::PerformedRun left = renaming::leftToUndo(run, result);
     if (left.undoRenames.empty()) giveStartNumberBack(run);
     recordForUndo(std::move(left));
-    rereadAndReport(renaming::failureReport(undo.renames, result.outcomes));
+    rereadAndReport(undo.directory, undo.renames, result.outcomes);
 }
 
 void TFormTobrelk::giveStartNumberBack(const renaming::PerformedRun& run) {

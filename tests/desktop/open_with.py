@@ -6,6 +6,7 @@ Arguments: the installed menu entry, and the directory holding the installed pro
 Needs an X display, a D-Bus session bus, gio and python3-pyatspi.
 """
 
+import codecs
 import os
 import signal
 import subprocess
@@ -18,6 +19,12 @@ from accessibility_tree import announced_name, check, descendants, failures, wai
 
 FILES = [b"notes.txt", b"photo1.jpg", b"photo2.jpg", b"caf\xe9.jpg"]
 GIVEN = [b"photo2.jpg", b"caf\xe9.jpg"]
+
+
+codecs.register_error(
+    "tobrelk_escape",
+    lambda error: ("".join(f"\\x{byte:02X}" for byte in error.object[error.start:error.end]),
+                   error.end))
 
 
 def tobrelk_window():
@@ -39,8 +46,8 @@ def file_list_entries(window):
 
 
 def shown(name):
-    """How the window shows a name: bytes that are not UTF-8 as replacement characters."""
-    return name.decode("utf-8", errors="replace")
+    """How the window shows a name: each byte that is not UTF-8 as \\xHH."""
+    return name.decode("utf-8", errors="tobrelk_escape")
 
 
 def main():

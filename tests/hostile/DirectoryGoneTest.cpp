@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include <QAction>
+
 #include "HostileTest.h"
 
 namespace tobrelk::testing {
@@ -96,6 +98,42 @@ TEST_F(DirectoryGoneTest, AnUnreadableDirectoryCannotBeOpenedAgainAndTheWindowSt
     EXPECT_EQ(messages.boxes, std::vector<Box>{listingError("accès refusé")});
     EXPECT_EQ(form().DirectoryListBox1->directory(), directory.path());
     expectUsable();
+}
+
+// Another program moves the directory away while a run renames in it, and puts a directory of
+// its own at its path.
+TEST_F(DirectoryGoneTest, AfterARunTheWindowShowsTheDirectoryTheRunUsedAndSaysItMoved) {
+    fileSystem.beforeRename = [this](int call, const auto&, const auto&) {
+        if (call == 1) {
+            directory.rename("photos", "moved");
+            directory.makeDirectory("photos");
+            directory.write("photos/other.jpg", "other");
+        }
+        return 0;
+    };
+    run({Renaming::Numeric, "1"});
+
+    EXPECT_EQ(
+        directory.files(),
+        (Files{{"moved/1.jpg", "a.jpg"}, {"moved/2.jpg", "b.jpg"}, {"photos/other.jpg", "other"}}));
+    EXPECT_EQ(form().DirectoryListBox1->directory(), directory.pathOf("moved"));
+    EXPECT_EQ(fileList(), (Names{"1.jpg", "2.jpg"}));
+    EXPECT_EQ(messages.boxes,
+              (std::vector<Box>{{RecordingMessages::Kind::Message, "Tobrelk",
+                                 "Le répertoire a été déplacé pendant le renommage. Les fichiers "
+                                 "renommés sont dans « " +
+                                     QString::fromStdString(directory.pathOf("moved")) +
+                                     " », qui est maintenant affiché ; « " +
+                                     QString::fromStdString(directory.pathOf("photos")) +
+                                     " » ne mène plus à ce répertoire."}}));
+
+    // The undo puts the names back where the run gave them, not in the other directory.
+    form().mnuAnnuler->trigger();
+    EXPECT_EQ(
+        directory.files(),
+        (Files{{"moved/a.jpg", "a.jpg"}, {"moved/b.jpg", "b.jpg"}, {"photos/other.jpg", "other"}}));
+    EXPECT_EQ(fileList(), (Names{"a.jpg", "b.jpg"}));
+    EXPECT_EQ(messages.boxes.size(), 1u);
 }
 
 const Box kOk{RecordingMessages::Kind::Message, "Tobrelk", "Ok"};

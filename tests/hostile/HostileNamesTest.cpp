@@ -113,9 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {Renaming::Numeric, "1"},
                   {{"1.jpg", "*?.jpg"}, {"2", "p.q:r"}, {"3", "x.y\\z"}},
                   {}},
-        NamesCase{"TextWithASlashOrANul",
+        NamesCase{"TextWithASlash",
                   {"a.jpg"},
-                  {Renaming::Before, QString("x") + QChar(0) + "/"},
+                  {Renaming::Before, "x/"},
                   {{"a.jpg", "a.jpg"}},
                   {"a.jpg"}}),
     [](const auto& info) { return std::string(info.param.label); });

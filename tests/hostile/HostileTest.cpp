@@ -70,8 +70,9 @@ Names HostileTest::notRenamed(const Renames& intended) {
 QString HostileTest::renamingReport() const {
     static const QRegularExpression header("^\\d+ fichiers? n'(a|ont) pas été renommés? :");
     for (const auto& box : messages.boxes) {
+        // The details, when there are any, list every file the summary leaves out.
         if (box.kind == RecordingMessages::Kind::Error && header.match(box.text).hasMatch()) {
-            return box.text;
+            return box.details.isEmpty() ? box.text : box.details;
         }
     }
     return {};

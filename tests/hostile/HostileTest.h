@@ -55,7 +55,7 @@ class HostileTest : public WindowTest {
     // file list.
     void expectUsable();
 
-    // The text of the renaming's failure report, empty when none was shown.
+    // The renaming's failure report in full, empty when none was shown.
     QString renamingReport() const;
 
     // The subdirectory of the test's directory the window works in, empty for the directory

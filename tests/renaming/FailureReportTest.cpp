@@ -10,39 +10,78 @@ namespace {
 
 const Outcome kDone{Status::Done, 0, {}};
 
+std::string summary(const std::vector<Rename>& entries, const std::vector<Outcome>& outcomes) {
+    const FailureReport report = failureReport(entries, outcomes);
+    EXPECT_EQ(report.details, "") << "the summary leaves nothing out";
+    return report.summary;
+}
+
 TEST(FailureReport, IsEmptyWhenEveryFileWasRenamed) {
-    EXPECT_EQ(failureReport({{"a", "1"}}, {kDone}), "");
-    EXPECT_EQ(failureReport({}, {}), "");
+    EXPECT_EQ(summary({{"a", "1"}}, {kDone}), "");
+    EXPECT_EQ(summary({}, {}), "");
 }
 
 TEST(FailureReport, ListsEachFileTriedWithItsNewNameAndReason) {
-    EXPECT_EQ(failureReport({{"b.jpg", "1.jpg"}, {"c.jpg", "2.jpg"}},
-                            {{Status::Failed, EEXIST, {}}, kDone}),
-              "1 fichier n'a pas été renommé :\n"
-              "« b.jpg » → « 1.jpg » : existe déjà");
-    EXPECT_EQ(failureReport({{"a", "x"}, {"b", "x"}, {"c", "sub/c"}, {"d", "e"}, {"f", "g"}},
-                            {kDone,
-                             {Status::NameTakenInBatch, 0, {}},
-                             {Status::Failed, EINVAL, {}},
-                             {Status::Failed, EACCES, ".tobrelk-3"},
-                             {Status::NotAttempted, 0, {}}}),
+    EXPECT_EQ(
+        summary({{"b.jpg", "1.jpg"}, {"c.jpg", "2.jpg"}}, {{Status::Failed, EEXIST, {}}, kDone}),
+        "1 fichier n'a pas été renommé :\n"
+        "« b.jpg » → « 1.jpg » : existe déjà");
+    EXPECT_EQ(summary({{"a", "x"}, {"b", "x"}, {"c", "sub/c"}, {"d", "e"}, {"f", "g"}},
+                      {kDone,
+                       {Status::NameTakenInBatch, 0, {}},
+                       {Status::Failed, EINVAL, {}},
+                       {Status::Failed, EACCES, ".tobrelk-3"},
+                       {Status::NotAttempted, 0, {}}}),
               "3 fichiers n'ont pas été renommés :\n"
               "« b » → « x » : nom en double\n"
               "« c » → « sub/c » : nom refusé\n"
               "« d » → « e » : accès refusé ; il porte maintenant le nom « .tobrelk-3 »");
 }
 
-TEST(FailureReport, ListsTwentyFilesThenCountsTheRest) {
+TEST(FailureReport, ListsTwentyFilesThenCountsTheRestAndDetailsEveryOne) {
     std::vector<Rename> entries;
-    std::string expected = "25 fichiers n'ont pas été renommés :";
+    std::string summary = "25 fichiers n'ont pas été renommés :";
+    std::string details = summary;
     for (int i = 0; i < 25; ++i) {
         entries.push_back({"f" + std::to_string(i), "g"});
-        if (i < 20)
-            expected += "\n« f" + std::to_string(i) + " » → « g » : le fichier n'existe plus";
+        const std::string line =
+            "\n« f" + std::to_string(i) + " » → « g » : le fichier n'existe plus";
+        if (i < 20) summary += line;
+        details += line;
     }
-    expected += "\n… et 5 autres";
-    EXPECT_EQ(failureReport(entries, std::vector<Outcome>(25, {Status::Failed, ENOENT, {}})),
-              expected);
+    summary += "\n… et 5 autres";
+    const FailureReport report =
+        failureReport(entries, std::vector<Outcome>(25, {Status::Failed, ENOENT, {}}));
+    EXPECT_EQ(report.summary, summary);
+    EXPECT_EQ(report.details, details);
+}
+
+TEST(FailureReport, ShortensLongNamesInTheSummaryOnly) {
+    const std::string longName = std::string(30, 'a') + std::string(100000, 'b') + "z.jpg";
+    const std::string shortened = std::string(20, 'a') + "…" + std::string(14, 'b') + "z.jpg";
+    const FailureReport report =
+        failureReport({{"a.jpg", longName}, {longName, "b.jpg"}},
+                      {{Status::Failed, ENAMETOOLONG, {}}, {Status::Failed, EACCES, longName}});
+    EXPECT_EQ(report.summary,
+              "2 fichiers n'ont pas été renommés :\n"
+              "« a.jpg » → « " +
+                  shortened +
+                  " » : nom refusé\n"
+                  "« " +
+                  shortened +
+                  " » → « b.jpg » : accès refusé ; il porte "
+                  "maintenant le nom « " +
+                  shortened + " »");
+    EXPECT_EQ(report.details,
+              "2 fichiers n'ont pas été renommés :\n"
+              "« a.jpg » → « " +
+                  longName +
+                  " » : nom refusé\n"
+                  "« " +
+                  longName +
+                  " » → « b.jpg » : accès refusé ; il porte "
+                  "maintenant le nom « " +
+                  longName + " »");
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_P(PreviewCases, PredictTheRunExactly) {
         EXPECT_EQ(result.outcomes[i].error, preview.outcomes[i].error) << "entry " << i;
         if (result.outcomes[i].status != Status::Done) {
             EXPECT_NE(failureReport(run.renames, result.outcomes)
-                          .find(" : " + failureReason(preview.outcomes[i])),
+                          .summary.find(" : " + failureReason(preview.outcomes[i])),
                       std::string::npos);
         }
     }
@@ -185,13 +185,13 @@ INSTANTIATE_TEST_SUITE_P(RunPreview, PreviewCases,
                                                 {"le fichier n'existe plus", "c'est un répertoire",
                                                  "renommé", "nom en double"}},
                                            Case{"one file listed twice",
-             {"a.jpg"},
-             {"a.jpg", "a.jpg"},
-             1,
-             nullptr,
-             {},
-             {"renommé", "le fichier n'existe plus"}},
-        Case{"the start number running out",
+                                                {"a.jpg"},
+                                                {"a.jpg", "a.jpg"},
+                                                1,
+                                                nullptr,
+                                                {},
+                                                {"renommé", "le fichier n'existe plus"}},
+                                           Case{"the start number running out",
                                                 {"a.jpg", "b.jpg", "c.jpg"},
                                                 {"a.jpg", "b.jpg", "c.jpg"},
                                                 kLastStart - 2,

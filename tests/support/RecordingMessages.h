@@ -11,19 +11,22 @@ namespace tobrelk::testing {
 // Message boxes as a test sees them: recorded in order, never shown.
 class RecordingMessages : public window::UserMessages {
   public:
-    enum class Kind { Error, Message };
+    using Kind = window::BoxKind;
     struct Box {
         Kind kind;
         QString title;
         QString text;
+        QString details{};
         bool operator==(const Box&) const = default;
     };
 
-    void showError(const QString& title, const QString& text) override {
-        record({Kind::Error, title, text});
+    void showError(const QString& title, const QString& text,
+                   const QString& details = {}) override {
+        record({Kind::Error, title, text, details});
     }
-    void showMessage(const QString& title, const QString& text) override {
-        record({Kind::Message, title, text});
+    void showMessage(const QString& title, const QString& text,
+                     const QString& details = {}) override {
+        record({Kind::Message, title, text, details});
     }
 
     std::vector<Box> boxes;

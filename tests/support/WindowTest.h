@@ -51,6 +51,8 @@ class WindowTest : public ::testing::Test {
     void typeExtension(const QString& text);
     // Replaces the text of a text or spin field by typing, as a user does.
     void typeInto(QWidget* field, const QString& text);
+    // Replaces the text of a text field by pasting, as a user does with what cannot be typed.
+    void pasteInto(QWidget* field, const QString& text);
 
     std::vector<std::string> fileList();
     std::vector<std::string> markedFiles();

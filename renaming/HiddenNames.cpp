@@ -1,0 +1,33 @@
+#include "HiddenNames.h"
+
+namespace tobrelk::renaming {
+namespace {
+
+bool isHidden(const platform::FileName& name) {
+    return name.starts_with('.');
+}
+
+}  // namespace
+
+std::string hiddenNamesNotice(const std::vector<Rename>& entries,
+                              const std::vector<Outcome>& outcomes) {
+    std::size_t hidden = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (outcomes[i].status == Status::Done && isHidden(entries[i].to) &&
+            !isHidden(entries[i].from)) {
+            ++hidden;
+        }
+    }
+    if (hidden == 0) return {};
+    if (hidden == 1) {
+        return "1 fichier porte maintenant un nom caché (commençant par un point) et "
+               "n'apparaît plus dans la liste des fichiers. Ctrl+Z (Annuler le dernier "
+               "renommage) lui rend son nom.";
+    }
+    return std::to_string(hidden) +
+           " fichiers portent maintenant un nom caché (commençant par un point) et "
+           "n'apparaissent plus dans la liste des fichiers. Ctrl+Z (Annuler le dernier "
+           "renommage) leur rend leur nom.";
+}
+
+}  // namespace tobrelk::renaming

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "BatchPlan.h"
+#include "Rename.h"
+
+namespace tobrelk::renaming {
+
+// The notice of the files a run gave a hidden name (one that starts with a dot): they left
+// the file list, and the undo gives them their names back. Empty when there are none.
+std::string hiddenNamesNotice(const std::vector<Rename>& entries,
+                              const std::vector<Outcome>& outcomes);
+
+}  // namespace tobrelk::renaming

@@ -1,0 +1,34 @@
+#include "TextCheck.h"
+
+namespace tobrelk::renaming {
+namespace {
+
+bool holdsControlCharacter(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte == 0x7F) return true;
+        // U+0080 to U+009F.
+        if (byte == 0xC2 && i + 1 < text.size() &&
+            static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+ControlCharacterInText::ControlCharacterInText()
+    : std::runtime_error(
+          "Le texte contient un caractère de contrôle (saut de ligne, retour chariot, "
+          "tabulation…) qui ne peut pas entrer dans un nom de fichier : aucun fichier n'a été "
+          "renommé") {}
+
+void checkNamingText(TextPlacement placement, std::string_view text) {
+    if (placement != TextPlacement::Erase && holdsControlCharacter(text)) {
+        throw ControlCharacterInText();
+    }
+}
+
+}  // namespace tobrelk::renaming

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <stdexcept>
+#include <string_view>
+
+#include "TextNaming.h"
+
+namespace tobrelk::renaming {
+
+// A text that would put a control character (line break, tab…) into every new name.
+class ControlCharacterInText : public std::runtime_error {
+  public:
+    ControlCharacterInText();
+};
+
+// Throws ControlCharacterInText when the text goes into the new names and holds a control
+// character: C0, DEL or C1 (as UTF-8). A text that is erased may hold any: it only leaves
+// names.
+void checkNamingText(TextPlacement placement, std::string_view text);
+
+}  // namespace tobrelk::renaming

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "renaming/TextCheck.h"
+
+namespace tobrelk::renaming {
+namespace {
+
+TEST(TextCheck, RefusesAControlCharacterThatWouldGoIntoTheNames) {
+    for (const std::string& text :
+         std::vector<std::string>{"a\nb", "\r", "\t_", std::string("x\0y", 3), "\x1b[0m", "\x7f",
+                                  "nel\xc2\x85", "\xc2\x9f"}) {
+        for (const auto placement : {TextPlacement::Before, TextPlacement::After}) {
+            EXPECT_THROW(checkNamingText(placement, text), ControlCharacterInText) << text;
+        }
+        // Erasing it only takes it out of names that hold it.
+        EXPECT_NO_THROW(checkNamingText(TextPlacement::Erase, text)) << text;
+    }
+}
+
+TEST(TextCheck, LetsAnyOtherTextThrough) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "2021_", " ", "é ü ß € 😀", "\xc2\xa0", "\xc3\x85", "\xff"}) {
+        EXPECT_NO_THROW(checkNamingText(TextPlacement::Before, text)) << text;
+    }
+}
+
+TEST(TextCheck, SaysThatNothingWasRenamed) {
+    EXPECT_STREQ(ControlCharacterInText().what(),
+                 "Le texte contient un caractère de contrôle (saut de ligne, retour chariot, "
+                 "tabulation…) qui ne peut pas entrer dans un nom de fichier : aucun fichier n'a "
+                 "été renommé");
+}
+
+}  // namespace
+}  // namespace tobrelk::renaming

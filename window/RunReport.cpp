@@ -1,0 +1,58 @@
+#include <exception>
+
+#include "BoxText.h"
+#include "ErrorReport.h"
+#include "UTobrelk.h"
+#include "renaming/FailureReport.h"
+#include "renaming/HiddenNames.h"
+
+namespace tobrelk::window {
+
+void TFormTobrelk::rereadAndReport(const std::string& runDirectory,
+                                   const std::vector<renaming::Rename>& renames,
+                                   const std::vector<renaming::Outcome>& outcomes) {
+    // The reports come first should the directory no longer be readable.
+    std::exception_ptr readFailure;
+    BoxText moved;
+    try {
+        // A copy: showing the directory changes what the caller's reference may point to.
+        moved = showRunDirectory(std::string(runDirectory));
+    } catch (...) {
+        readFailure = std::current_exception();
+    }
+    const renaming::FailureReport failures = renaming::failureReport(renames, outcomes);
+    if (!failures.summary.empty()) {
+        messages_.showError(kApplicationTitle, displayText(failures.summary),
+                            displayText(failures.details));
+    }
+    const std::string hidden = renaming::hiddenNamesNotice(renames, outcomes);
+    if (!hidden.empty()) messages_.showMessage(kApplicationTitle, displayText(hidden));
+    if (!moved.text.isEmpty()) messages_.showMessage(kApplicationTitle, moved.text, moved.details);
+    if (readFailure) std::rethrow_exception(readFailure);
+}
+
+BoxText TFormTobrelk::showRunDirectory(const std::string& runDirectory) {
+    if (fileSystem_.leadsToCurrentDirectory(runDirectory)) {
+        readFileList();
+        return {};
+    }
+    std::string present;
+    try {
+        present = fileSystem_.currentDirectory();
+    } catch (const platform::FileSystemError&) {
+        // Removed: all there is to show is the directory shown, if it can be read.
+        readFileList();
+        return fittedText("Le répertoire a été supprimé pendant le renommage : « " + runDirectory +
+                          " » ne mène plus à ce répertoire.");
+    }
+    showDirectory(present);
+    if (present == runDirectory) return {};
+    // The undo goes back to the directory the run renamed in, wherever it is now.
+    runHistory_.relocate(runDirectory, present);
+    std::string notice = "Le répertoire a été déplacé pendant le renommage. ";
+    notice += "Les fichiers renommés sont dans « " + present + " », qui est maintenant affiché ; ";
+    notice += "« " + runDirectory + " » ne mène plus à ce répertoire.";
+    return fittedText(notice);
+}
+
+}  // namespace tobrelk::window
