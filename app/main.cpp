@@ -1,10 +1,36 @@
+#include <cstdio>
+#include <string_view>
+
 #include <QApplication>
 
 #include "platform/PosixFileSystem.h"
 #include "window/CommandLine.h"
 #include "window/UTobrelk.h"
 
+namespace {
+
+// Without a display Qt aborts with a message that suggests reinstalling; say what is missing
+// instead. A platform asked for by name (offscreen, vnc...) needs no display.
+bool hasGraphicalDisplay(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-platform" || argument == "--platform") return true;
+    }
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    if (!hasGraphicalDisplay(argc, argv)) {
+        std::fputs(
+            "no graphical display: set DISPLAY or WAYLAND_DISPLAY, or run inside a desktop "
+            "session\n",
+            stderr);
+        return 1;
+    }
     QApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(TOBRELK_VERSION));
     const auto paths = tobrelk::window::pathsFromCommandLine({argv, argv + argc});

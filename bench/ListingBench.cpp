@@ -12,8 +12,6 @@
 namespace tobrelk::bench {
 namespace {
 
-constexpr int kSubdirectories = 10000;
-
 void showWindow(benchmark::State& state, const std::string& directory) {
     platform::PosixFileSystem fileSystem;
     testing::RecordingMessages messages;
@@ -71,16 +69,8 @@ BENCHMARK(startUp)->Name("ours/list files at start-up")->TOBRELK_COUNTS;
 BENCHMARK(baselineFileListing)->Name("baseline/list files at start-up")->TOBRELK_COUNTS;
 BENCHMARK(rereadAfterChangeOfDirectory)->Name("ours/list files after cd")->TOBRELK_COUNTS;
 BENCHMARK(baselineFileListing)->Name("baseline/list files after cd")->TOBRELK_COUNTS;
-BENCHMARK(directoryListOfManySubdirectories)
-    ->Name("ours/directory list")
-    ->Arg(kSubdirectories)
-    ->Repetitions(5)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(baselineDirectoryListing)
-    ->Name("baseline/directory list")
-    ->Arg(kSubdirectories)
-    ->Repetitions(5)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(directoryListOfManySubdirectories)->Name("ours/directory list")->TOBRELK_COUNTS;
+BENCHMARK(baselineDirectoryListing)->Name("baseline/directory list")->TOBRELK_COUNTS;
 
 }  // namespace
 }  // namespace tobrelk::bench

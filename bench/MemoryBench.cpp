@@ -1,12 +1,13 @@
 // Peak memory of the program holding 100 000 entries in the file list and the processing list.
 
+#include <fstream>
+#include <string>
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
-#include <fstream>
-#include <string>
 
 #include "BenchDirectory.h"
 #include "WindowFixture.h"

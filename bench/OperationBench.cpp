@@ -1,16 +1,17 @@
 // Filling, sorting, measuring and renaming through the real window, each against the bare
 // system work it stands on.
 
-#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
 
+#include <benchmark/benchmark.h>
 #include <unistd.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <chrono>
-#include <cstdio>
 
 #include "Baselines.h"
 #include "BenchDirectory.h"
@@ -98,8 +99,7 @@ void baselineSortIntegers(benchmark::State& state) {
 void measureEverything(benchmark::State& state) {
     timeClick(state, &window::TFormTobrelk::Button7, [](window::TFormTobrelk& form) {
         form.CBoxExtension->setEditText("*.*");
-        auto& files = form.FileListBox1->files();
-        processing::markByExtension(files.names(), files.marks(), processing::kAllFiles);
+        form.FileListBox1->files().markByExtension(processing::kAllFiles);
     });
 }
 

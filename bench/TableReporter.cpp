@@ -1,11 +1,40 @@
 #include "TableReporter.h"
 
 #include <cstdio>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace tobrelk::bench {
 
+bool TableReporter::ReportContext(const Context& context) {
+    if (raw_) return ConsoleReporter::ReportContext(context);
+    // Of the machine's description only the warnings stay, and the one that always comes is
+    // said plainly.
+    std::ostringstream description;
+    PrintBasicContext(&description, context);
+    std::istringstream lines(description.str());
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("built as DEBUG") != std::string::npos) {
+            std::printf(
+                "note: Google Benchmark says it was built as DEBUG because Debian's package keeps "
+                "its assertions; they cost nanoseconds a run, and the code timed is our Release "
+                "build\n");
+        } else if (line.find("WARNING") != std::string::npos) {
+            std::printf("%s\n", line.c_str());
+        }
+    }
+    return true;
+}
+
 void TableReporter::ReportRuns(const std::vector<Run>& runs) {
-    ConsoleReporter::ReportRuns(runs);
+    if (raw_) {
+        ConsoleReporter::ReportRuns(runs);
+    } else if (!runs.empty() && isatty(STDERR_FILENO)) {
+        // A full run takes minutes: show on one line of the terminal how far it has come.
+        std::fprintf(stderr, "\r\033[Ktimed %s", runs.front().benchmark_name().c_str());
+    }
     for (const Run& run : runs) {
         if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
         // The function name is "ours/<operation>" or "baseline/<operation>"; the count is its
@@ -30,6 +59,7 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
 
 void TableReporter::Finalize() {
     ConsoleReporter::Finalize();
+    if (!raw_ && isatty(STDERR_FILENO)) std::fprintf(stderr, "\r\033[K");
     std::printf("\n%-34s %8s %12s %12s %7s\n", "operation", "files", "ours (s)", "baseline (s)",
                 "ratio");
     for (const auto& [key, times] : times_) {

@@ -1,8 +1,8 @@
 #include "WindowFixture.h"
 
-#include <unistd.h>
-
 #include <stdexcept>
+
+#include <unistd.h>
 
 namespace tobrelk::bench {
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstring>
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -6,9 +9,19 @@
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // --raw puts Google Benchmark's own lines before the table.
+    bool raw = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--raw") == 0) {
+            raw = true;
+            std::copy(argv + i + 1, argv + argc + 1, argv + i);
+            --argc;
+            break;
+        }
+    }
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    tobrelk::bench::TableReporter reporter;
+    tobrelk::bench::TableReporter reporter(raw);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

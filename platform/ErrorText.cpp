@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "FileSystem.h"
+
 namespace tobrelk::platform {
 
 std::string describeError(int errorNumber, Subject subject) {

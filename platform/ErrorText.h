@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "FileSystem.h"
-
 namespace tobrelk::platform {
 
 // What a failed call was about: a missing directory is not worded as a missing file.

@@ -6,16 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "FileName.h"
+#include "Volume.h"
+
 namespace tobrelk::platform {
-
-// A file name exactly as the file system stores it: bytes, not necessarily UTF-8.
-using FileName = std::string;
-
-// Whether a name is hidden, as file managers hide it: it starts with a dot, "." and ".." among
-// such names. Hidden names are never listed.
-inline bool isHidden(std::string_view name) {
-    return !name.empty() && name[0] == '.';
-}
 
 // What a path names, links followed. Missing: nothing by that name; Unreachable: the path could
 // not be examined for another reason.
@@ -33,16 +27,6 @@ struct DirectoryEntry {
     FileName name;
     PathKind kind;
 };
-
-// A mounted file system that holds user files.
-struct Volume {
-    std::string mountPoint;
-    std::string type;
-};
-
-// Index of the volume whose mount point is the longest prefix of the absolute `path`; -1 when
-// none holds it.
-int volumeContaining(const std::vector<Volume>& volumes, const std::string& path);
 
 // A file-system call that failed; the message is meant for the user.
 class FileSystemError : public std::runtime_error {
@@ -89,8 +73,10 @@ class FileSystem {
 
     // Renames a file of the current directory unless the new name is taken: an existing
     // file is never replaced. Only a regular file (or a link to one) is renamed: a name that
-    // holds a directory fails with EISDIR, one that holds anything else with ENOENT. Returns
-    // 0 on success, otherwise the errno of the failure.
+    // holds a directory fails with EISDIR, one that holds anything else with ENOENT. A change
+    // of case alone works on case-insensitive file systems too. Where the file system lacks
+    // the no-replace flag, a process killed during the rename may leave an empty file under
+    // the new name. Returns 0 on success, otherwise the errno of the failure.
     virtual int renameNoReplace(const FileName& from, const FileName& to) = 0;
 
     // Whether the file could be opened for writing by this program alone. Touches nothing and

@@ -1,13 +1,13 @@
 #include "PosixFileSystem.h"
 
+#include <cerrno>
+#include <memory>
+#include <string_view>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <memory>
-#include <string_view>
 
 #include "ErrorText.h"
 

@@ -22,11 +22,20 @@ class PosixFileSystem : public FileSystem {
 
   protected:
     // The system calls behind renameNoReplace, each returning 0 or errno; apart so that a
-    // test can make one of them fail.
+    // test can make one of them fail, or act as another program would between them.
     virtual int renameExclusively(const FileName& from, const FileName& to);
+    // Creates a new empty file, never opening an existing name: a descriptor, or the errno
+    // negated.
+    virtual int createExclusively(const FileName& name);
+    virtual int renameReplacing(const FileName& from, const FileName& to);
     virtual int removeName(const FileName& name);
     // The open behind measuring: a descriptor, or the errno negated; apart for the same reason.
     virtual int openFile(const FileName& name, int flags);
+
+  private:
+    int moveNoReplace(const FileName& from, const FileName& to);
+    int moveOntoPlaceholder(const FileName& from, const FileName& to);
+    int changeCase(const FileName& from, const FileName& to);
 };
 
 }  // namespace tobrelk::platform

@@ -1,9 +1,9 @@
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 #include "ErrorText.h"
 #include "PosixFileSystem.h"

@@ -1,8 +1,8 @@
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+
+#include <sys/stat.h>
 
 #include "ErrorText.h"
 #include "PosixFileSystem.h"

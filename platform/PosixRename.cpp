@@ -1,13 +1,58 @@
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
-
 #include "PosixFileSystem.h"
 
 namespace tobrelk::platform {
+
+namespace {
+
+// How many temporary names a change of case tries before it gives up.
+constexpr int kTemporaryNameAttempts = 100;
+
+// Some FUSE file systems number every file 0 (fusefat with use_ino): no sign of identity.
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_ino != 0;
+}
+
+// Whether two names differ at most in the case of ASCII letters, which every case-insensitive
+// file system folds alike.
+bool equalIgnoringAsciiCase(const FileName& a, const FileName& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+// Whether the name `to`, found taken, is held by the file `from` itself: a case-insensitive
+// file system sees one name in both. A kernel file system shows this as one inode under a
+// single name; a FUSE one may number its nodes by name, so there two names alike but for case
+// that show the same size and time count as one. Either way the guess only decides whether
+// a change of case is tried; that change never replaces a file, whatever the guess.
+bool takenByItself(const FileName& from, const FileName& to) {
+    struct stat source {};
+    struct stat target {};
+    if (lstat(from.c_str(), &source) != 0 || lstat(to.c_str(), &target) != 0) return false;
+    if (sameFile(source, target)) return source.st_nlink == 1;
+    return S_ISREG(target.st_mode) && equalIgnoringAsciiCase(from, to) &&
+           source.st_size == target.st_size && source.st_mtim.tv_sec == target.st_mtim.tv_sec &&
+           source.st_mtim.tv_nsec == target.st_mtim.tv_nsec;
+}
+
+// The directory part of a name with its final slash; empty for a bare name.
+FileName directoryOf(const FileName& name) {
+    const auto slash = name.rfind('/');
+    return slash == FileName::npos ? FileName() : name.substr(0, slash + 1);
+}
+
+}  // namespace
 
 int PosixFileSystem::renameNoReplace(const FileName& from, const FileName& to) {
     // A directory or a FIFO that took the name since the file list was read is not the file
@@ -15,22 +60,80 @@ int PosixFileSystem::renameNoReplace(const FileName& from, const FileName& to) {
     struct stat status {};
     if (stat(from.c_str(), &status) != 0) return errno;
     if (!S_ISREG(status.st_mode)) return S_ISDIR(status.st_mode) ? EISDIR : ENOENT;
+    const int error = moveNoReplace(from, to);
+    if (error == EEXIST && from != to && takenByItself(from, to)) return changeCase(from, to);
+    return error;
+}
+
+int PosixFileSystem::moveNoReplace(const FileName& from, const FileName& to) {
     const int error = renameExclusively(from, to);
-    if (error != EINVAL && error != ENOSYS) return error;
-    // The file system does not know the flag: a hard link is just as exclusive, since it
-    // fails on an existing name; removing the old name then completes the move.
-    if (linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0) != 0) return errno;
-    if (const int unlinkError = removeName(from); unlinkError != 0) {
-        removeName(to);
-        return unlinkError;
+    return error == EINVAL || error == ENOSYS ? moveOntoPlaceholder(from, to) : error;
+}
+
+// For file systems without the no-replace flag (FUSE, NFS, 9p), and without hard links (FAT).
+// The new name is first reserved by creating it exclusively, which fails on any existing
+// name and so touches no file; the plain rename that follows can then replace nothing but
+// that empty placeholder of ours. The old name is never removed by name: the rename moves
+// whatever file holds it then, so a file another program saved there in the meantime moves
+// on under the new name rather than being lost. A kill between the two steps leaves the
+// file under its old name and an empty placeholder under the new one. What remains open is
+// a third program that itself replaces our placeholder, a name that did not exist a moment
+// before: before the rename, its file is replaced in turn; after a failed rename, between
+// the check that the placeholder is still ours and its removal, its file is removed.
+int PosixFileSystem::moveOntoPlaceholder(const FileName& from, const FileName& to) {
+    const int placeholder = createExclusively(to);
+    if (placeholder < 0) return -placeholder;
+    struct stat reserved {};
+    const bool known = fstat(placeholder, &reserved) == 0;
+    const int fstatError = errno;
+    // Closed before the rename, so that replacing it needs no hidden copy of an open file
+    // (FUSE, NFS).
+    close(placeholder);
+    if (!known) return fstatError;
+    const int error = renameReplacing(from, to);
+    if (error != 0) {
+        // Removed only while the name still holds our empty placeholder.
+        struct stat current {};
+        if (lstat(to.c_str(), &current) == 0 && sameFile(current, reserved) &&
+            S_ISREG(current.st_mode) && current.st_size == 0)
+            removeName(to);
     }
-    return 0;
+    return error;
+}
+
+// A case-insensitive file system holds the new name under the old one. The file steps aside
+// under a temporary name, which frees every case of its name, then takes the new name, both
+// without replacing anything; should another file hold the new name after all, it goes back.
+// Only if its old name was taken meanwhile too, or on a kill between the steps, does it stay
+// under the temporary name.
+int PosixFileSystem::changeCase(const FileName& from, const FileName& to) {
+    FileName temporary;
+    int error = EEXIST;
+    for (int attempt = 0; error == EEXIST && attempt < kTemporaryNameAttempts; ++attempt) {
+        temporary = directoryOf(from) + ".tobrelk-case-" + std::to_string(getpid()) + "-" +
+                    std::to_string(attempt);
+        error = moveNoReplace(from, temporary);
+    }
+    if (error != 0) return error;
+    error = moveNoReplace(temporary, to);
+    if (error != 0) moveNoReplace(temporary, from);
+    return error;
 }
 
 int PosixFileSystem::renameExclusively(const FileName& from, const FileName& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0)
         return errno;
     return 0;
+}
+
+int PosixFileSystem::createExclusively(const FileName& name) {
+    const int descriptor =
+        open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
+    return descriptor < 0 ? -errno : descriptor;
+}
+
+int PosixFileSystem::renameReplacing(const FileName& from, const FileName& to) {
+    return rename(from.c_str(), to.c_str()) != 0 ? errno : 0;
 }
 
 int PosixFileSystem::removeName(const FileName& name) {

@@ -1,9 +1,10 @@
 #include "NameOrder.h"
 
-#include <QString>
 #include <algorithm>
 #include <cstdint>
 #include <string_view>
+
+#include <QString>
 
 namespace tobrelk::processing {
 namespace {

@@ -1,7 +1,15 @@
 #include "SizeReport.h"
 
+#include <cstdint>
+#include <string>
+
 namespace tobrelk::processing {
 namespace {
+
+// "name: size", the name's bytes kept.
+std::string sizeLine(const std::string& name, std::int64_t size) {
+    return name + ": " + std::to_string(size);
+}
 
 void measure(const std::string& name, platform::FileSystem& fileSystem, SizeReportOutput& output) {
     switch (fileSystem.testWriteAccess(name)) {
@@ -18,10 +26,6 @@ void measure(const std::string& name, platform::FileSystem& fileSystem, SizeRepo
 }
 
 }  // namespace
-
-std::string sizeLine(const std::string& name, std::int64_t size) {
-    return name + ": " + std::to_string(size);
-}
 
 void reportSizes(const std::vector<std::string>& names, const Marks& marks,
                  platform::FileSystem& fileSystem, SizeReportOutput& output) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,9 +19,6 @@ class SizeReportOutput {
     // The box that follows every entry of the file list.
     virtual void showOk() = 0;
 };
-
-// "name: size", the name's bytes kept.
-std::string sizeLine(const std::string& name, std::int64_t size);
 
 // Goes through the file list's entries in order: a marked entry's file is tested for write
 // access and measured, then every entry, marked or not, gets its Ok box. A missing or refused

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
-#include <queue>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+
+#include <queue>
 
 namespace tobrelk::renaming {
 namespace {
@@ -15,39 +16,58 @@ namespace {
 using platform::FileName;
 
 constexpr int kTemporaryNameAttempts = 100;
+// Hidden, so that a file left under such a name after a crash stays out of the lists.
+constexpr char kTemporaryNamePrefix[] = ".tobrelk-";
+// Stands for "no move" and "no name" in the links below.
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+// A name the batch meets, old or new, by its id.
+struct Name {
+    // The first pending move whose file has this name now.
+    std::size_t firstWaiting = kNone;
+    // The pending move whose new name this is.
+    std::size_t taker = kNone;
+
+    bool inUse() const { return firstWaiting != kNone || taker != kNone; }
+};
+
+// An entry the plan moves: the ids of its names, and its neighbours among the moves waiting
+// under the same old name, in list order.
+struct Move {
+    std::size_t source = kNone;
+    std::size_t target = kNone;
+    std::size_t next = kNone;
+    std::size_t previous = kNone;
+    bool pending = false;
+};
 
 // Names are numbered once, so that following a batch of 100 000 files costs array look-ups
 // rather than a hash of a name at every step.
 class BatchRun {
   public:
     BatchRun(const RenameNoReplace& renameNoReplace, const std::vector<Rename>& entries)
-        : renameNoReplace_(renameNoReplace),
-          entries_(entries),
-          source_(entries.size(), kNone),
-          target_(entries.size(), kNone),
-          nextWaiting_(entries.size(), kNone),
-          previousWaiting_(entries.size(), kNone),
-          pending_(entries.size(), 0) {
+        : renameNoReplace_(renameNoReplace), entries_(entries), moves_(entries.size()) {
         BatchPlan plan = planBatch(entries);
         result_.outcomes = std::move(plan.outcomes);
         result_.performed.reserve(plan.moves.size());
         nameIds_.reserve(2 * plan.moves.size());
         for (const std::size_t i : plan.moves) {
-            source_[i] = nameId(entries[i].from);
-            target_[i] = nameId(entries[i].to);
+            moves_[i].source = nameId(entries[i].from);
+            moves_[i].target = nameId(entries[i].to);
         }
-        std::vector<std::size_t> lastWaiting(firstWaiting_.size(), kNone);
+        std::vector<std::size_t> lastWaiting(names_.size(), kNone);
         for (const std::size_t i : plan.moves) {
-            const std::size_t source = source_[i];
-            if (lastWaiting[source] == kNone) {
-                firstWaiting_[source] = i;
+            Move& move = moves_[i];
+            std::size_t& last = lastWaiting[move.source];
+            if (last == kNone) {
+                names_[move.source].firstWaiting = i;
             } else {
-                nextWaiting_[lastWaiting[source]] = i;
-                previousWaiting_[i] = lastWaiting[source];
+                moves_[last].next = i;
+                move.previous = last;
             }
-            lastWaiting[source] = i;
-            taker_[target_[i]] = i;
-            pending_[i] = 1;
+            last = i;
+            names_[move.target].taker = i;
+            move.pending = true;
         }
         pendingCount_ = plan.moves.size();
         for (const std::size_t i : plan.moves) updateReadiness(i);
@@ -57,9 +77,9 @@ class BatchRun {
         while (pendingCount_ > 0) {
             if (betweenSteps && !betweenSteps(entries_.size() - pendingCount_, entries_.size()))
                 break;
-            while (!ready_.empty() && !pending_[ready_.top()]) ready_.pop();
+            while (!ready_.empty() && !moves_[ready_.top()].pending) ready_.pop();
             if (!ready_.empty()) {
-                move(ready_.top());
+                moveOne(ready_.top());
             } else {
                 moveCircle(findCircle());
             }
@@ -68,14 +88,9 @@ class BatchRun {
     }
 
   private:
-    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-
     std::size_t nameId(const FileName& name) {
-        const auto [found, added] = nameIds_.try_emplace(name, firstWaiting_.size());
-        if (added) {
-            firstWaiting_.push_back(kNone);
-            taker_.push_back(kNone);
-        }
+        const auto [found, added] = nameIds_.try_emplace(name, names_.size());
+        if (added) names_.emplace_back();
         return found->second;
     }
 
@@ -83,7 +98,10 @@ class BatchRun {
     // move still has to take a file away from its new name. Once true this stays true, since
     // moves only ever leave the queues; the queue of ready moves may thus hold settled ones.
     void updateReadiness(std::size_t i) {
-        if (firstWaiting_[source_[i]] == i && firstWaiting_[target_[i]] == kNone) ready_.push(i);
+        const Move& move = moves_[i];
+        if (names_[move.source].firstWaiting == i && names_[move.target].firstWaiting == kNone) {
+            ready_.push(i);
+        }
     }
 
     int rename(const FileName& from, const FileName& to) {
@@ -92,7 +110,7 @@ class BatchRun {
         return error;
     }
 
-    void move(std::size_t i) {
+    void moveOne(std::size_t i) {
         if (const int error = rename(entries_[i].from, entries_[i].to)) {
             settle(i, {Status::Failed, error, {}});
         } else {
@@ -103,20 +121,21 @@ class BatchRun {
     // Records an entry's outcome and lets go the moves that waited for it.
     void settle(std::size_t i, Outcome outcome) {
         result_.outcomes[i] = std::move(outcome);
-        pending_[i] = 0;
+        Move& move = moves_[i];
+        move.pending = false;
         --pendingCount_;
-        taker_[target_[i]] = kNone;
-        const std::size_t source = source_[i];
-        if (previousWaiting_[i] != kNone) {
-            nextWaiting_[previousWaiting_[i]] = nextWaiting_[i];
+        names_[move.target].taker = kNone;
+        Name& source = names_[move.source];
+        if (move.previous != kNone) {
+            moves_[move.previous].next = move.next;
         } else {
-            firstWaiting_[source] = nextWaiting_[i];
+            source.firstWaiting = move.next;
         }
-        if (nextWaiting_[i] != kNone) previousWaiting_[nextWaiting_[i]] = previousWaiting_[i];
-        if (firstWaiting_[source] != kNone) {
-            updateReadiness(firstWaiting_[source]);
-        } else if (taker_[source] != kNone) {
-            updateReadiness(taker_[source]);
+        if (move.next != kNone) moves_[move.next].previous = move.previous;
+        if (source.firstWaiting != kNone) {
+            updateReadiness(source.firstWaiting);
+        } else if (source.taker != kNone) {
+            updateReadiness(source.taker);
         }
     }
 
@@ -124,7 +143,8 @@ class BatchRun {
     // find it gone, as they would one after the other.
     void settleDeparted(std::size_t i, Outcome outcome) {
         std::vector<std::size_t> sameFile;
-        for (std::size_t k = firstWaiting_[source_[i]]; k != kNone; k = nextWaiting_[k]) {
+        for (std::size_t k = names_[moves_[i].source].firstWaiting; k != kNone;
+             k = moves_[k].next) {
             if (k != i) sameFile.push_back(k);
         }
         for (const std::size_t other : sameFile) settle(other, {Status::Failed, ENOENT, {}});
@@ -134,14 +154,14 @@ class BatchRun {
     // When no move can go, the first pending one waits, through others, on a circle of
     // moves that each wait for the next to free their new name.
     std::vector<std::size_t> findCircle() {
-        while (!pending_[firstPending_]) ++firstPending_;
+        while (!moves_[firstPending_].pending) ++firstPending_;
         std::vector<std::size_t> path;
         std::unordered_map<std::size_t, std::size_t> positionInPath;
         std::size_t i = firstPending_;
         while (!positionInPath.contains(i)) {
             positionInPath.emplace(i, path.size());
             path.push_back(i);
-            i = firstWaiting_[target_[i]];
+            i = names_[moves_[i].target].firstWaiting;
         }
         return {path.begin() + static_cast<std::ptrdiff_t>(positionInPath.at(i)), path.end()};
     }
@@ -183,11 +203,10 @@ class BatchRun {
 
     std::pair<int, FileName> toTemporaryName(const FileName& from) {
         for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-            FileName temporary = ".tobrelk-" + std::to_string(temporaryCount_++);
+            FileName temporary = kTemporaryNamePrefix + std::to_string(temporaryCount_++);
             // A name the batch still works with, even one of a missing file, is not free.
             if (const auto id = nameIds_.find(temporary);
-                id != nameIds_.end() &&
-                (firstWaiting_[id->second] != kNone || taker_[id->second] != kNone)) {
+                id != nameIds_.end() && names_[id->second].inUse()) {
                 continue;
             }
             const int error = rename(from, temporary);
@@ -210,17 +229,9 @@ class BatchRun {
     const std::vector<Rename>& entries_;
     BatchResult result_;
     std::unordered_map<std::string_view, std::size_t> nameIds_;
-    // By name: the first pending move whose file has that name now, and the pending move
-    // whose new name it is.
-    std::vector<std::size_t> firstWaiting_;
-    std::vector<std::size_t> taker_;
-    // By entry: the ids of its names, and its neighbours among the moves waiting under the
-    // same name, in list order.
-    std::vector<std::size_t> source_;
-    std::vector<std::size_t> target_;
-    std::vector<std::size_t> nextWaiting_;
-    std::vector<std::size_t> previousWaiting_;
-    std::vector<char> pending_;
+    std::vector<Name> names_;
+    // By entry; only the entries the plan moves take part.
+    std::vector<Move> moves_;
     std::size_t pendingCount_ = 0;
     std::size_t firstPending_ = 0;
     std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> ready_;

@@ -5,6 +5,7 @@
 
 #include "BatchPlan.h"
 #include "Rename.h"
+#include "platform/FileSystem.h"
 
 namespace tobrelk::renaming {
 

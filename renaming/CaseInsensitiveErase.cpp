@@ -1,9 +1,10 @@
 #include "CaseInsensitiveErase.h"
 
-#include <QLocale>
-#include <QString>
 #include <algorithm>
 #include <vector>
+
+#include <QLocale>
+#include <QString>
 
 namespace tobrelk::renaming {
 namespace {

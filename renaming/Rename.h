@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FileSystem.h"
+#include "platform/FileName.h"
 
 namespace tobrelk::renaming {
 

@@ -4,7 +4,7 @@
 #include <QStyledItemDelegate>
 
 #include "ErrorReport.h"
-#include "Glyphs.h"
+#include "views/Glyphs.h"
 
 namespace tobrelk::window {
 namespace {

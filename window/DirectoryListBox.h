@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QAbstractListModel>
-#include <QListView>
 #include <string>
 #include <vector>
+
+#include <QAbstractListModel>
+#include <QListView>
 
 namespace tobrelk::window {
 

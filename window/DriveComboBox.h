@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QComboBox>
 #include <string>
 #include <vector>
 
-#include "platform/FileSystem.h"
+#include <QComboBox>
+
+#include "platform/Volume.h"
 
 namespace tobrelk::window {
 

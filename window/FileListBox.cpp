@@ -1,13 +1,15 @@
 #include "FileListBox.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <algorithm>
 #include <optional>
 
+#include <QKeyEvent>
+#include <QMouseEvent>
+
 #include "ErrorReport.h"
-#include "Glyphs.h"
 #include "processing/FileNames.h"
+#include "processing/Marking.h"
+#include "views/Glyphs.h"
 
 namespace tobrelk::window {
 namespace {
@@ -31,8 +33,48 @@ void FileListModel::setNames(std::vector<std::string> names) {
     endResetModel();
 }
 
+void FileListModel::markByExtension(std::string_view extension) {
+    processing::markByExtension(names_, marks_, extension);
+    marksChanged();
+}
+
+void FileListModel::markNamed(const std::vector<std::string>& names) {
+    processing::markNamed(names_, marks_, names);
+    marksChanged();
+}
+
+void FileListModel::markAll() {
+    std::fill(marks_.begin(), marks_.end(), 1);
+    marksChanged();
+}
+
+void FileListModel::clearMarks() {
+    std::fill(marks_.begin(), marks_.end(), 0);
+    marksChanged();
+}
+
+void FileListModel::toggleMark(int row) {
+    char& mark = marks_[static_cast<std::size_t>(row)];
+    mark = mark ? 0 : 1;
+    marksChanged();
+}
+
+void FileListModel::markRange(int from, int to) {
+    const auto [first, last] = std::minmax(from, to);
+    std::fill(marks_.begin() + first, marks_.begin() + last + 1, 1);
+    marksChanged();
+}
+
+void FileListModel::markOnly(int from, int to) {
+    const auto [first, last] = std::minmax(from, to);
+    std::fill(marks_.begin(), marks_.end(), 0);
+    std::fill(marks_.begin() + first, marks_.begin() + last + 1, 1);
+    marksChanged();
+}
+
+// The flags are no role of the data: views ask isMarked(), and repaint on this signal.
 void FileListModel::marksChanged() {
-    if (!names_.empty()) emit dataChanged(index(0), index(rowCount() - 1), {kMarkedRole});
+    if (!names_.empty()) emit dataChanged(index(0), index(rowCount() - 1));
 }
 
 int FileListModel::rowCount(const QModelIndex& parent) const {
@@ -48,8 +90,6 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
             return displayText(names_[row]);
         case Qt::DecorationRole:
             return programs_[row] ? programGlyph() : fileGlyph();
-        case kMarkedRole:
-            return marks_[row] != 0;
         default:
             return {};
     }
@@ -60,40 +100,26 @@ TFileListBox::TFileListBox(QWidget* parent) : UniformListView(parent) {
     setSelectionMode(QAbstractItemView::NoSelection);
 }
 
-void TFileListBox::setSelected(int row, bool selected) {
-    model_.marks()[row] = selected ? 1 : 0;
-    model_.marksChanged();
-}
-
-void TFileListBox::unmarkAll() {
-    std::fill(model_.marks().begin(), model_.marks().end(), 0);
-    model_.marksChanged();
-}
-
 void TFileListBox::setNames(std::vector<std::string> names) {
     model_.setNames(std::move(names));
     anchor_ = 0;
 }
 
-void TFileListBox::markRange(int from, int to) {
-    const auto [first, last] = std::minmax(from, to);
-    std::fill(model_.marks().begin() + first, model_.marks().begin() + last + 1, 1);
-}
-
 void TFileListBox::clickRow(int row, Qt::KeyboardModifiers modifiers) {
     const bool control = modifiers & Qt::ControlModifier;
     if (modifiers & Qt::ShiftModifier) {
-        if (!control) std::fill(model_.marks().begin(), model_.marks().end(), 0);
-        markRange(anchor_, row);
+        if (control) {
+            model_.markRange(anchor_, row);
+        } else {
+            model_.markOnly(anchor_, row);
+        }
     } else if (control) {
-        model_.marks()[row] = model_.marks()[row] ? 0 : 1;
+        model_.toggleMark(row);
         anchor_ = row;
     } else {
-        std::fill(model_.marks().begin(), model_.marks().end(), 0);
-        model_.marks()[row] = 1;
+        model_.markOnly(row, row);
         anchor_ = row;
     }
-    model_.marksChanged();
 }
 
 void TFileListBox::mousePressEvent(QMouseEvent* event) {
@@ -133,8 +159,7 @@ std::optional<QAbstractItemView::CursorAction> TFileListBox::cursorActionFor(int
 
 void TFileListBox::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::SelectAll)) {
-        std::fill(model_.marks().begin(), model_.marks().end(), 1);
-        model_.marksChanged();
+        model_.markAll();
         return;
     }
     const int current = currentIndex().row();

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QAbstractListModel>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "UniformListView.h"
+#include <QAbstractListModel>
+
 #include "processing/Marking.h"
+#include "views/UniformListView.h"
 
 namespace tobrelk::window {
 
@@ -18,20 +20,32 @@ class FileListModel : public QAbstractListModel {
   public:
     using QAbstractListModel::QAbstractListModel;
 
-    static constexpr int kMarkedRole = Qt::UserRole + 1;
-
     // Replaces the entries; every flag is off.
     void setNames(std::vector<std::string> names);
     const std::vector<std::string>& names() const { return names_; }
     const processing::Marks& marks() const { return marks_; }
-    // For changing many flags at once; call marksChanged() afterwards.
-    processing::Marks& marks() { return marks_; }
-    void marksChanged();
+    bool isMarked(int row) const { return marks_[static_cast<std::size_t>(row)] != 0; }
+
+    // Each change below tells the views once, however many flags it turns.
+
+    // Turns on the flags of the names with that extension, "*.*" standing for all of them.
+    void markByExtension(std::string_view extension);
+    // Turns on the flags of exactly these names, compared byte for byte.
+    void markNamed(const std::vector<std::string>& names);
+    void markAll();
+    void clearMarks();
+    void toggleMark(int row);
+    // Turns on the flags from `from` to `to`, both included, in either order.
+    void markRange(int from, int to);
+    // The same, every other flag turned off.
+    void markOnly(int from, int to);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
   private:
+    void marksChanged();
+
     std::vector<std::string> names_;
     processing::Marks marks_;
     std::vector<char> programs_;
@@ -47,10 +61,8 @@ class TFileListBox : public UniformListView {
     FileListModel& files() { return model_; }
     const FileListModel& files() const { return model_; }
     int count() const { return static_cast<int>(model_.names().size()); }
-    bool selected(int row) const { return model_.marks()[row] != 0; }
+    bool selected(int row) const { return model_.isMarked(row); }
     bool isRowSelected(int row) const override { return selected(row); }
-    void setSelected(int row, bool selected);
-    void unmarkAll();
     void setNames(std::vector<std::string> names);
 
   signals:
@@ -64,7 +76,6 @@ class TFileListBox : public UniformListView {
 
   private:
     void clickRow(int row, Qt::KeyboardModifiers modifiers);
-    void markRange(int from, int to);
     static std::optional<CursorAction> cursorActionFor(int key);
 
     FileListModel model_;

@@ -3,28 +3,25 @@
 
 #include "UTobrelk.h"
 #include "processing/DigitWidth.h"
-#include "processing/Marking.h"
 
 namespace tobrelk::window {
 
 void TFormTobrelk::Button1Click(QObject*) {
     const QByteArray extension = CBoxExtension->currentText().toUtf8();
     auto& files = FileListBox1->files();
-    processing::markByExtension(files.names(), files.marks(), extension.toStdString());
-    files.marksChanged();
+    files.markByExtension(extension.toStdString());
     ListBox1->items().appendMarked(files.names(), files.marks());
     showProcessingCount();
 }
 
 void TFormTobrelk::Button8Click(QObject*) {
     auto& files = FileListBox1->files();
-    processing::markByExtension(files.names(), files.marks(), ".mp3");
-    files.marksChanged();
+    files.markByExtension(".mp3");
     ListBox1->items().appendMarked(files.names(), files.marks());
 }
 
 void TFormTobrelk::CBoxExtensionChange(QObject*) {
-    FileListBox1->unmarkAll();
+    FileListBox1->files().clearMarks();
 }
 
 void TFormTobrelk::showProcessingCount() {

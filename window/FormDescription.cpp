@@ -82,11 +82,15 @@ QRadioButton* radio(QWidget* parent, const char* name, QRect geometry, const QSt
     return place(new QRadioButton(text, parent), name, geometry);
 }
 
+// Smaller than this a text is hard to read; one still too wide at this size is cut instead.
+constexpr int kSmallestPixelSize = 8;
+
 // Where the chosen face runs wider than the designed one, a smaller size keeps the whole text
 // inside the control's fixed width.
 void shrinkToFit(QWidget* widget) {
     QFont shrunk = widget->font();
-    while (widget->sizeHint().width() > widget->width() && shrunk.pixelSize() > 8) {
+    while (widget->sizeHint().width() > widget->width() &&
+           shrunk.pixelSize() > kSmallestPixelSize) {
         shrunk.setPixelSize(shrunk.pixelSize() - 1);
         widget->setFont(shrunk);
     }
@@ -118,7 +122,7 @@ void TFormTobrelk::fitTexts() {
 
 void TFormTobrelk::createComponents() {
     setObjectName(QStringLiteral("FormTobrelk"));
-    setWindowTitle(QStringLiteral("Tobrelk Version 3.35 - 2021"));
+    setWindowTitle(QStringLiteral("Tobrelk Version " TOBRELK_VERSION " - 2021"));
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -130,8 +134,9 @@ void TFormTobrelk::createComponents() {
 
     StatusBar1 = place(new QStatusBar(this), "StatusBar1", {0, 640, 878, 19});
     StatusBar1->setSizeGripEnabled(false);
-    for (const auto& [text, width] : {std::pair{QStringLiteral("Vasquel Version 3.35 - 2021"), 200},
-                                      std::pair{QString(), 50}}) {
+    for (const auto& [text, width] :
+         {std::pair{QStringLiteral("Vasquel Version " TOBRELK_VERSION " - 2021"), 200},
+          std::pair{QString(), 50}}) {
         auto* statusPanel = new QLabel(text, StatusBar1);
         statusPanel->setFixedWidth(width);
         statusPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QAbstractListModel>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "UniformListView.h"
+#include <QAbstractListModel>
+
 #include "processing/Marking.h"
+#include "views/UniformListView.h"
 
 namespace tobrelk::window {
 

@@ -8,7 +8,6 @@
 
 #include "ErrorReport.h"
 #include "UTobrelk.h"
-#include "processing/Marking.h"
 #include "processing/OpeningPaths.h"
 
 namespace tobrelk::window {
@@ -57,8 +56,7 @@ void TFormTobrelk::openOn(const std::string& directory,
                           const std::vector<platform::FileName>& namesToMark) {
     openDirectory(directory);
     auto& files = FileListBox1->files();
-    processing::markNamed(files.names(), files.marks(), namesToMark);
-    files.marksChanged();
+    files.markNamed(namesToMark);
     const auto firstMarked = std::find(files.marks().begin(), files.marks().end(), 1);
     if (firstMarked != files.marks().end()) {
         FileListBox1->scrollTo(files.index(int(firstMarked - files.marks().begin())));

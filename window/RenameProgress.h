@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <cstddef>
 #include <memory>
+
+#include <QElapsedTimer>
 
 class QProgressDialog;
 class QWidget;

@@ -1,3 +1,5 @@
+#include <exception>
+
 #include <QLineEdit>
 
 #include "RenameProgress.h"

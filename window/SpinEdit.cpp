@@ -1,8 +1,9 @@
 #include "SpinEdit.h"
 
-#include <QLineEdit>
 #include <algorithm>
 #include <limits>
+
+#include <QLineEdit>
 
 #include "processing/IntegerConversion.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QAbstractSpinBox>
 #include <cstdint>
+
+#include <QAbstractSpinBox>
 
 namespace tobrelk::window {
 

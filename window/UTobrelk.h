@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QWidget>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <QWidget>
 
 #include "BoxText.h"
 #include "DirectoryListBox.h"

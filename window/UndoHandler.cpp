@@ -1,5 +1,6 @@
-#include <QAction>
 #include <utility>
+
+#include <QAction>
 
 #include "UTobrelk.h"
 #include "renaming/Undo.h"

@@ -1,14 +1,14 @@
 // The bare-name check against its definition, and the new names of both renamings through
 // the batch planner: none handed on holds a "/" or a NUL or leaves the directory.
 
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <fuzzer/FuzzedDataProvider.h>
 
 #include "renaming/BareName.h"
 #include "renaming/BatchPlan.h"

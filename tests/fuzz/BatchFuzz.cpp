@@ -2,8 +2,6 @@
 // program, as the input says: whatever happens, no content is lost, every outcome says
 // where its file is, and a single failed rename leaves no file under a temporary name.
 
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +9,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <fuzzer/FuzzedDataProvider.h>
 
 #include "renaming/BareName.h"
 #include "renaming/BatchRun.h"
@@ -45,8 +45,12 @@ class MemoryFileSystem : public tobrelk::platform::FileSystem {
 
     std::string currentDirectory() const override { return "/"; }
     void changeDirectory(const std::string&) override {}
+    bool leadsToCurrentDirectory(const std::string&) const override { return true; }
     std::vector<FileName> listFiles(const std::string&) const override { return {}; }
     std::vector<FileName> listSubdirectories(const std::string&) const override { return {}; }
+    std::vector<tobrelk::platform::DirectoryEntry> listEntries(const std::string&) const override {
+        return {};
+    }
     std::vector<tobrelk::platform::Volume> volumes() const override { return {}; }
     tobrelk::platform::PathStatus examinePath(const std::string&) const override {
         return {tobrelk::platform::PathKind::Missing, ENOENT};

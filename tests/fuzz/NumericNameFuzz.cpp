@@ -1,13 +1,13 @@
 // The numeric new name against "%.*d" and the extension rule, and a run's names against them.
 
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include <fuzzer/FuzzedDataProvider.h>
 
 #include "renaming/Numbering.h"
 

@@ -1,7 +1,5 @@
 // The numeric sort against a plain stable sort on the converted values, and its comparison.
 
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <fuzzer/FuzzedDataProvider.h>
 
 #include "processing/IntegerConversion.h"
 #include "processing/NumericSort.h"

@@ -1,13 +1,14 @@
 // The three text renamings for any bytes: placing is concatenation, erasing is checked
 // against a plain find-and-erase loop on ASCII and by properties everywhere else.
 
-#include <fuzzer/FuzzedDataProvider.h>
-
-#include <QLocale>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <QLocale>
 
 #include "renaming/TextNaming.h"
 

@@ -1,6 +1,6 @@
-#include <fcntl.h>
-
 #include <cerrno>
+
+#include <fcntl.h>
 
 #include <QAction>
 

@@ -55,11 +55,12 @@ const Fault kFaults[] = {
          fs.exclusiveRenameError = [n](int call) { return call >= n ? EROFS : 0; };
      },
      false},
-    // Without the no-replace flag a rename is a link and an unlink, and the unlink can fail.
-    {"NoReplaceFlagAndUnlinkFailsOnce",
+    // Without the no-replace flag a rename reserves the new name first, then renames onto it;
+    // that rename can fail.
+    {"NoReplaceFlagAndRenameFailsOnce",
      [](FaultyFileSystem& fs, const TempDirectory&, int n) {
          fs.exclusiveRenameError = [](int) { return EINVAL; };
-         fs.removeNameError = [n](int call, const auto&) { return call == n ? EBUSY : 0; };
+         fs.replacingRenameError = [n](int call) { return call == n ? EBUSY : 0; };
      },
      true},
     {"TargetCreatedByAnotherProgram",

@@ -1,9 +1,10 @@
 #include "HostileTest.h"
 
+#include <algorithm>
+
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <algorithm>
 
 #include "window/ErrorReport.h"
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QString>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <QString>
 
 #include "FaultyFileSystem.h"
 #include "WindowTest.h"

@@ -52,6 +52,10 @@ struct RenamingCase {
     Names newNames;
 };
 
+void PrintTo(const RenamingCase& renamingCase, std::ostream* out) {
+    *out << renamingCase.label;
+}
+
 class RenamingAfterMishap : public MishapTest,
                             public ::testing::WithParamInterface<std::tuple<Mishap, RenamingCase>> {
 };

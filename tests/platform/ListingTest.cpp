@@ -1,9 +1,9 @@
+#include <algorithm>
+#include <map>
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <map>
 
 #include "TempDirectory.h"
 #include "platform/PosixFileSystem.h"

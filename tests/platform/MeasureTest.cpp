@@ -1,13 +1,13 @@
+#include <cstring>
+#include <functional>
+#include <memory>
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
-
-#include <cstring>
-#include <functional>
-#include <memory>
 
 #include "HeldLock.h"
 #include "TempDirectory.h"

@@ -1,30 +1,21 @@
-#include <gtest/gtest.h>
-
 #include <cerrno>
+#include <functional>
+#include <map>
+#include <string>
 
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "NoFlagFileSystem.h"
 #include "TempDirectory.h"
 #include "platform/PosixFileSystem.h"
 
 namespace tobrelk::platform {
 namespace {
 
+using testing::NoFlagFileSystem;
 using testing::TempDirectory;
-
-// A file system that does not know the no-replace flag, and that may refuse to remove a name.
-class NoFlagFileSystem : public PosixFileSystem {
-  public:
-    explicit NoFlagFileSystem(int flagError) : flagError_(flagError) {}
-    FileName refusedRemoval;
-
-  protected:
-    int renameExclusively(const FileName&, const FileName&) override { return flagError_; }
-    int removeName(const FileName& name) override {
-        return name == refusedRemoval ? EBUSY : PosixFileSystem::removeName(name);
-    }
-
-  private:
-    int flagError_;
-};
 
 // The real call, then its fallback for the file systems that answer EINVAL or ENOSYS.
 class RenameNoReplace : public ::testing::TestWithParam<int> {
@@ -66,16 +57,63 @@ TEST_P(RenameNoReplace, LeavesAloneWhatIsNoRegularFile) {
     EXPECT_EQ(directory.names(), (std::vector<std::string>{"a", "b", "d", "p"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(FlagAnswers, RenameNoReplace, ::testing::Values(0, EINVAL, ENOSYS));
+INSTANTIATE_TEST_SUITE_P(FlagAnswers, RenameNoReplace, ::testing::Values(0, EINVAL, ENOSYS),
+                         [](const auto& info) -> std::string {
+                             return info.param == 0        ? "RealFlag"
+                                    : info.param == EINVAL ? "FallbackAfterEINVAL"
+                                                           : "FallbackAfterENOSYS";
+                         });
 
-TEST(RenameNoReplaceFallback, TakesBackTheNewNameWhenTheOldOneStays) {
+// Two files alike but for the case of their names, as a case-sensitive file system holds
+// them: neither may replace the other, though they show the same size and time.
+TEST_P(RenameNoReplace, NeverReplacesAFileWhoseNameDiffersOnlyInCase) {
+    directory.write("A", "a");
+    const timespec sameTimes[2] = {{0, UTIME_OMIT}, {1700000000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, directory.pathOf("a").c_str(), sameTimes, 0), 0);
+    ASSERT_EQ(utimensat(AT_FDCWD, directory.pathOf("A").c_str(), sameTimes, 0), 0);
+    EXPECT_EQ(fileSystem().renameNoReplace(directory.pathOf("a"), directory.pathOf("A")), EEXIST);
+    EXPECT_EQ(directory.contents(),
+              (std::map<std::string, std::string>{{"A", "a"}, {"a", "A"}, {"b", "B"}}));
+}
+
+// What stays when the rename of the fallback fails after the new name was reserved.
+struct FailedFallback {
+    const char* label;
+    // Acts as another program would on the reserved new name, then makes the rename fail.
+    std::function<void(const TempDirectory&)> befall;
+    std::map<std::string, std::string> left;
+};
+
+const FailedFallback kFailedFallbacks[] = {
+    {"PlaceholderGoes", [](const TempDirectory&) {}, {{"a", "A"}, {"b", "B"}}},
+    {"FileThatReplacedThePlaceholderStays",
+     [](const TempDirectory& directory) {
+         directory.write("saving", "saved");
+         directory.rename("saving", "c");
+     },
+     {{"a", "A"}, {"b", "B"}, {"c", "saved"}}},
+    {"FileWrittenIntoThePlaceholderStays",
+     [](const TempDirectory& directory) { directory.write("c", "written"); },
+     {{"a", "A"}, {"b", "B"}, {"c", "written"}}},
+};
+
+class RenameNoReplaceFallback : public ::testing::TestWithParam<FailedFallback> {};
+
+TEST_P(RenameNoReplaceFallback, RemovesNothingButItsEmptyPlaceholder) {
     TempDirectory directory;
     directory.write("a", "A");
-    NoFlagFileSystem fileSystem(EINVAL);
-    fileSystem.refusedRemoval = directory.pathOf("a");
-    EXPECT_EQ(fileSystem.renameNoReplace(directory.pathOf("a"), directory.pathOf("c")), EBUSY);
-    EXPECT_EQ(directory.names(), (std::vector<std::string>{"a"}));
+    directory.write("b", "B");
+    NoFlagFileSystem fileSystem;
+    fileSystem.beforeReplacingRename = [&](const FileName&, const FileName&) {
+        GetParam().befall(directory);
+        return EIO;
+    };
+    EXPECT_EQ(fileSystem.renameNoReplace(directory.pathOf("a"), directory.pathOf("c")), EIO);
+    EXPECT_EQ(directory.contents(), GetParam().left);
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, RenameNoReplaceFallback, ::testing::ValuesIn(kFailedFallbacks),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace tobrelk::platform

@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 
+#include <gtest/gtest.h>
+
 #include "platform/PosixFileSystem.h"
+#include "platform/Volume.h"
 
 namespace tobrelk::platform {
 namespace {

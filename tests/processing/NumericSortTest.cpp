@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "CaseName.h"
 #include "processing/IntegerConversion.h"
 #include "processing/NumericSort.h"
 
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Values, SortByValueSorts,
                                            Sorted{{"2147483647", "-2147483648", "0"},
                                                   {"-2147483648", "0", "2147483647"}},
                                            // Fewer than two entries are never converted.
-                                           Sorted{{"photo.jpg"}, {"photo.jpg"}}, Sorted{{}, {}}));
+                                           Sorted{{"photo.jpg"}, {"photo.jpg"}}, Sorted{{}, {}}),
+                         testing::NamedByPrintTo());
 
 TEST(SortByValue, EqualValuesStayTogether) {
     const Entries sorted = sortByValue({"7", "1", "007", "+7"});
@@ -76,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, SortByValueRejects,
                          ::testing::Values(Rejected{{"b", "a"}, "b"},
                                            Rejected{{"12", "x.jpg", "3", "y.jpg"}, "x.jpg"},
                                            Rejected{{"1", "2", "3 "}, "3 "},
-                                           Rejected{{"\xff\xfe", "1"}, "\xff\xfe"}));
+                                           Rejected{{"\xff\xfe", "1"}, "\xff\xfe"}),
+                         testing::NamedByPrintTo());
 
 struct Comparison {
     std::int32_t first;

@@ -1,14 +1,13 @@
-#include "processing/OpeningPaths.h"
-
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include "TempDirectory.h"
 #include "platform/PosixFileSystem.h"
+#include "processing/OpeningPaths.h"
 
 namespace tobrelk::processing {
 namespace {

@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <map>
 #include <string>
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "CaseName.h"
 #include "RefusingFileSystem.h"
 #include "TempDirectory.h"
 #include "platform/PosixFileSystem.h"
@@ -169,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                            {{"a", "A"}, {"b", "B"}, {".tobrelk-0", "mine"}},
                            {{"a", "b"}, {"b", "a"}},
                            {"done", "done"},
-                           {{"a", "B"}, {"b", "A"}, {".tobrelk-0", "mine"}}}));
+                           {{"a", "B"}, {"b", "A"}, {".tobrelk-0", "mine"}}}),
+    testing::NamedByPrintTo());
 
 TEST_F(BatchRunTest, ReportsEveryRenameMadeInOrderTemporaryNamesIncluded) {
     create({{"1", "one"}, {"2", "two"}, {"a", "A"}, {"b", "B"}});

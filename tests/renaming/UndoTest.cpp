@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <map>
 #include <set>
 #include <string>
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "CaseName.h"
 #include "RefusingFileSystem.h"
 #include "TempDirectory.h"
 #include "renaming/BatchRun.h"
@@ -46,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
         StepsCase{
             "a file put back under its own name", {{"1", ".tobrelk-0"}, {".tobrelk-0", "1"}}, {}},
         StepsCase{
-            "a file left under a temporary name", {{"a", ".tobrelk-0"}}, {{".tobrelk-0", "a"}}}));
+            "a file left under a temporary name", {{"a", ".tobrelk-0"}}, {{".tobrelk-0", "a"}}}),
+    testing::NamedByPrintTo());
 
 struct RoundTrip {
     const char* title;
@@ -104,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTrip{"files a swap left under temporary names",
                                 {{"a", "A"}, {"b", "B"}},
                                 {{"a", "b"}, {"b", "a"}},
-                                {"a", "b"}}));
+                                {"a", "b"}}),
+    testing::NamedByPrintTo());
 
 }  // namespace
 }  // namespace tobrelk::renaming

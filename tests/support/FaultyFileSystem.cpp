@@ -39,12 +39,12 @@ int FaultyFileSystem::renameExclusively(const FileName& from, const FileName& to
     return PosixFileSystem::renameExclusively(from, to);
 }
 
-int FaultyFileSystem::removeName(const FileName& name) {
-    const int call = ++removals_;
-    if (removeNameError) {
-        if (const int error = removeNameError(call, name)) return error;
+int FaultyFileSystem::renameReplacing(const FileName& from, const FileName& to) {
+    const int call = ++replacingRenames_;
+    if (replacingRenameError) {
+        if (const int error = replacingRenameError(call)) return error;
     }
-    return PosixFileSystem::removeName(name);
+    return PosixFileSystem::renameReplacing(from, to);
 }
 
 int FaultyFileSystem::openFile(const FileName& name, int flags) {

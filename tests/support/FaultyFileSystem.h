@@ -19,8 +19,8 @@ class FaultyFileSystem : public platform::PosixFileSystem {
     std::function<int(int call, const FileName& from, const FileName& to)> beforeRename;
     // Answers renameat2 with RENAME_NOREPLACE: EINVAL where the file system lacks the flag.
     std::function<int(int call)> exclusiveRenameError;
-    // Answers each removal of a name (the second half of a rename without the flag).
-    std::function<int(int call, const FileName& name)> removeNameError;
+    // Answers each plain rename onto a reserved name (how a rename goes without the flag).
+    std::function<int(int call)> replacingRenameError;
     // Answers each open of a file for measuring.
     std::function<int(const FileName& name, int flags)> openError;
     // Directories that can no longer be listed or entered: EACCES.
@@ -33,7 +33,7 @@ class FaultyFileSystem : public platform::PosixFileSystem {
 
   protected:
     int renameExclusively(const FileName& from, const FileName& to) override;
-    int removeName(const FileName& name) override;
+    int renameReplacing(const FileName& from, const FileName& to) override;
     int openFile(const FileName& name, int flags) override;
 
   private:
@@ -41,7 +41,7 @@ class FaultyFileSystem : public platform::PosixFileSystem {
 
     int renames_ = 0;
     int exclusiveRenames_ = 0;
-    int removals_ = 0;
+    int replacingRenames_ = 0;
 };
 
 }  // namespace tobrelk::testing

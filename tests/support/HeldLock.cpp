@@ -1,10 +1,10 @@
 #include "HeldLock.h"
 
+#include <stdexcept>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
-
-#include <stdexcept>
 
 namespace tobrelk::testing {
 

@@ -1,9 +1,5 @@
 #include "TempDirectory.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +7,10 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tobrelk::testing {
 

@@ -1,10 +1,11 @@
 #include "WindowTest.h"
 
+#include <algorithm>
+
 #include <unistd.h>
 
 #include <QApplication>
 #include <QClipboard>
-#include <algorithm>
 
 namespace tobrelk::testing {
 

@@ -1,10 +1,11 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <cmath>
 
 #include "window/Banner.h"
-#include "window/Glyphs.h"
+#include "window/views/Glyphs.h"
 
 namespace tobrelk::testing {
 namespace {

@@ -1,10 +1,11 @@
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QSignalSpy>
 #include <QTimer>
-#include <chrono>
-#include <functional>
-#include <thread>
 
 #include "WindowTest.h"
 

@@ -1,6 +1,7 @@
+#include <cstdio>
+
 #include <QAccessible>
 #include <QScrollBar>
-#include <cstdio>
 
 #include "WindowTest.h"
 
@@ -24,7 +25,7 @@ class LongListTest : public WindowTest {
         openWindow();
         typeExtension("*.*");
         click(form().Button1);
-        form().FileListBox1->unmarkAll();
+        form().FileListBox1->files().clearMarks();
     }
 
     // A point of the viewport's last whole row, found by pixels alone.

@@ -1,8 +1,9 @@
+#include <filesystem>
+
 #include <unistd.h>
+
 #include <QSignalSpy>
 #include <QStatusBar>
-
-#include <filesystem>
 
 #include "WindowTest.h"
 #include "window/ErrorReport.h"

@@ -1,5 +1,6 @@
 #include <QLineEdit>
 
+#include "CaseName.h"
 #include "WindowTest.h"
 
 namespace tobrelk::testing {
@@ -82,7 +83,8 @@ TEST_P(StartNumberTest, ReadsTheFieldAsAnIntegerOrZero) {
 INSTANTIATE_TEST_SUITE_P(Texts, StartNumberTest,
                          ::testing::Values(StartCase{"abc", {"0.jpg", "1.jpg", "2.jpg"}, "3"},
                                            StartCase{"-2", {"-1.jpg", "-2.jpg", "0.jpg"}, "1"},
-                                           StartCase{"$A", {"10.jpg", "11.jpg", "12.jpg"}, "13"}));
+                                           StartCase{"$A", {"10.jpg", "11.jpg", "12.jpg"}, "13"}),
+                         testing::NamedByPrintTo());
 
 TEST_F(NumericRenamingTest, AnEmptyDigitsFieldReceivesTheNumberOfEntries) {
     createFiles({"a.mp3", "b.mp3", "c.mp3"});

@@ -1,9 +1,10 @@
+#include <chrono>
+#include <thread>
+
 #include <QAction>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <chrono>
-#include <thread>
 
 #include "WindowTest.h"
 

@@ -1,5 +1,6 @@
-#include <QLabel>
 #include <cmath>
+
+#include <QLabel>
 
 #include "WindowTest.h"
 

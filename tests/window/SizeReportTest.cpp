@@ -1,7 +1,8 @@
-#include <QLineEdit>
 #include <cerrno>
 #include <functional>
 #include <memory>
+
+#include <QLineEdit>
 
 #include "HeldLock.h"
 #include "WindowTest.h"

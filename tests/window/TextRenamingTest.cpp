@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "CaseName.h"
 #include "WindowTest.h"
 
 namespace tobrelk::testing {
@@ -80,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"a_1.jpg", "a.jpg"},
                  {"a.jpg", "a_1.jpg"},
                  "1 fichier n'a pas été renommé :\n"
-                 "« a_1.jpg » → « a.jpg » : existe déjà"}));
+                 "« a_1.jpg » → « a.jpg » : existe déjà"}),
+    testing::NamedByPrintTo());
 
 }  // namespace
 }  // namespace tobrelk::testing

@@ -1,10 +1,12 @@
-#include <QAction>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <array>
 #include <cerrno>
 #include <map>
 
+#include <QAction>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "CaseName.h"
 #include "WindowTest.h"
 
 namespace tobrelk::testing {
@@ -145,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                               {"IMG_1.jpg", "img_2.jpg"},
                               3,
                               "img_",
-                              {{"1.jpg", "IMG_1.jpg"}, {"2.jpg", "img_2.jpg"}}}));
+                              {{"1.jpg", "IMG_1.jpg"}, {"2.jpg", "img_2.jpg"}}}),
+    testing::NamedByPrintTo());
 
 TEST_F(UndoTest, AFileGoneOrWhoseOldNameIsTakenStaysAsItIsAndIsReported) {
     createFiles({"a.jpg", "b.jpg", "c.jpg"});

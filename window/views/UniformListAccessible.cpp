@@ -1,8 +1,9 @@
 #include "UniformListAccessible.h"
 
+#include <map>
+
 #include <QAccessibleWidget>
 #include <QPointer>
-#include <map>
 
 #include "UniformListView.h"
 

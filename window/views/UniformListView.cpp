@@ -1,11 +1,12 @@
 #include "UniformListView.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <algorithm>
 
 #include "UniformListAccessible.h"
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include <QCache>
 #include <QPixmap>
 #include <QRgb>
 #include <QSize>
 #include <QString>
-#include <functional>
 
 namespace tobrelk::window {
 
@@ -37,9 +38,10 @@ class RowImages {
     void clear();
 
   private:
-    static constexpr int kKilobytes = 2048;
+    // What the kept images may weigh together.
+    static constexpr int kBudgetKilobytes = 2048;
 
-    QCache<RowLook, QPixmap> images_{kKilobytes};
+    QCache<RowLook, QPixmap> images_{kBudgetKilobytes};
     qreal pixelRatio_ = 0;
     // A row too large to keep, valid until the next call.
     QPixmap uncached_;

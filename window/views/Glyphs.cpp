@@ -1,10 +1,11 @@
 #include "Glyphs.h"
 
+#include <functional>
+
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
-#include <functional>
 
 namespace tobrelk::window {
 namespace {

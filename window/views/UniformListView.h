@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QAbstractItemView>
 #include <utility>
+
+#include <QAbstractItemView>
 
 #include "RowImages.h"
 

@@ -1,0 +1,45 @@
+#include <memory>
+
+#include "FuseMount.h"
+#include "HostileTest.h"
+
+namespace tobrelk::testing {
+namespace {
+
+// The window on a FAT card mounted through FUSE, as cameras' cards often are: the file system
+// knows neither the no-replace flag nor hard links, and one name in any case is one name.
+class FatCardTest : public HostileTest {
+  protected:
+    void SetUp() override {
+        if (const auto reason = fatUnavailable(); !reason.empty()) GTEST_SKIP() << reason;
+        shown = "card";
+        directory.makeDirectory(shown);
+        mount = mountFatImage(images.pathOf("card.img"), directory.pathOf(shown));
+        ASSERT_TRUE(mount && mount->mounted());
+    }
+
+    TempDirectory images;
+    std::unique_ptr<FuseMount> mount;
+};
+
+// A numeric renaming whose new names go round in a circle and in a chain, and one new name
+// held by a file of another case outside the batch.
+TEST_F(FatCardTest, RenamesABatchWithoutReplacingAnyFile) {
+    createFiles({"1.jpg", "2.jpg", "3.jpg", "4.jpg", "IMG_7.jpg", "5.JPG"});
+    openWindow();
+    openDirectory(directory.pathOf(shown));
+    fillInOrder({"2.jpg", "3.jpg", "1.jpg", "IMG_7.jpg", "4.jpg"});
+    remember();
+    run({Renaming::Numeric, "1"});
+    const Renames intended{{"2.jpg", "1.jpg"},
+                           {"3.jpg", "2.jpg"},
+                           {"1.jpg", "3.jpg"},
+                           {"IMG_7.jpg", "4.jpg"},
+                           {"4.jpg", "5.jpg"}};
+    expectSafeRenaming(intended, true);
+    // "5.JPG" holds the name 5.jpg, and 4.jpg, staying, holds its own.
+    EXPECT_EQ(notRenamed(intended), (Names{"IMG_7.jpg", "4.jpg"}));
+}
+
+}  // namespace
+}  // namespace tobrelk::testing
