@@ -95,13 +95,14 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-TFileListBox::TFileListBox(QWidget* parent) : UniformListView(parent) {
-    setModel(&model_);
+TFileListBox::TFileListBox(FileListModel& files, QWidget* parent)
+    : UniformListView(parent), files_(files) {
+    setModel(&files_);
     setSelectionMode(QAbstractItemView::NoSelection);
 }
 
 void TFileListBox::setNames(std::vector<std::string> names) {
-    model_.setNames(std::move(names));
+    files_.setNames(std::move(names));
     anchor_ = 0;
 }
 
@@ -109,15 +110,15 @@ void TFileListBox::clickRow(int row, Qt::KeyboardModifiers modifiers) {
     const bool control = modifiers & Qt::ControlModifier;
     if (modifiers & Qt::ShiftModifier) {
         if (control) {
-            model_.markRange(anchor_, row);
+            files_.markRange(anchor_, row);
         } else {
-            model_.markOnly(anchor_, row);
+            files_.markOnly(anchor_, row);
         }
     } else if (control) {
-        model_.toggleMark(row);
+        files_.toggleMark(row);
         anchor_ = row;
     } else {
-        model_.markOnly(row, row);
+        files_.markOnly(row, row);
         anchor_ = row;
     }
 }
@@ -159,7 +160,7 @@ std::optional<QAbstractItemView::CursorAction> TFileListBox::cursorActionFor(int
 
 void TFileListBox::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::SelectAll)) {
-        model_.markAll();
+        files_.markAll();
         return;
     }
     const int current = currentIndex().row();

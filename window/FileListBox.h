@@ -52,16 +52,16 @@ class FileListModel : public QAbstractListModel {
 };
 
 // The file list control: extended multiple selection (click, Ctrl+click, Shift+click and the
-// same with the arrow keys) kept in the model's flags.
+// same with the arrow keys) kept in the model's flags. It shows a model that its owner made.
 class TFileListBox : public UniformListView {
     Q_OBJECT
   public:
-    explicit TFileListBox(QWidget* parent);
+    TFileListBox(FileListModel& files, QWidget* parent);
 
-    FileListModel& files() { return model_; }
-    const FileListModel& files() const { return model_; }
-    int count() const { return static_cast<int>(model_.names().size()); }
-    bool selected(int row) const { return model_.isMarked(row); }
+    FileListModel& files() { return files_; }
+    const FileListModel& files() const { return files_; }
+    int count() const { return static_cast<int>(files_.names().size()); }
+    bool selected(int row) const { return files_.isMarked(row); }
     bool isRowSelected(int row) const override { return selected(row); }
     void setNames(std::vector<std::string> names);
 
@@ -78,7 +78,7 @@ class TFileListBox : public UniformListView {
     void clickRow(int row, Qt::KeyboardModifiers modifiers);
     static std::optional<CursorAction> cursorActionFor(int key);
 
-    FileListModel model_;
+    FileListModel& files_;
     int anchor_ = 0;
 };
 

@@ -157,7 +157,9 @@ void TFormTobrelk::createComponents() {
     DriveComboBox1 = place(new TDriveComboBox(Panel3), "DriveComboBox1", {1, 36, 422, 19});
     DirectoryListBox1 =
         place(new TDirectoryListBox(Panel3), "DirectoryListBox1", {1, 55, 186, 526});
-    FileListBox1 = place(new TFileListBox(Panel3), "FileListBox1", {187, 55, 236, 526});
+    // The form owns the lists' models; the lists only show them.
+    auto* const files = new FileListModel(this);
+    FileListBox1 = place(new TFileListBox(*files, Panel3), "FileListBox1", {187, 55, 236, 526});
 
     Panel6 = panel(Panel1, "Panel6", {425, 57, 452, 582});
     Panel7 = panel(Panel6, "Panel7", {248, 1, 203, 580}, clMoneyGreen);
@@ -210,7 +212,8 @@ void TFormTobrelk::createComponents() {
     Panel10 = panel(Panel9, "Panel10", {1, 1, 245, 33}, clMoneyGreen);
     Label4 = label(Panel10, "Label4", {26, 8, 199, 19},
                    QStringLiteral("Liste des Fichiers à Traiter"), heading);
-    ListBox1 = place(new TListBox(Panel9), "ListBox1", {1, 34, 245, 414});
+    auto* const entries = new ProcessingListModel(this);
+    ListBox1 = place(new TListBox(*entries, Panel9), "ListBox1", {1, 34, 245, 414});
     Panel2 = panel(Panel9, "Panel2", {1, 448, 245, 131}, clSkyBlue);
     Label8 = label(Panel2, "Label8", {6, 12, 169, 16},
                    QStringLiteral("Nombre de Fichiers : .............."), small);

@@ -60,8 +60,9 @@ QVariant ProcessingListModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
-TListBox::TListBox(QWidget* parent) : UniformListView(parent) {
-    setModel(&model_);
+TListBox::TListBox(ProcessingListModel& items, QWidget* parent)
+    : UniformListView(parent), items_(items) {
+    setModel(&items_);
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
@@ -75,7 +76,7 @@ void TListBox::setItemIndex(int row) {
         selectionModel()->clear();
         return;
     }
-    selectionModel()->setCurrentIndex(model_.index(row), QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(items_.index(row), QItemSelectionModel::ClearAndSelect);
 }
 
 }  // namespace tobrelk::window

@@ -36,20 +36,20 @@ class ProcessingListModel : public QAbstractListModel {
 };
 
 // The processing list control: single selection; its current index is the selected entry,
-// -1 when none is.
+// -1 when none is. It shows a model that its owner made.
 class TListBox : public UniformListView {
     Q_OBJECT
   public:
-    explicit TListBox(QWidget* parent);
+    TListBox(ProcessingListModel& items, QWidget* parent);
 
-    ProcessingListModel& items() { return model_; }
-    const std::vector<std::string>& entries() const { return model_.entries(); }
-    int count() const { return static_cast<int>(model_.entries().size()); }
+    ProcessingListModel& items() { return items_; }
+    const std::vector<std::string>& entries() const { return items_.entries(); }
+    int count() const { return static_cast<int>(items_.entries().size()); }
     int itemIndex() const;
     void setItemIndex(int row);
 
   private:
-    ProcessingListModel model_;
+    ProcessingListModel& items_;
 };
 
 }  // namespace tobrelk::window

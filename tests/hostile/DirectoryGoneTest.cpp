@@ -25,7 +25,7 @@ class DirectoryGoneTest : public HostileTest {
     void SetUp() override {
         shown = "photos";
         directory.makeDirectory(shown);
-        createFiles({"a.jpg", "b.jpg"});
+        createFiles({"a.jpg", "b.jpg"}, shown);
         openWindow(fileSystem);
         openDirectory(photos());
         chooseExtension("*.*");

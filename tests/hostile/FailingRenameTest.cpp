@@ -59,8 +59,10 @@ const Fault kFaults[] = {
     // that rename can fail.
     {"NoReplaceFlagAndRenameFailsOnce",
      [](FaultyFileSystem& fs, const TempDirectory&, int n) {
-         fs.exclusiveRenameError = [](int) { return EINVAL; };
-         fs.replacingRenameError = [n](int call) { return call == n ? EBUSY : 0; };
+         fs.lackNoReplaceFlag();
+         fs.beforeReplacingRename = [n](int call, const auto&, const auto&) {
+             return call == n ? EBUSY : 0;
+         };
      },
      true},
     {"TargetCreatedByAnotherProgram",
@@ -86,7 +88,7 @@ class FailingRenameTest : public HostileTest,
 
 TEST_P(FailingRenameTest, LosesNothingAndReportsEveryFileItCouldNotRename) {
     const auto& [batch, fault, n] = GetParam();
-    createFiles(batch.order);
+    createFiles(batch.order, shown);
     FaultyFileSystem fileSystem;
     openWindow(fileSystem);
     fillInOrder(batch.order);

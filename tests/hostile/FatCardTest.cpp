@@ -25,7 +25,7 @@ class FatCardTest : public HostileTest {
 // A numeric renaming whose new names go round in a circle and in a chain, and one new name
 // held by a file of another case outside the batch.
 TEST_F(FatCardTest, RenamesABatchWithoutReplacingAnyFile) {
-    createFiles({"1.jpg", "2.jpg", "3.jpg", "4.jpg", "IMG_7.jpg", "5.JPG"});
+    createFiles({"1.jpg", "2.jpg", "3.jpg", "4.jpg", "IMG_7.jpg", "5.JPG"}, shown);
     openWindow();
     openDirectory(directory.pathOf(shown));
     fillInOrder({"2.jpg", "3.jpg", "1.jpg", "IMG_7.jpg", "4.jpg"});

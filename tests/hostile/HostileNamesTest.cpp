@@ -22,7 +22,7 @@ class HostileNamesTest : public HostileTest, public ::testing::WithParamInterfac
 
 TEST_P(HostileNamesTest, RenamesEveryNameItCanAndReportsTheOthers) {
     const NamesCase& names = GetParam();
-    createFiles(names.files);
+    createFiles(names.files, shown);
     openWindow();
     remember();
     chooseExtension("*.*");
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HostileTest, TheSizeReportMeasuresEveryAwkwardName) {
     const Names awkward = {"a\nb.jpg", "a\tb",         "-rf",    " a ",
                            k255Bytes,  "\xff\xfe.jpg", "*?.jpg", "a" + kLongExtension};
-    createFiles(awkward);
+    createFiles(awkward, shown);
     openWindow();
     ASSERT_EQ(fileList().size(), awkward.size());
     remember();

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QRegularExpression>
 
 #include "window/ErrorReport.h"
@@ -27,23 +25,6 @@ QString quoted(const std::string& name) {
 }
 
 }  // namespace
-
-void HostileTest::createFiles(const Names& names) {
-    for (const auto& name : names) directory.write(pathOf(name), name);
-}
-
-void HostileTest::run(const Renaming& renaming) {
-    if (renaming.kind == Renaming::Numeric) {
-        typeInto(form().spinNbreDepart, renaming.value);
-        click(form().Button3);
-        return;
-    }
-    // Set as a paste would, since some texts cannot be typed.
-    form().Edit2->setText(renaming.value);
-    click(std::array{form().RadioButton1, form().RadioButton2,
-                     form().RadioButton3}[static_cast<std::size_t>(renaming.kind) - 1]);
-    click(form().Button2);
-}
 
 void HostileTest::remember() {
     remembered = directory.files();

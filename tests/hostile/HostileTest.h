@@ -17,24 +17,11 @@ using Names = std::vector<std::string>;
 using Files = std::map<std::string, std::string>;
 using Renames = std::vector<renaming::Rename>;
 
-// A renaming as the user asks for it.
-struct Renaming {
-    enum Kind { Numeric, Before, After, Erase };
-    Kind kind;
-    // The start number, or the text to place or erase.
-    QString value;
-};
-
 // The real window against a real directory, whatever the names in it and whatever befalls
 // it, with the checks every case ends with: no file lost, every failure reported, no file
 // left under a name it was never meant to have, and a window that still works.
 class HostileTest : public WindowTest {
   protected:
-    // Files whose content is their own name, so that a test can tell where each one went.
-    void createFiles(const Names& names);
-    // Runs a renaming on the processing list through the window's controls.
-    void run(const Renaming& renaming);
-
     // Takes note of every file and its content, as things stand when the action begins.
     void remember();
     // The files hold the remembered contents, plus `added` (written by another program):

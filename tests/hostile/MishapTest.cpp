@@ -38,7 +38,7 @@ const Mishap kMishaps[] = {
 class MishapTest : public HostileTest {
   protected:
     void SetUp() override {
-        createFiles({"a.jpg", "f.jpg", "z.jpg"});
+        createFiles({"a.jpg", "f.jpg", "z.jpg"}, shown);
         openWindow();
         chooseExtension(".jpg");
         click(form().Button1);

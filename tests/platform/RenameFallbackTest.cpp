@@ -1,3 +1,9 @@
+#include <cerrno>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sched.h>
@@ -6,22 +12,16 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <map>
-#include <stdexcept>
-#include <string>
-#include <vector>
-
+#include "FaultyFileSystem.h"
 #include "FuseMount.h"
-#include "NoFlagFileSystem.h"
 #include "TempDirectory.h"
 #include "platform/PosixFileSystem.h"
 
 namespace tobrelk::platform {
 namespace {
 
+using testing::FaultyFileSystem;
 using testing::FuseMount;
-using testing::NoFlagFileSystem;
 using testing::TempDirectory;
 
 double secondsNow() {
@@ -110,7 +110,7 @@ struct RaceOutcome {
 // as on a file system slow enough for the other program to win every time.
 RaceOutcome raceAgainstSaver(FileSystem& fileSystem, const TempDirectory& directory,
                              const std::string& renamedIn, int count,
-                             NoFlagFileSystem* slow = nullptr) {
+                             FaultyFileSystem* slow = nullptr) {
     std::vector<std::string> oldNames, newNames;
     for (int i = 0; i < count; ++i) {
         oldNames.push_back("photo-" + std::to_string(i) + ".jpg");
@@ -121,7 +121,7 @@ RaceOutcome raceAgainstSaver(FileSystem& fileSystem, const TempDirectory& direct
     {
         AtomicSaver saver(renamedIn, oldNames, newNames);
         if (slow) {
-            slow->beforeReplacingRename = [&saver](const FileName&, const FileName&) {
+            slow->beforeReplacingRename = [&saver](int, const FileName&, const FileName&) {
                 saver.awaitSaved();
                 return 0;
             };
@@ -154,7 +154,8 @@ void expectNothingLost(const RaceOutcome& outcome, int count) {
 TEST(RenameFallback, AnotherProgramSavingOntoOldNamesLosesNothing) {
     constexpr int kFiles = 2000;
     TempDirectory directory;
-    NoFlagFileSystem fileSystem;
+    FaultyFileSystem fileSystem;
+    fileSystem.lackNoReplaceFlag();
     expectNothingLost(
         raceAgainstSaver(fileSystem, directory, directory.path(), kFiles, &fileSystem), kFiles);
 }
@@ -180,8 +181,9 @@ TEST(RenameFallback, AKillBetweenItsStepsLeavesTheFileAndAtMostAnEmptyPlaceholde
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        NoFlagFileSystem fileSystem;
-        fileSystem.beforeReplacingRename = [&](const FileName&, const FileName&) {
+        FaultyFileSystem fileSystem;
+        fileSystem.lackNoReplaceFlag();
+        fileSystem.beforeReplacingRename = [&](int, const FileName&, const FileName&) {
             if (write(pipeEnds[1], "k", 1) == 1) pause();
             return 0;
         };

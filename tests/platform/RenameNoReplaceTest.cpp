@@ -7,20 +7,21 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "NoFlagFileSystem.h"
+#include "FaultyFileSystem.h"
 #include "TempDirectory.h"
 #include "platform/PosixFileSystem.h"
 
 namespace tobrelk::platform {
 namespace {
 
-using testing::NoFlagFileSystem;
+using testing::FaultyFileSystem;
 using testing::TempDirectory;
 
 // The real call, then its fallback for the file systems that answer EINVAL or ENOSYS.
 class RenameNoReplace : public ::testing::TestWithParam<int> {
   protected:
-    RenameNoReplace() : fallback(GetParam()) {
+    RenameNoReplace() {
+        fallback.lackNoReplaceFlag(GetParam());
         directory.write("a", "A");
         directory.write("b", "B");
     }
@@ -29,7 +30,7 @@ class RenameNoReplace : public ::testing::TestWithParam<int> {
 
     TempDirectory directory;
     PosixFileSystem posix;
-    NoFlagFileSystem fallback;
+    FaultyFileSystem fallback;
 };
 
 TEST_P(RenameNoReplace, MovesAFileToAFreeName) {
@@ -103,8 +104,9 @@ TEST_P(RenameNoReplaceFallback, RemovesNothingButItsEmptyPlaceholder) {
     TempDirectory directory;
     directory.write("a", "A");
     directory.write("b", "B");
-    NoFlagFileSystem fileSystem;
-    fileSystem.beforeReplacingRename = [&](const FileName&, const FileName&) {
+    FaultyFileSystem fileSystem;
+    fileSystem.lackNoReplaceFlag();
+    fileSystem.beforeReplacingRename = [&](int, const FileName&, const FileName&) {
         GetParam().befall(directory);
         return EIO;
     };

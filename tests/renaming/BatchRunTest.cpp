@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "CaseName.h"
-#include "RefusingFileSystem.h"
+#include "FaultyFileSystem.h"
 #include "TempDirectory.h"
 #include "platform/PosixFileSystem.h"
 #include "renaming/BatchRun.h"
@@ -181,11 +181,14 @@ TEST_F(BatchRunTest, ReportsEveryRenameMadeInOrderTemporaryNamesIncluded) {
         (Renames{{"2", "3"}, {"1", "2"}, {"a", ".tobrelk-0"}, {"b", "a"}, {".tobrelk-0", "b"}}));
 }
 
-using testing::RefusingFileSystem;
+using testing::FaultyFileSystem;
 
 TEST_F(BatchRunTest, AFileThatCannotMoveBreaksItsCircleWithoutLeavingATemporaryName) {
     create({{"1", "one"}, {"2", "two"}, {"3", "three"}});
-    RefusingFileSystem refusing([](const auto& from, const auto&) { return from == "3"; });
+    FaultyFileSystem refusing;
+    refusing.beforeRename = [](int, const auto& from, const auto&) {
+        return from == "3" ? EACCES : 0;
+    };
     result = renameBatch(refusing, {{"1", "2"}, {"2", "3"}, {"3", "1"}});
     EXPECT_EQ(described(result), (std::vector<std::string>{"EEXIST", "EEXIST", "EACCES"}));
     EXPECT_EQ(contents(), (Files{{"1", "one"}, {"2", "two"}, {"3", "three"}}));
@@ -193,7 +196,10 @@ TEST_F(BatchRunTest, AFileThatCannotMoveBreaksItsCircleWithoutLeavingATemporaryN
 
 TEST_F(BatchRunTest, AFileThatCanGoNowhereSaysWhichNameItKept) {
     create({{"a", "A"}, {"b", "B"}});
-    RefusingFileSystem refusing([](const auto&, const auto& to) { return to == "a" || to == "b"; });
+    FaultyFileSystem refusing;
+    refusing.beforeRename = [](int, const auto&, const auto& to) {
+        return to == "a" || to == "b" ? EACCES : 0;
+    };
     result = renameBatch(refusing, {{"a", "b"}, {"b", "a"}});
     EXPECT_EQ(described(result), (std::vector<std::string>{"EACCES left as .tobrelk-0", "EACCES"}));
     EXPECT_EQ(contents(), (Files{{".tobrelk-0", "A"}, {"b", "B"}}));
@@ -210,8 +216,10 @@ TEST_F(BatchRunTest, ARenameThatFailsOnceWithinACircleMovesItsFilesBack) {
     for (int failing = 1; failing <= 4; ++failing) {
         SCOPED_TRACE(failing);
         create({{"1", "one"}, {"2", "two"}, {"3", "three"}});
-        int calls = 0;
-        RefusingFileSystem refusing([&](const auto&, const auto&) { return ++calls == failing; });
+        FaultyFileSystem refusing;
+        refusing.beforeRename = [failing](int call, const auto&, const auto&) {
+            return call == failing ? EACCES : 0;
+        };
         result = renameBatch(refusing, {{"1", "2"}, {"2", "3"}, {"3", "1"}});
         EXPECT_EQ(described(result), outcomesByFailingCall[failing - 1]);
         EXPECT_EQ(contents(), (Files{{"1", "one"}, {"2", "two"}, {"3", "three"}}));

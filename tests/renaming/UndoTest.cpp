@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <map>
 #include <set>
 #include <string>
@@ -6,7 +7,7 @@
 #include <unistd.h>
 
 #include "CaseName.h"
-#include "RefusingFileSystem.h"
+#include "FaultyFileSystem.h"
 #include "TempDirectory.h"
 #include "renaming/BatchRun.h"
 #include "renaming/Undo.h"
@@ -73,8 +74,10 @@ class UndoRoundTripTest : public ::testing::TestWithParam<RoundTrip> {
 TEST_P(UndoRoundTripTest, PutsEveryFileBackUnderItsOldName) {
     const RoundTrip& roundTrip = GetParam();
     for (const auto& [name, content] : roundTrip.before) directory.write(name, content);
-    testing::RefusingFileSystem fileSystem(
-        [&](const auto&, const auto& to) { return roundTrip.refused.contains(to); });
+    testing::FaultyFileSystem fileSystem;
+    fileSystem.beforeRename = [&](int, const auto&, const auto& to) {
+        return roundTrip.refused.contains(to) ? EACCES : 0;
+    };
     const BatchResult run = renameBatch(fileSystem, roundTrip.run);
     ASSERT_NE(directory.contents(), roundTrip.before);
 

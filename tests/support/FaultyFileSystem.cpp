@@ -1,10 +1,18 @@
 #include "FaultyFileSystem.h"
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
+#include <utility>
 
 #include "platform/ErrorText.h"
 
 namespace tobrelk::testing {
+namespace {
+
+const std::string kListingFailure = "Impossible de lire le répertoire";
+
+}  // namespace
 
 void FaultyFileSystem::changeDirectory(const std::string& path) {
     if (unreadable.contains(path))
@@ -12,8 +20,25 @@ void FaultyFileSystem::changeDirectory(const std::string& path) {
     PosixFileSystem::changeDirectory(path);
 }
 
+void FaultyFileSystem::lackNoReplaceFlag(int flagError) {
+    exclusiveRenameError = [flagError](int) { return flagError; };
+}
+
+void FaultyFileSystem::slowRenames(int call, std::function<void()> act) {
+    beforeRename = [call, act = std::move(act)](int renameCall, const FileName&, const FileName&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (renameCall == call) act();
+        return 0;
+    };
+}
+
 std::vector<platform::FileName> FaultyFileSystem::listFiles(const std::string& directory) const {
     refuseUnreadable(directory);
+    if (listingError) {
+        if (const int error = listingError(directory)) {
+            platform::fail(kListingFailure, directory, error, platform::Subject::Directory);
+        }
+    }
     return PosixFileSystem::listFiles(directory);
 }
 
@@ -21,6 +46,10 @@ std::vector<platform::FileName> FaultyFileSystem::listSubdirectories(
     const std::string& directory) const {
     refuseUnreadable(directory);
     return PosixFileSystem::listSubdirectories(directory);
+}
+
+std::vector<platform::Volume> FaultyFileSystem::volumes() const {
+    return mountedVolumes ? *mountedVolumes : PosixFileSystem::volumes();
 }
 
 int FaultyFileSystem::renameNoReplace(const FileName& from, const FileName& to) {
@@ -41,8 +70,8 @@ int FaultyFileSystem::renameExclusively(const FileName& from, const FileName& to
 
 int FaultyFileSystem::renameReplacing(const FileName& from, const FileName& to) {
     const int call = ++replacingRenames_;
-    if (replacingRenameError) {
-        if (const int error = replacingRenameError(call)) return error;
+    if (beforeReplacingRename) {
+        if (const int error = beforeReplacingRename(call, from, to)) return error;
     }
     return PosixFileSystem::renameReplacing(from, to);
 }
@@ -56,7 +85,7 @@ int FaultyFileSystem::openFile(const FileName& name, int flags) {
 
 void FaultyFileSystem::refuseUnreadable(const std::string& directory) const {
     if (unreadable.contains(directory)) {
-        platform::fail("Impossible de lire le répertoire", directory, EACCES);
+        platform::fail(kListingFailure, directory, EACCES);
     }
 }
 

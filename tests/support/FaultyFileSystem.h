@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cerrno>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/PosixFileSystem.h"
 
@@ -19,16 +22,30 @@ class FaultyFileSystem : public platform::PosixFileSystem {
     std::function<int(int call, const FileName& from, const FileName& to)> beforeRename;
     // Answers renameat2 with RENAME_NOREPLACE: EINVAL where the file system lacks the flag.
     std::function<int(int call)> exclusiveRenameError;
-    // Answers each plain rename onto a reserved name (how a rename goes without the flag).
-    std::function<int(int call)> replacingRenameError;
+    // Runs before each plain rename onto a reserved name (how a rename goes without the
+    // flag); it may also act as another program would.
+    std::function<int(int call, const FileName& from, const FileName& to)> beforeReplacingRename;
     // Answers each open of a file for measuring.
     std::function<int(const FileName& name, int flags)> openError;
+    // Answers each listing of a directory's files; the directory can still be entered.
+    std::function<int(const std::string& directory)> listingError;
     // Directories that can no longer be listed or entered: EACCES.
     std::set<std::string> unreadable;
+    // The mounted volumes, in place of the machine's own.
+    std::optional<std::vector<platform::Volume>> mountedVolumes;
+
+    // Answers every exclusive rename as FUSE, NFS and 9p mounts do, not knowing the flag.
+    void lackNoReplaceFlag(int flagError = EINVAL);
+    // Every rename takes a fifth of a second, as on a disk slow enough for the progress
+    // dialog to show; before the rename numbered `call`, `act` runs, as the user would.
+    void slowRenames(int call, std::function<void()> act);
+    // The renameNoReplace calls so far.
+    int renames() const { return renames_; }
 
     void changeDirectory(const std::string& path) override;
     std::vector<FileName> listFiles(const std::string& directory) const override;
     std::vector<FileName> listSubdirectories(const std::string& directory) const override;
+    std::vector<platform::Volume> volumes() const override;
     int renameNoReplace(const FileName& from, const FileName& to) override;
 
   protected:

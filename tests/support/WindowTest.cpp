@@ -1,6 +1,7 @@
 #include "WindowTest.h"
 
 #include <algorithm>
+#include <array>
 
 #include <unistd.h>
 
@@ -27,6 +28,24 @@ void WindowTest::openWindow(platform::FileSystem& fileSystem) {
     form_ = std::make_unique<window::TFormTobrelk>(fileSystem, messages);
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void WindowTest::createFiles(const std::vector<std::string>& names, const std::string& within) {
+    for (const auto& name : names)
+        directory.write(within.empty() ? name : within + "/" + name, name);
+}
+
+void WindowTest::run(const Renaming& renaming) {
+    if (renaming.kind == Renaming::Numeric) {
+        typeInto(form().spinNbreDepart, renaming.value);
+        click(form().Button3);
+        return;
+    }
+    // Pasted, since some texts cannot be typed.
+    pasteInto(form().Edit2, renaming.value);
+    click(std::array{form().RadioButton1, form().RadioButton2,
+                     form().RadioButton3}[static_cast<std::size_t>(renaming.kind) - 1]);
+    click(form().Button2);
 }
 
 void WindowTest::click(QAbstractButton* button) {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QString>
 #include <QTest>
 
 #include "RecordingMessages.h"
@@ -23,6 +24,14 @@ namespace tobrelk::testing {
 // focused control of the modal dialog or of the window.
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// A renaming as the user asks for it.
+struct Renaming {
+    enum Kind { Numeric, Before, After, Erase };
+    Kind kind;
+    // The start number, or the text to place or erase.
+    QString value;
+};
+
 // The real window, started in a fresh temporary directory and driven by mouse and keys.
 class WindowTest : public ::testing::Test {
   protected:
@@ -31,6 +40,12 @@ class WindowTest : public ::testing::Test {
     void openWindow(platform::FileSystem& fileSystem);
 
     window::TFormTobrelk& form() { return *form_; }
+
+    // Files of the test's directory, or of its subdirectory `within`, whose content is their
+    // own name, so that a test can tell where each one went.
+    void createFiles(const std::vector<std::string>& names, const std::string& within = {});
+    // Runs a renaming on the processing list through the window's controls.
+    void run(const Renaming& renaming);
 
     void click(QAbstractButton* button);
     // Clicks a file-list entry found by its name, with Ctrl or Shift as given.

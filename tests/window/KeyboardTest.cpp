@@ -1,12 +1,11 @@
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QSignalSpy>
 #include <QTimer>
 
+#include "FaultyFileSystem.h"
 #include "WindowTest.h"
 
 namespace tobrelk::testing {
@@ -15,38 +14,9 @@ namespace {
 using Names = std::vector<std::string>;
 
 // A machine whose second disk is mounted on the subdirectory "card" of the start directory.
-class CardMounted : public platform::PosixFileSystem {
-  public:
-    explicit CardMounted(std::string startDirectory) : start_(std::move(startDirectory)) {}
-    std::vector<platform::Volume> volumes() const override {
-        return {{start_, "ext4"}, {start_ + "/card", "vfat"}};
-    }
-
-  private:
-    std::string start_;
-};
-
-// A disk slow enough for the progress dialog to show: at the rename numbered `enterAt` the
-// user presses Enter.
-class SlowDisk : public platform::PosixFileSystem {
-  public:
-    explicit SlowDisk(int enterAt) : enterAt_(enterAt) {}
-
-    int renameNoReplace(const platform::FileName& from, const platform::FileName& to) override {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        if (++renames == enterAt_) {
-            dialogShown = QApplication::activeModalWidget() != nullptr;
-            pressKey(Qt::Key_Return);
-        }
-        return PosixFileSystem::renameNoReplace(from, to);
-    }
-
-    int renames = 0;
-    bool dialogShown = false;
-
-  private:
-    int enterAt_;
-};
+void mountCard(FaultyFileSystem& machine, const std::string& startDirectory) {
+    machine.mountedVolumes = {{{startDirectory, "ext4"}, {startDirectory + "/card", "vfat"}}};
+}
 
 class KeyboardTest : public WindowTest {
   protected:
@@ -115,7 +85,8 @@ TEST_F(KeyboardTest, EnterInAnOpenDropDownListChoosesItsItemAndRenamesNothing) {
     directory.makeDirectory("card");
     directory.write("card/c.jpg", "c");
     const auto files = directory.files();
-    CardMounted volumes(directory.path());
+    FaultyFileSystem volumes;
+    mountCard(volumes, directory.path());
     openWindow(volumes);
     fillWithJpegs();
     const QString startNumber = form().spinNbreDepart->text();
@@ -169,7 +140,8 @@ TEST_F(KeyboardTest, ChoosingTheVolumeAlreadyShownChangesNothing) {
     directory.write("a.jpg");
     directory.write("b.jpg");
     directory.makeDirectory("card");
-    CardMounted volumes(directory.path());
+    FaultyFileSystem volumes;
+    mountCard(volumes, directory.path());
     openWindow(volumes);
     fillWithJpegs();
     auto* drives = form().DriveComboBox1;
@@ -197,15 +169,21 @@ TEST_F(KeyboardTest, EnterInTheProgressDialogCancelsTheRunAndStartsNoOther) {
     for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg"}) {
         directory.write(name, name);
     }
-    SlowDisk disk(4);
+    // At the fourth rename the user presses Enter.
+    FaultyFileSystem disk;
+    bool dialogShown = false;
+    disk.slowRenames(4, [&] {
+        dialogShown = QApplication::activeModalWidget() != nullptr;
+        pressKey(Qt::Key_Return);
+    });
     openWindow(disk);
     chooseExtension(".jpg");
     click(form().Button1);
     QSignalSpy runs(form().Button3, &QPushButton::clicked);
     click(form().Button3);
 
-    EXPECT_TRUE(disk.dialogShown);
-    EXPECT_EQ(disk.renames, 4);
+    EXPECT_TRUE(dialogShown);
+    EXPECT_EQ(disk.renames(), 4);
     EXPECT_EQ(runs.count(), 1);
     EXPECT_EQ(processingList(), (Names{"e.jpg", "f.jpg"}));
     EXPECT_EQ(directory.names(), (Names{"1.jpg", "2.jpg", "3.jpg", "4.jpg", "e.jpg", "f.jpg"}));

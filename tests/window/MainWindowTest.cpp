@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 
+#include "FaultyFileSystem.h"
 #include "WindowTest.h"
 #include "window/ErrorReport.h"
 
@@ -154,21 +155,11 @@ TEST_F(MainWindowTest, EnterOnAFocusedButtonClicksThatButton) {
     EXPECT_EQ(defaultClicks.count(), 0);
 }
 
-// Volumes of a machine whose second disk is mounted on the test directory.
-class TwoVolumes : public platform::PosixFileSystem {
-  public:
-    explicit TwoVolumes(std::string mountPoint) : mountPoint_(std::move(mountPoint)) {}
-    std::vector<platform::Volume> volumes() const override {
-        return {{"/", "ext4"}, {mountPoint_, "vfat"}};
-    }
-
-  private:
-    std::string mountPoint_;
-};
-
 TEST_F(MainWindowTest, ChoosingAVolumeReturnsToItsLastDirectory) {
     directory.makeDirectory("dcim");
-    TwoVolumes volumes(directory.path());
+    // A machine whose second disk is mounted on the test directory.
+    FaultyFileSystem volumes;
+    volumes.mountedVolumes = {{{"/", "ext4"}, {directory.path(), "vfat"}}};
     openWindow(volumes);
     EXPECT_EQ(form().DriveComboBox1->currentIndex(), 1);
     openDirectoryLine("dcim");

@@ -11,11 +11,6 @@ using Box = RecordingMessages::Box;
 
 class NumericRenamingTest : public WindowTest {
   protected:
-    // Files whose content is their own name, so that a test can tell where each one went.
-    void createFiles(const Names& names) {
-        for (const auto& name : names) directory.write(name, name);
-    }
-
     void fillWith(const QString& extension) {
         chooseExtension(extension);
         click(form().Button1);

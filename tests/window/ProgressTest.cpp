@@ -1,41 +1,15 @@
-#include <chrono>
-#include <thread>
-
 #include <QAction>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 
+#include "FaultyFileSystem.h"
 #include "WindowTest.h"
 
 namespace tobrelk::testing {
 namespace {
 
 using Names = std::vector<std::string>;
-
-// A file system on a slow disk: every rename takes a fifth of a second. At the rename
-// numbered `cancelAt` the user presses the progress dialog's cancel button.
-class SlowDisk : public platform::PosixFileSystem {
-  public:
-    SlowDisk(QWidget*& window, int cancelAt) : window_(window), cancelAt_(cancelAt) {}
-
-    int renameNoReplace(const platform::FileName& from, const platform::FileName& to) override {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        if (++renames == cancelAt_) {
-            auto* dialog = window_->findChild<QProgressDialog*>();
-            shownWhenCancelled = dialog && dialog->isVisible();
-            if (dialog) dialog->cancel();
-        }
-        return PosixFileSystem::renameNoReplace(from, to);
-    }
-
-    int renames = 0;
-    bool shownWhenCancelled = false;
-
-  private:
-    QWidget*& window_;
-    int cancelAt_;
-};
 
 class ProgressTest : public WindowTest {
   protected:
@@ -45,19 +19,29 @@ class ProgressTest : public WindowTest {
         }
     }
 
-    QWidget* window = nullptr;
+    // Every rename takes a fifth of a second; at the rename numbered `call` the user presses
+    // the progress dialog's cancel button.
+    void cancelAt(int call) {
+        disk.slowRenames(call, [this] {
+            auto* dialog = form().findChild<QProgressDialog*>();
+            shownWhenCancelled = dialog && dialog->isVisible();
+            if (dialog) dialog->cancel();
+        });
+    }
+
+    FaultyFileSystem disk;
+    bool shownWhenCancelled = false;
 };
 
 TEST_F(ProgressTest, CancelStopsAfterTheCurrentFileAndKeepsTheRestInTheList) {
-    SlowDisk disk(window, 4);
+    cancelAt(4);
     openWindow(disk);
-    window = &form();
     chooseExtension(".jpg");
     click(form().Button1);
     click(form().Button3);
 
-    EXPECT_TRUE(disk.shownWhenCancelled);
-    EXPECT_EQ(disk.renames, 4);
+    EXPECT_TRUE(shownWhenCancelled);
+    EXPECT_EQ(disk.renames(), 4);
     EXPECT_EQ(fileList(), (Names{"1.jpg", "2.jpg", "3.jpg", "4.jpg", "e.jpg", "f.jpg", "g.jpg"}));
     EXPECT_EQ(directory.read("4.jpg"), "d.jpg");
     EXPECT_EQ(processingList(), (Names{"e.jpg", "f.jpg", "g.jpg"}));
@@ -73,9 +57,8 @@ TEST_F(ProgressTest, CancelStopsAfterTheCurrentFileAndKeepsTheRestInTheList) {
 
 TEST_F(ProgressTest, ACancelledTextRunReportsOnlyWhatItTried) {
     directory.write("a.jpg_x", "taken");
-    SlowDisk disk(window, 4);
+    cancelAt(4);
     openWindow(disk);
-    window = &form();
     chooseExtension(".jpg");
     click(form().Button1);
     form().Edit2->setText("_x");
@@ -93,13 +76,12 @@ TEST_F(ProgressTest, ACancelledTextRunReportsOnlyWhatItTried) {
 // Undoing takes as long as the run did, so it shows the same progress and may be stopped;
 // what a stopped undo did not reach stays undoable.
 TEST_F(ProgressTest, ACancelledUndoLeavesTheRestToUndo) {
-    SlowDisk disk(window, 7 + 4);
+    cancelAt(7 + 4);
     openWindow(disk);
-    window = &form();
     chooseExtension(".jpg");
     click(form().Button1);
     click(form().Button3);
-    ASSERT_EQ(disk.renames, 7);
+    ASSERT_EQ(disk.renames(), 7);
     // Ctrl+Z reaches only the active window, which a closed progress dialog hands back.
     const auto undo = [this] {
         form().activateWindow();
@@ -109,8 +91,8 @@ TEST_F(ProgressTest, ACancelledUndoLeavesTheRestToUndo) {
     };
 
     undo();
-    EXPECT_TRUE(disk.shownWhenCancelled);
-    EXPECT_EQ(disk.renames, 11);
+    EXPECT_TRUE(shownWhenCancelled);
+    EXPECT_EQ(disk.renames(), 11);
     EXPECT_EQ(directory.names(),
               (Names{"5.jpg", "6.jpg", "7.jpg", "a.jpg", "b.jpg", "c.jpg", "d.jpg"}));
     EXPECT_EQ(form().spinNbreDepart->text(), "8");

@@ -50,7 +50,8 @@ TEST_F(RowPaintingTest, ANewFontRedrawsRowsSeenBefore) {
 
     list().setFont(serif);
     // A list that has drawn nothing yet, with the same font, size and entry.
-    window::TListBox fresh(nullptr);
+    window::ProcessingListModel entries;
+    window::TListBox fresh(entries, nullptr);
     fresh.setFont(serif);
     fresh.resize(list().size());
     fresh.items().assign({"photo.jpg"});

@@ -2,8 +2,11 @@
 #include <functional>
 #include <memory>
 
+#include <fcntl.h>
+
 #include <QLineEdit>
 
+#include "FaultyFileSystem.h"
 #include "HeldLock.h"
 #include "WindowTest.h"
 
@@ -137,25 +140,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Mishap{"ReplacedByADirectory", replacedByADirectory, kNotFound}),
     [](const auto& info) { return std::string(info.param.label); });
 
-// Measuring "b.txt" fails as a disk error would.
-class FailingMeasure : public platform::PosixFileSystem {
-  public:
-    std::int64_t fileSize(const platform::FileName& name) override {
-        if (name == "b.txt") throw platform::FileSystemError("Lecture impossible de b.txt", EIO);
-        return PosixFileSystem::fileSize(name);
-    }
-};
-
 TEST_F(SizeReportTest, AMeasuringFailureShowsItsOkBoxThenStopsWithTheError) {
     for (const char* name : {"a.txt", "b.txt", "c.txt"}) directory.write(name, "x");
-    FailingMeasure fileSystem;
+    // Measuring "b.txt" fails as a disk error would.
+    FaultyFileSystem fileSystem;
+    fileSystem.openError = [](const auto& name, int flags) {
+        return name == "b.txt" && (flags & O_ACCMODE) == O_RDWR ? EIO : 0;
+    };
     openWindow(fileSystem);
     markFiles({"a.txt", "b.txt", "c.txt"});
     click(form().Button7);
     EXPECT_EQ(messages.boxes,
               (Boxes{ok(),
                      ok(),
-                     {RecordingMessages::Kind::Error, "Tobrelk", "Lecture impossible de b.txt."}}));
+                     {RecordingMessages::Kind::Error, "Tobrelk",
+                      "Impossible de mesurer « b.txt » : erreur d'entrée/sortie."}}));
     EXPECT_EQ(processingList(), Names{"a.txt: 1"});
 }
 

@@ -1,4 +1,3 @@
-#include <array>
 #include <cerrno>
 #include <map>
 
@@ -7,7 +6,9 @@
 #include <QRadioButton>
 
 #include "CaseName.h"
+#include "FaultyFileSystem.h"
 #include "WindowTest.h"
+#include "platform/ErrorText.h"
 
 namespace tobrelk::testing {
 namespace {
@@ -18,24 +19,11 @@ using Box = RecordingMessages::Box;
 
 class UndoTest : public WindowTest {
   protected:
-    // Files whose content is their own name, so that a test can tell where each one went.
-    void createFiles(const Names& names) {
-        for (const auto& name : names) directory.write(name, name);
-    }
-
     // Starts the window active, as Ctrl+Z reaches only the window the user works in.
     void openActiveWindow() {
         openWindow();
         form().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
-    }
-
-    // Appends the named files to the processing list one at a time, in this order.
-    void listInOrder(const Names& names) {
-        for (const auto& name : names) {
-            clickFile(name);
-            click(form().Button1);
-        }
     }
 
     void fillWithJpegs() {
@@ -68,10 +56,7 @@ struct RunCase {
     Names files;
     // The processing list, in this order.
     Names listed;
-    // 0 for numbering, else the radio button of the text renaming.
-    int radioButton;
-    // The start number or the text.
-    QString typed;
+    Renaming renaming;
     Files afterRun;
 };
 
@@ -79,21 +64,7 @@ void PrintTo(const RunCase& runCase, std::ostream* out) {
     *out << runCase.title;
 }
 
-class UndoRunTest : public UndoTest, public ::testing::WithParamInterface<RunCase> {
-  protected:
-    void run(const RunCase& runCase) {
-        listInOrder(runCase.listed);
-        if (runCase.radioButton == 0) {
-            typeInto(form().spinNbreDepart, runCase.typed);
-            click(form().Button3);
-            return;
-        }
-        typeInto(form().Edit2, runCase.typed);
-        click(std::array{form().RadioButton1, form().RadioButton2,
-                         form().RadioButton3}[static_cast<std::size_t>(runCase.radioButton - 1)]);
-        click(form().Button2);
-    }
-};
+class UndoRunTest : public UndoTest, public ::testing::WithParamInterface<RunCase> {};
 
 TEST_P(UndoRunTest, GivesEveryFileItsOldNameBack) {
     const RunCase& runCase = GetParam();
@@ -101,7 +72,8 @@ TEST_P(UndoRunTest, GivesEveryFileItsOldNameBack) {
     const Files before = directory.contents();
     openWindow();
     const Names listedBefore = fileList();
-    run(runCase);
+    fillInOrder(runCase.listed);
+    run(runCase.renaming);
     ASSERT_EQ(directory.contents(), runCase.afterRun);
 
     undoFromMenu();
@@ -115,38 +87,32 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RunCase{"numbering",
                               {"a.jpg", "b.png", "c.jpg"},
                               {"a.jpg", "b.png", "c.jpg"},
-                              0,
-                              "1",
+                              {Renaming::Numeric, "1"},
                               {{"1.jpg", "a.jpg"}, {"2.png", "b.png"}, {"3.jpg", "c.jpg"}}},
                       RunCase{"renumbering a chain",
                               {"1.jpg", "2.jpg", "3.jpg"},
                               {"1.jpg", "2.jpg", "3.jpg"},
-                              0,
-                              "2",
+                              {Renaming::Numeric, "2"},
                               {{"2.jpg", "1.jpg"}, {"3.jpg", "2.jpg"}, {"4.jpg", "3.jpg"}}},
                       RunCase{"numbering a swap",
                               {"1.jpg", "2.jpg"},
                               {"2.jpg", "1.jpg"},
-                              0,
-                              "1",
+                              {Renaming::Numeric, "1"},
                               {{"1.jpg", "2.jpg"}, {"2.jpg", "1.jpg"}}},
                       RunCase{"numbering a name that is not UTF-8",
                               {"\xff\xfe.jpg"},
                               {"\xff\xfe.jpg"},
-                              0,
-                              "1",
+                              {Renaming::Numeric, "1"},
                               {{"1.jpg", "\xff\xfe.jpg"}}},
                       RunCase{"placing a text before the names",
                               {"a.jpg", "b.png"},
                               {"a.jpg", "b.png"},
-                              1,
-                              "2021_",
+                              {Renaming::Before, "2021_"},
                               {{"2021_a.jpg", "a.jpg"}, {"2021_b.png", "b.png"}}},
                       RunCase{"erasing a text from the names",
                               {"IMG_1.jpg", "img_2.jpg"},
                               {"IMG_1.jpg", "img_2.jpg"},
-                              3,
-                              "img_",
+                              {Renaming::Erase, "img_"},
                               {{"1.jpg", "IMG_1.jpg"}, {"2.jpg", "img_2.jpg"}}}),
     testing::NamedByPrintTo());
 
@@ -188,7 +154,7 @@ TEST_F(UndoTest, OnlyTheLastRunIsUndone) {
     openWindow();
     fillWithJpegs();
     click(form().Button3);
-    listInOrder({"1.jpg"});
+    fillInOrder({"1.jpg"});
     typeInto(form().Edit2, "x_");
     click(form().Button2);
     ASSERT_EQ(directory.names(), (Names{"x_1.jpg"}));
@@ -207,7 +173,7 @@ TEST_F(UndoTest, ARunThatRenamedNothingKeepsTheUndoOfTheRunBefore) {
     pressKey(form().Edit2, Qt::Key_Return);
     ASSERT_EQ(directory.names(), (Names{"1.jpg", "2.jpg"}));
     pressKey(form().Edit2, Qt::Key_Return);
-    listInOrder({"1.jpg"});
+    fillInOrder({"1.jpg"});
     click(form().Button2);
     ASSERT_EQ(directory.names(), (Names{"1.jpg", "2.jpg"}));
 
@@ -254,37 +220,32 @@ TEST_F(UndoTest, UndoesTheRunInItsOwnDirectoryAfterAChangeOfDirectory) {
     EXPECT_TRUE(messages.boxes.empty());
 }
 
-// A shown directory that can no longer be listed, once the test says so.
-class UnlistableDirectory : public platform::PosixFileSystem {
-  public:
-    explicit UnlistableDirectory(std::string path) : path_(std::move(path)) {}
-    std::vector<platform::FileName> listFiles(const std::string& directory) const override {
-        if (refused && directory == path_) throw platform::FileSystemError("Liste refusée", EACCES);
-        return PosixFileSystem::listFiles(directory);
-    }
-    bool refused = false;
-
-  private:
-    std::string path_;
-};
-
 // Bare names of later runs must not land in the run's directory.
 TEST_F(UndoTest, ComesBackToTheShownDirectoryEvenWhenItCannotBeListed) {
     directory.makeDirectory("sub");
     directory.write("sub/a.jpg", "A");
-    UnlistableDirectory fileSystem(directory.path());
+    FaultyFileSystem fileSystem;
+    bool refused = false;
+    // The shown directory can no longer be listed, once the test says so.
+    fileSystem.listingError = [&](const std::string& listed) {
+        return refused && listed == directory.path() ? EACCES : 0;
+    };
     openWindow(fileSystem);
     openDirectory(directory.pathOf("sub"));
     fillWithJpegs();
     click(form().Button3);
     openDirectory(directory.path());
-    fileSystem.refused = true;
+    refused = true;
 
     undoFromMenu();
     EXPECT_EQ(directory.read("sub/a.jpg"), "A");
     EXPECT_EQ(fileSystem.currentDirectory(), directory.path());
     EXPECT_EQ(messages.boxes,
-              (std::vector<Box>{{RecordingMessages::Kind::Error, "Tobrelk", "Liste refusée."}}));
+              (std::vector<Box>{
+                  {RecordingMessages::Kind::Error, "Tobrelk",
+                   QString::fromStdString(
+                       "Impossible de lire le répertoire « " + directory.path() + " » : " +
+                       platform::describeError(EACCES, platform::Subject::Directory) + ".")}}));
 }
 
 TEST_F(UndoTest, CtrlZOutsideTheTextFieldsUndoesARunStartedByEnter) {
