@@ -33,14 +33,17 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(TOBRELK_VERSION));
-    const auto paths = tobrelk::window::pathsFromCommandLine({argv, argv + argc});
+    // Where the settings live: ~/.config/tobrelk/tobrelk.conf.
+    QCoreApplication::setOrganizationName(QStringLiteral("tobrelk"));
+    QCoreApplication::setApplicationName(QStringLiteral("tobrelk"));
+    const auto commandLine = tobrelk::window::readCommandLine({argv, argv + argc});
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TOBRELK_APP_ID));
     tobrelk::platform::PosixFileSystem fileSystem;
     tobrelk::window::MessageBoxes messages;
-    tobrelk::window::TFormTobrelk FormTobrelk(fileSystem, messages);
+    tobrelk::window::TFormTobrelk FormTobrelk(fileSystem, messages, commandLine.language);
     FormTobrelk.show();
     FormTobrelk.centreOnScreen();
-    FormTobrelk.openOnPaths(paths);
+    FormTobrelk.openOnPaths(commandLine.paths);
     return application.exec();
 }

@@ -11,39 +11,42 @@ std::string describeError(int errorNumber, Subject subject) {
     switch (errorNumber) {
         case EEXIST:
         case ENOTEMPTY:
-            return "un fichier de ce nom existe déjà";
+            return translate("FileSystem", "un fichier de ce nom existe déjà");
         case ENOENT:
-            return subject == Subject::Directory ? "le répertoire n'existe plus"
-                                                 : "le fichier n'existe plus";
+            return subject == Subject::Directory
+                       ? translate("FileSystem", "le répertoire n'existe plus")
+                       : translate("FileSystem", "le fichier n'existe plus");
         case EACCES:
         case EPERM:
-            return "accès refusé";
+            return translate("FileSystem", "accès refusé");
         case EROFS:
-            return "système de fichiers en lecture seule";
+            return translate("FileSystem", "système de fichiers en lecture seule");
         case ENOSPC:
         case EDQUOT:
-            return "plus de place sur le disque";
+            return translate("FileSystem", "plus de place sur le disque");
         case ENAMETOOLONG:
-            return "nom trop long";
+            return translate("FileSystem", "nom trop long");
         case EBUSY:
         case ETXTBSY:
-            return "fichier en cours d'utilisation";
+            return translate("FileSystem", "fichier en cours d'utilisation");
         case EISDIR:
-            return "c'est un répertoire";
+            return translate("FileSystem", "c'est un répertoire");
         case ENOTDIR:
-            return "ce n'est pas un répertoire";
+            return translate("FileSystem", "ce n'est pas un répertoire");
         case EIO:
-            return "erreur d'entrée/sortie";
+            return translate("FileSystem", "erreur d'entrée/sortie");
         case EINVAL:
-            return "nom refusé";
+            return translate("FileSystem", "nom refusé");
         default:
             return std::strerror(errorNumber);
     }
 }
 
-void fail(const std::string& what, const std::string& path, int errorNumber, Subject subject) {
-    throw FileSystemError(what + " « " + path + " » : " + describeError(errorNumber, subject),
-                          errorNumber);
+void fail(const char* what, const std::string& path, int errorNumber, Subject subject) {
+    throw FileSystemError(
+        fillIn(translate("FileSystem", "%1 « %2 » : %3"),
+               {translate("FileSystem", what), path, describeError(errorNumber, subject)}),
+        errorNumber);
 }
 
 }  // namespace tobrelk::platform

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Translation.h"
+
 namespace tobrelk::platform {
 
 // What a failed call was about: a missing directory is not worded as a missing file.
@@ -10,8 +12,9 @@ enum class Subject { File, Directory };
 // The reason behind an errno value, in plain words for the user.
 std::string describeError(int errorNumber, Subject subject = Subject::File);
 
-// Throws the FileSystemError "`what` « `path` » : reason".
-[[noreturn]] void fail(const std::string& what, const std::string& path, int errorNumber,
+// Throws the FileSystemError "`what` « `path` » : reason", in the user's language; `what` is
+// marked QT_TRANSLATE_NOOP("FileSystem", ...).
+[[noreturn]] void fail(const char* what, const std::string& path, int errorNumber,
                        Subject subject = Subject::File);
 
 }  // namespace tobrelk::platform

@@ -44,7 +44,9 @@ Kind kindOf(DIR* dir, const dirent& entry) {
 template <typename Visit>
 void forEachEntry(const std::string& directory, Visit visit) {
     std::unique_ptr<DIR, DirCloser> dir(opendir(directory.c_str()));
-    if (!dir) fail("Impossible de lire le répertoire", directory, errno, Subject::Directory);
+    if (!dir)
+        fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de lire le répertoire"), directory, errno,
+             Subject::Directory);
     errno = 0;
     while (const dirent* entry = readdir(dir.get())) {
         const std::string_view name = entry->d_name;
@@ -53,7 +55,9 @@ void forEachEntry(const std::string& directory, Visit visit) {
         }
         errno = 0;
     }
-    if (errno != 0) fail("Impossible de lire le répertoire", directory, errno, Subject::Directory);
+    if (errno != 0)
+        fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de lire le répertoire"), directory, errno,
+             Subject::Directory);
 }
 
 std::vector<FileName> listOfKind(const std::string& directory, Kind wanted) {
@@ -81,13 +85,15 @@ PathKind pathKind(Kind kind) {
 std::string PosixFileSystem::currentDirectory() const {
     std::unique_ptr<char, decltype(&free)> path(getcwd(nullptr, 0), &free);
     if (!path)
-        fail("Impossible de connaître le répertoire courant", ".", errno, Subject::Directory);
+        fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de connaître le répertoire courant"), ".",
+             errno, Subject::Directory);
     return path.get();
 }
 
 void PosixFileSystem::changeDirectory(const std::string& path) {
     if (chdir(path.c_str()) != 0)
-        fail("Impossible d'ouvrir le répertoire", path, errno, Subject::Directory);
+        fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible d'ouvrir le répertoire"), path, errno,
+             Subject::Directory);
 }
 
 std::vector<FileName> PosixFileSystem::listFiles(const std::string& directory) const {

@@ -11,7 +11,7 @@
 namespace tobrelk::platform {
 namespace {
 
-const std::string kMeasureFailure = "Impossible de mesurer";
+constexpr const char* kMeasureFailure = QT_TRANSLATE_NOOP("FileSystem", "Impossible de mesurer");
 
 // A descriptor closed on every path, or earlier by close() when its failure matters.
 class Descriptor {

@@ -24,7 +24,8 @@ PathStatus PosixFileSystem::examinePath(const std::string& path) const {
 
 std::string PosixFileSystem::absoluteDirectory(const std::string& path) const {
     std::unique_ptr<char, decltype(&free)> resolved(realpath(path.c_str(), nullptr), &free);
-    if (!resolved) fail("Impossible de trouver le répertoire", path, errno);
+    if (!resolved)
+        fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de trouver le répertoire"), path, errno);
     return resolved.get();
 }
 

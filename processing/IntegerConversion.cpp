@@ -3,6 +3,8 @@
 #include <limits>
 #include <optional>
 
+#include "platform/Translation.h"
+
 namespace tobrelk::processing {
 namespace {
 
@@ -46,10 +48,9 @@ std::optional<std::int32_t> parse(std::string_view text) {
 }
 
 std::string conversionMessage(std::string_view text) {
-    std::string message = "'";
-    message.append(text);
-    message.append("' n'est pas une valeur entière correcte");
-    return message;
+    return platform::fillIn(
+        platform::translate("IntegerConversion", "'%1' n'est pas une valeur entière correcte"),
+        {text});
 }
 
 }  // namespace

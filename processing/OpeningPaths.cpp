@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/ErrorText.h"
+#include "platform/Translation.h"
 
 namespace tobrelk::processing {
 namespace {
@@ -78,17 +79,18 @@ Examined examine(const platform::FileSystem& fileSystem, const std::string& path
 std::string reasonText(const LeftOutPath& leftOut) {
     switch (leftOut.reason) {
         case LeftOutReason::Missing:
-            return "introuvable";
+            return platform::translate("OpeningPaths", "introuvable");
         case LeftOutReason::Unreachable:
             return platform::describeError(leftOut.errorNumber);
         case LeftOutReason::HiddenFile:
-            return "fichier caché, que la liste des fichiers ne montre pas";
+            return platform::translate("OpeningPaths",
+                                       "fichier caché, que la liste des fichiers ne montre pas");
         case LeftOutReason::NeitherFileNorDirectory:
-            return "ni un fichier ni un répertoire";
+            return platform::translate("OpeningPaths", "ni un fichier ni un répertoire");
         case LeftOutReason::DirectoryAmongOthers:
-            return "répertoire donné avec d'autres chemins";
+            return platform::translate("OpeningPaths", "répertoire donné avec d'autres chemins");
         case LeftOutReason::FilesOfSeveralDirectories:
-            return "fichiers de plusieurs répertoires";
+            return platform::translate("OpeningPaths", "fichiers de plusieurs répertoires");
     }
     return {};
 }
@@ -131,15 +133,18 @@ Opening sortPathsToOpen(const platform::FileSystem& fileSystem,
 }
 
 std::string leftOutMessage(const std::vector<LeftOutPath>& leftOut) {
-    std::string message =
+    std::string message = platform::translate(
+        "OpeningPaths",
         "Tobrelk s'ouvre sur un répertoire seul ou sur des fichiers d'un même répertoire ; "
-        "il reste dans le répertoire affiché. Laissés de côté :";
+        "il reste dans le répertoire affiché. Laissés de côté :");
+    const std::string line = platform::translate("OpeningPaths", "« %1 » : %2");
     const std::size_t listed = std::min(leftOut.size(), kListedAtMost);
     for (std::size_t k = 0; k < listed; ++k) {
-        message += "\n« " + leftOut[k].path + " » : " + reasonText(leftOut[k]);
+        message += '\n' + platform::fillIn(line, {leftOut[k].path, reasonText(leftOut[k])});
     }
     if (leftOut.size() > listed) {
-        message += "\n… et " + std::to_string(leftOut.size() - listed) + " autres";
+        message += '\n' + platform::fillIn(platform::translate("OpeningPaths", "… et %1 autres"),
+                                           {std::to_string(leftOut.size() - listed)});
     }
     return message;
 }

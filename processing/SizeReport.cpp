@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Translation.h"
+
 namespace tobrelk::processing {
 namespace {
 
@@ -14,10 +16,14 @@ std::string sizeLine(const std::string& name, std::int64_t size) {
 void measure(const std::string& name, platform::FileSystem& fileSystem, SizeReportOutput& output) {
     switch (fileSystem.testWriteAccess(name)) {
         case platform::WriteAccess::NotFound:
-            output.showError("File: " + name + " not found");
+            output.showError(
+                platform::fillIn(platform::translate("SizeReport", "File: %1 not found"), {name}));
             return;
         case platform::WriteAccess::Refused:
-            output.showError("File: " + name + " cannot be opened with access mode fmOpenWrite.");
+            output.showError(platform::fillIn(
+                platform::translate("SizeReport",
+                                    "File: %1 cannot be opened with access mode fmOpenWrite."),
+                {name}));
             return;
         case platform::WriteAccess::Granted:
             break;

@@ -2,25 +2,31 @@
 
 #include "ElideMiddle.h"
 #include "FailureReason.h"
+#include "platform/Translation.h"
 
 namespace tobrelk::renaming {
 namespace {
 
 std::string quoted(const std::string& name, std::size_t characters) {
-    return "« " + elideMiddle(name, characters) + " »";
+    return platform::fillIn(platform::translate("FailureReport", "« %1 »"),
+                            {elideMiddle(name, characters)});
 }
 
 std::string reason(const Outcome& outcome, std::size_t nameCharacters) {
     std::string text = failureReason(outcome);
     if (!outcome.leftAs.empty()) {
-        text += " ; il porte maintenant le nom " + quoted(outcome.leftAs, nameCharacters);
+        text += platform::fillIn(
+            platform::translate("FailureReport", " ; il porte maintenant le nom %1"),
+            {quoted(outcome.leftAs, nameCharacters)});
     }
     return text;
 }
 
 std::string line(const Rename& entry, const Outcome& outcome, std::size_t nameCharacters) {
-    return "\n" + quoted(entry.from, nameCharacters) + " → " + quoted(entry.to, nameCharacters) +
-           " : " + reason(outcome, nameCharacters);
+    return '\n' +
+           platform::fillIn(platform::translate("FailureReport", "%1 → %2 : %3"),
+                            {quoted(entry.from, nameCharacters), quoted(entry.to, nameCharacters),
+                             reason(outcome, nameCharacters)});
 }
 
 }  // namespace
@@ -42,11 +48,16 @@ FailureReport failureReport(const std::vector<Rename>& entries,
     }
     if (failures == 0) return {};
     const std::string header =
-        failures == 1 ? "1 fichier n'a pas été renommé :"
-                      : std::to_string(failures) + " fichiers n'ont pas été renommés :";
+        failures == 1
+            ? platform::translate("FailureReport", "1 fichier n'a pas été renommé :")
+            : platform::fillIn(
+                  platform::translate("FailureReport", "%1 fichiers n'ont pas été renommés :"),
+                  {std::to_string(failures)});
     FailureReport report{header + shortLines, {}};
     if (failures > kReportedFailures) {
-        report.summary += "\n… et " + std::to_string(failures - kReportedFailures) + " autres";
+        report.summary +=
+            '\n' + platform::fillIn(platform::translate("FailureReport", "… et %1 autres"),
+                                    {std::to_string(failures - kReportedFailures)});
     }
     if (report.summary != header + fullLines) report.details = header + fullLines;
     return report;

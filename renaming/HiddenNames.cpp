@@ -1,5 +1,7 @@
 #include "HiddenNames.h"
 
+#include "platform/Translation.h"
+
 namespace tobrelk::renaming {
 namespace {
 
@@ -20,14 +22,18 @@ std::string hiddenNamesNotice(const std::vector<Rename>& entries,
     }
     if (hidden == 0) return {};
     if (hidden == 1) {
-        return "1 fichier porte maintenant un nom caché (commençant par un point) et "
-               "n'apparaît plus dans la liste des fichiers. Ctrl+Z (Annuler le dernier "
-               "renommage) lui rend son nom.";
+        return platform::translate(
+            "HiddenNames",
+            "1 fichier porte maintenant un nom caché (commençant par un point) et "
+            "n'apparaît plus dans la liste des fichiers. Ctrl+Z (Annuler le dernier "
+            "renommage) lui rend son nom.");
     }
-    return std::to_string(hidden) +
-           " fichiers portent maintenant un nom caché (commençant par un point) et "
-           "n'apparaissent plus dans la liste des fichiers. Ctrl+Z (Annuler le dernier "
-           "renommage) leur rend leur nom.";
+    return platform::fillIn(
+        platform::translate("HiddenNames",
+                            "%1 fichiers portent maintenant un nom caché (commençant par un point) "
+                            "et n'apparaissent plus dans la liste des fichiers. Ctrl+Z (Annuler "
+                            "le dernier renommage) leur rend leur nom."),
+        {std::to_string(hidden)});
 }
 
 }  // namespace tobrelk::renaming

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/Translation.h"
 #include "processing/DigitWidth.h"
 #include "processing/FileNames.h"
 
@@ -32,9 +33,10 @@ std::vector<Rename> numericRenames(const std::vector<platform::FileName>& names,
 }
 
 std::string numberRangeExceeded(std::string_view firstLeft) {
-    return "Numérotation arrêtée avant « " + std::string(firstLeft) +
-           " » : le numéro de départ ne peut pas dépasser " +
-           std::to_string(std::numeric_limits<std::int32_t>::max());
+    return platform::fillIn(platform::translate("Numbering",
+                                                "Numérotation arrêtée avant « %1 » : le numéro de "
+                                                "départ ne peut pas dépasser %2"),
+                            {firstLeft, std::to_string(std::numeric_limits<std::int32_t>::max())});
 }
 
 }  // namespace tobrelk::renaming

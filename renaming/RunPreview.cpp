@@ -8,6 +8,7 @@
 
 #include "BatchRun.h"
 #include "FailureReason.h"
+#include "platform/Translation.h"
 
 namespace tobrelk::renaming {
 namespace {
@@ -75,8 +76,10 @@ std::vector<Outcome> outcomesOfBatch(const std::vector<Rename>& renames,
         .outcomes;
 }
 
+// `one` or `several` translated, with the count in place of %1.
 std::string counted(std::size_t count, const char* one, const char* several) {
-    return std::to_string(count) + (count == 1 ? one : several);
+    return platform::fillIn(platform::translate("RunPreview", count == 1 ? one : several),
+                            {std::to_string(count)});
 }
 
 }  // namespace
@@ -107,15 +110,21 @@ bool keepsItsName(const Rename& rename, const Outcome& outcome) {
 
 std::string predictedOutcome(const Rename& rename, const Outcome& outcome) {
     if (outcome.status != Status::Done) return failureReason(outcome);
-    return keepsItsName(rename, outcome) ? "inchangé" : "renommé";
+    return keepsItsName(rename, outcome) ? platform::translate("RunPreview", "inchangé")
+                                         : platform::translate("RunPreview", "renommé");
 }
 
 std::string previewSummary(const RunPreview& preview) {
     std::string summary =
-        counted(preview.renamed, " fichier sera renommé", " fichiers seront renommés") + ", " +
-        counted(preview.failing, " ne le sera pas", " ne le seront pas");
+        counted(preview.renamed, QT_TRANSLATE_NOOP("RunPreview", "%1 fichier sera renommé"),
+                QT_TRANSLATE_NOOP("RunPreview", "%1 fichiers seront renommés")) +
+        ", " +
+        counted(preview.failing, QT_TRANSLATE_NOOP("RunPreview", "%1 ne le sera pas"),
+                QT_TRANSLATE_NOOP("RunPreview", "%1 ne le seront pas"));
     if (preview.unchanged > 0) {
-        summary += ", " + counted(preview.unchanged, " garde son nom", " gardent leur nom");
+        summary +=
+            ", " + counted(preview.unchanged, QT_TRANSLATE_NOOP("RunPreview", "%1 garde son nom"),
+                           QT_TRANSLATE_NOOP("RunPreview", "%1 gardent leur nom"));
     }
     return summary + ".";
 }

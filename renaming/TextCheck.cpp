@@ -1,5 +1,7 @@
 #include "TextCheck.h"
 
+#include "platform/Translation.h"
+
 namespace tobrelk::renaming {
 namespace {
 
@@ -20,10 +22,11 @@ bool holdsControlCharacter(std::string_view text) {
 }  // namespace
 
 ControlCharacterInText::ControlCharacterInText()
-    : std::runtime_error(
+    : std::runtime_error(platform::translate(
+          "TextCheck",
           "Le texte contient un caractère de contrôle (saut de ligne, retour chariot, "
           "tabulation…) qui ne peut pas entrer dans un nom de fichier : aucun fichier n'a été "
-          "renommé") {}
+          "renommé")) {}
 
 void checkNamingText(TextPlacement placement, std::string_view text) {
     if (placement != TextPlacement::Erase && holdsControlCharacter(text)) {

@@ -23,13 +23,12 @@ void labelField(QLabel* label, QWidget* field) {
 }  // namespace
 
 void TFormTobrelk::nameControls() {
-    Image1->setAccessibleName(
-        QStringLiteral("Tobrelk : Renommer des fichiers en une seule opération"));
+    Image1->setAccessibleName(tr("Tobrelk : Renommer des fichiers en une seule opération"));
     // The heading above these three says what they are for: choosing the directory whose
     // files are to be renamed.
-    DriveComboBox1->setAccessibleName(QStringLiteral("Lecteur"));
-    DirectoryListBox1->setAccessibleName(QStringLiteral("Choix du répertoire"));
-    FileListBox1->setAccessibleName(QStringLiteral("Fichiers à Renommer"));
+    DriveComboBox1->setAccessibleName(tr("Lecteur"));
+    DirectoryListBox1->setAccessibleName(tr("Choix du répertoire"));
+    FileListBox1->setAccessibleName(tr("Fichiers à Renommer"));
     labelField(Label6, CBoxExtension);
     labelField(Label1, Edit2);
     labelField(Label4, ListBox1);

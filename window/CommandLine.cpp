@@ -1,33 +1,71 @@
 #include "CommandLine.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace tobrelk::window {
+namespace {
 
-std::vector<std::string> pathsFromCommandLine(const std::vector<std::string>& arguments) {
+const QString kLanguageOption = QStringLiteral("language");
+
+// The language option alone, read before the help and the option descriptions are worded.
+std::optional<Language> languageAskedFor(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Renomme en une seule opération de nombreux fichiers d'un même répertoire."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(
-        QStringLiteral("chemins"),
-        QStringLiteral("Un répertoire : Tobrelk s'ouvre dessus. Ou des fichiers d'un même "
-                       "répertoire : Tobrelk s'ouvre sur ce répertoire, ces fichiers marqués."),
-        QStringLiteral("[RÉPERTOIRE | FICHIER...]"));
+    parser.addOption(QCommandLineOption(kLanguageOption, QString(), QStringLiteral("-")));
+    // Other options are unknown here; the full reading below answers them.
+    parser.parse(arguments);
+    return languageNamed(parser.value(kLanguageOption));
+}
+
+}  // namespace
+
+CommandLine readCommandLine(const std::vector<std::string>& arguments) {
     // Latin-1 turns each byte into one character and back, so the paths come out as the bytes
     // given even where they are not valid in the locale's encoding; options are ASCII.
     QStringList decoded;
     for (const std::string& argument : arguments) {
         decoded.append(QString::fromLatin1(argument.data(), qsizetype(argument.size())));
     }
+    CommandLine commandLine;
+    commandLine.language = languageAskedFor(decoded);
+    installLanguage(commandLine.language.value_or(rememberedLanguage()));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
+        "Renomme en une seule opération de nombreux fichiers d'un même répertoire."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        kLanguageOption,
+        QCoreApplication::translate(
+            "CommandLine",
+            "Langue de la fenêtre : fr (français, la langue d'origine) ou en "
+            "(anglais). Sans cette option, la dernière choisie dans la fenêtre."),
+        QCoreApplication::translate("CommandLine", "langue")));
+    parser.addPositionalArgument(
+        QCoreApplication::translate("CommandLine", "chemins"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Un répertoire : Tobrelk s'ouvre dessus. Ou des fichiers d'un même "
+            "répertoire : Tobrelk s'ouvre sur ce répertoire, ces fichiers marqués."),
+        QCoreApplication::translate("CommandLine", "[RÉPERTOIRE | FICHIER...]"));
     parser.process(decoded);
-    std::vector<std::string> paths;
-    for (const QString& path : parser.positionalArguments()) {
-        paths.push_back(path.toLatin1().toStdString());
+    if (parser.isSet(kLanguageOption) && !commandLine.language) {
+        const QString refusal =
+            QCoreApplication::translate("CommandLine", "Langue inconnue « %1 » : fr ou en.")
+                .arg(parser.value(kLanguageOption));
+        std::fprintf(stderr, "%s\n", qPrintable(refusal));
+        std::exit(EXIT_FAILURE);
     }
-    return paths;
+    for (const QString& path : parser.positionalArguments()) {
+        commandLine.paths.push_back(path.toLatin1().toStdString());
+    }
+    return commandLine;
 }
 
 }  // namespace tobrelk::window

@@ -1,14 +1,25 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Language.h"
+
 namespace tobrelk::window {
 
-// The paths given on the command line `tobrelk [DIRECTORY | FILE...]`, as the bytes given.
+// What the command line `tobrelk [--language fr|en] [DIRECTORY | FILE...]` asks for.
+struct CommandLine {
+    // The paths, as the bytes given.
+    std::vector<std::string> paths;
+    // The window's language for this run; none keeps the one last chosen in the window.
+    std::optional<Language> language;
+};
+
 // `arguments` are the program's own, its name first, after Qt has taken out those it handles.
-// --help, --version and a wrong option are answered on the terminal and end the process, with
-// Qt's exit codes. Needs the application object.
-std::vector<std::string> pathsFromCommandLine(const std::vector<std::string>& arguments);
+// The language asked for, or else the remembered one, is installed first, so that --help is
+// worded in it. --help, --version, a wrong option and an unknown language are answered on the
+// terminal and end the process, with Qt's exit codes. Needs the application object.
+CommandLine readCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace tobrelk::window

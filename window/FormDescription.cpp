@@ -56,38 +56,42 @@ QFrame* panel(QWidget* parent, const char* name, QRect geometry, const QColor& c
     return frame;
 }
 
-QLabel* label(QWidget* parent, const char* name, QRect geometry, const QString& text,
-              const QFont& face) {
-    auto* result = place(new QLabel(text, parent), name, geometry);
+QLabel* label(QWidget* parent, const char* name, QRect geometry, const QFont& face) {
+    auto* result = place(new QLabel(parent), name, geometry);
     result->setFont(face);
     return result;
 }
 
-QPushButton* button(QWidget* parent, const char* name, QRect geometry, const QString& text,
-                    const QFont& face) {
-    auto* result = place(new QPushButton(text, parent), name, geometry);
+QPushButton* button(QWidget* parent, const char* name, QRect geometry, const QFont& face) {
+    auto* result = place(new QPushButton(parent), name, geometry);
     result->setFont(face);
     // A focused button takes Enter as a click on itself.
     result->setAutoDefault(true);
     return result;
 }
 
-QLineEdit* edit(QWidget* parent, const char* name, QRect geometry, const QString& hint) {
-    auto* result = place(new QLineEdit(parent), name, geometry);
-    result->setToolTip(hint);
-    return result;
+QLineEdit* edit(QWidget* parent, const char* name, QRect geometry) {
+    return place(new QLineEdit(parent), name, geometry);
 }
 
-QRadioButton* radio(QWidget* parent, const char* name, QRect geometry, const QString& text) {
-    return place(new QRadioButton(text, parent), name, geometry);
+QRadioButton* radio(QWidget* parent, const char* name, QRect geometry) {
+    return place(new QRadioButton(parent), name, geometry);
 }
 
 // Smaller than this a text is hard to read; one still too wide at this size is cut instead.
 constexpr int kSmallestPixelSize = 8;
 
-// Where the chosen face runs wider than the designed one, a smaller size keeps the whole text
-// inside the control's fixed width.
+// Where the chosen face or the language runs wider than the designed text, a smaller size keeps
+// the whole text inside the control's fixed width. Each fit starts again from the designed size,
+// kept on the control at its first fit, so that a shorter text gets its size back.
 void shrinkToFit(QWidget* widget) {
+    static constexpr char kDesignedFont[] = "designedFont";
+    const QVariant designed = widget->property(kDesignedFont);
+    if (designed.isValid()) {
+        widget->setFont(designed.value<QFont>());
+    } else {
+        widget->setProperty(kDesignedFont, widget->font());
+    }
     QFont shrunk = widget->font();
     while (widget->sizeHint().width() > widget->width() &&
            shrunk.pixelSize() > kSmallestPixelSize) {
@@ -122,7 +126,6 @@ void TFormTobrelk::fitTexts() {
 
 void TFormTobrelk::createComponents() {
     setObjectName(QStringLiteral("FormTobrelk"));
-    setWindowTitle(QStringLiteral("Tobrelk Version " TOBRELK_VERSION " - 2021"));
     setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -134,26 +137,22 @@ void TFormTobrelk::createComponents() {
 
     StatusBar1 = place(new QStatusBar(this), "StatusBar1", {0, 640, 878, 19});
     StatusBar1->setSizeGripEnabled(false);
-    for (const auto& [text, width] :
-         {std::pair{QStringLiteral("Vasquel Version " TOBRELK_VERSION " - 2021"), 200},
-          std::pair{QString(), 50}}) {
-        auto* statusPanel = new QLabel(text, StatusBar1);
+    for (const int width : {200, 50}) {
+        auto* statusPanel = new QLabel(StatusBar1);
         statusPanel->setFixedWidth(width);
         statusPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         StatusBar1->addWidget(statusPanel);
+        if (!versionPanel_) versionPanel_ = statusPanel;
     }
 
     Panel1 = panel(this, "Panel1", {0, 0, 878, 640});
     Panel5 = panel(Panel1, "Panel5", {1, 1, 876, 56});
     Image1 = place(new QLabel(Panel5), "Image1", {1, 1, 874, 54});
-    Image1->setPixmap(bannerPicture(devicePixelRatioF()));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Panel3 = panel(Panel1, "Panel3", {1, 57, 424, 582});
     Panel4 = panel(Panel3, "Panel4", {1, 1, 422, 35}, clMoneyGreen);
-    Label5 =
-        label(Panel4, "Label5", {8, 9, 409, 19},
-              QStringLiteral("Choix du répertoire contenant les Fichiers à Renommer"), heading);
+    Label5 = label(Panel4, "Label5", {8, 9, 409, 19}, heading);
     DriveComboBox1 = place(new TDriveComboBox(Panel3), "DriveComboBox1", {1, 36, 422, 19});
     DirectoryListBox1 =
         place(new TDirectoryListBox(Panel3), "DirectoryListBox1", {1, 55, 186, 526});
@@ -164,79 +163,58 @@ void TFormTobrelk::createComponents() {
     Panel6 = panel(Panel1, "Panel6", {425, 57, 452, 582});
     Panel7 = panel(Panel6, "Panel7", {248, 1, 203, 580}, clMoneyGreen);
     Panel8 = panel(Panel7, "Panel8", {1, 1, 201, 33});
-    Label7 = label(Panel8, "Label7", {64, 8, 80, 19}, QStringLiteral("Traitement"), heading);
-    Label6 = label(Panel7, "Label6", {6, 40, 193, 16},
-                   QStringLiteral("Extension des Fichiers à Traiter :"), small);
+    Label7 = label(Panel8, "Label7", {64, 8, 80, 19}, heading);
+    Label6 = label(Panel7, "Label6", {6, 40, 193, 16}, small);
     CBoxExtension = place(new QComboBox(Panel7), "CBoxExtension", {60, 64, 73, 24});
     CBoxExtension->setEditable(true);
     CBoxExtension->setInsertPolicy(QComboBox::NoInsert);
     // Typed text is used exactly as typed, never completed from the items.
     CBoxExtension->setCompleter(nullptr);
-    CBoxExtension->setToolTip(QStringLiteral("Laisser à blanc si Sélection manuelle "));
     CBoxExtension->setFont(face(kSansSerif, 13, true));
     CBoxExtension->addItems({".jpg", ".jpeg", ".png", ".txt", ".jif", ".mp3", ".mp4", ".avi",
                              ".doc", ".dpr", ".dll", ".exe", ".com", ".pas", ".dfm", "*.*", ""});
     CBoxExtension->setEditText(QString());
-    Button1 = button(Panel7, "Button1", {6, 102, 192, 40},
-                     QStringLiteral("Remplir la Boite de Selection"), small);
-    Button6 =
-        button(Panel7, "Button6", {6, 145, 193, 40}, QStringLiteral("Supprimer Une Ligne"), small);
-    Button5 =
-        button(Panel7, "Button5", {6, 188, 193, 40}, QStringLiteral("Vider la Sélection"), small);
-    Button4 = button(Panel7, "Button4", {6, 231, 193, 40}, QStringLiteral("Tri Numérique"), small);
-    Button7 =
-        button(Panel7, "Button7", {6, 274, 193, 40}, QStringLiteral("Size Selected Files"), small);
-    Label1 = label(Panel7, "Label1", {16, 334, 177, 45},
-                   QStringLiteral("Saisir une chaîne de caractères :"), face(kSansSerif, 16, true));
+    Button1 = button(Panel7, "Button1", {6, 102, 192, 40}, small);
+    Button6 = button(Panel7, "Button6", {6, 145, 193, 40}, small);
+    Button5 = button(Panel7, "Button5", {6, 188, 193, 40}, small);
+    Button4 = button(Panel7, "Button4", {6, 231, 193, 40}, small);
+    Button7 = button(Panel7, "Button7", {6, 274, 193, 40}, small);
+    Label1 = label(Panel7, "Label1", {16, 334, 177, 45}, face(kSansSerif, 16, true));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
-    Edit2 = edit(Panel7, "Edit2", {68, 380, 73, 21}, QStringLiteral("texte a rajouter"));
-    Label2 = label(Panel7, "Label2", {20, 420, 78, 20}, QStringLiteral("A Placer :"),
-                   face(kSansSerif, 16, true));
-    RadioButton1 =
-        radio(Panel7, "RadioButton1", {44, 438, 109, 17}, QStringLiteral("Avant le Nom"));
+    Edit2 = edit(Panel7, "Edit2", {68, 380, 73, 21});
+    Label2 = label(Panel7, "Label2", {20, 420, 78, 20}, face(kSansSerif, 16, true));
+    RadioButton1 = radio(Panel7, "RadioButton1", {44, 438, 109, 17});
     RadioButton1->setChecked(true);
-    RadioButton2 =
-        radio(Panel7, "RadioButton2", {44, 456, 101, 17}, QStringLiteral("Apres le Nom"));
-    Label3 = label(Panel7, "Label3", {20, 482, 87, 20}, QStringLiteral("A Effacer :"),
-                   face(kSansSerif, 16, true));
-    RadioButton3 =
-        radio(Panel7, "RadioButton3", {44, 501, 101, 17}, QStringLiteral("Effacer du Nom"));
-    Button2 = button(Panel7, "Button2", {1, 535, 201, 44}, QStringLiteral("Nommage Texte"),
-                     face(kSansSerif, 19, true));
+    RadioButton2 = radio(Panel7, "RadioButton2", {44, 456, 101, 17});
+    Label3 = label(Panel7, "Label3", {20, 482, 87, 20}, face(kSansSerif, 16, true));
+    RadioButton3 = radio(Panel7, "RadioButton3", {44, 501, 101, 17});
+    Button2 = button(Panel7, "Button2", {1, 535, 201, 44}, face(kSansSerif, 19, true));
     QPalette navyText = Button2->palette();
     navyText.setColor(QPalette::ButtonText, clNavy);
     Button2->setPalette(navyText);
 
     Panel9 = panel(Panel6, "Panel9", {1, 1, 247, 580});
     Panel10 = panel(Panel9, "Panel10", {1, 1, 245, 33}, clMoneyGreen);
-    Label4 = label(Panel10, "Label4", {26, 8, 199, 19},
-                   QStringLiteral("Liste des Fichiers à Traiter"), heading);
+    Label4 = label(Panel10, "Label4", {26, 8, 199, 19}, heading);
     auto* const entries = new ProcessingListModel(this);
     ListBox1 = place(new TListBox(*entries, Panel9), "ListBox1", {1, 34, 245, 414});
     Panel2 = panel(Panel9, "Panel2", {1, 448, 245, 131}, clSkyBlue);
-    Label8 = label(Panel2, "Label8", {6, 12, 169, 16},
-                   QStringLiteral("Nombre de Fichiers : .............."), small);
-    eNbreFichiers = edit(Panel2, "eNbreFichiers", {179, 9, 54, 21}, QStringLiteral("nom de base"));
-    NumDepart = label(Panel2, "NumDepart", {6, 37, 168, 16},
-                      QStringLiteral("Numéro de Départ : ................"), small);
+    Label8 = label(Panel2, "Label8", {6, 12, 169, 16}, small);
+    eNbreFichiers = edit(Panel2, "eNbreFichiers", {179, 9, 54, 21});
+    NumDepart = label(Panel2, "NumDepart", {6, 37, 168, 16}, small);
     spinNbreDepart = place(new TSpinEdit(Panel2), "spinNbreDepart", {180, 34, 53, 22});
-    spinNbreDepart->setToolTip(QStringLiteral("numero de base"));
     spinNbreDepart->setValue(1);
-    Label9 = label(Panel2, "Label9", {6, 63, 169, 16},
-                   QStringLiteral("Nombre de Chiffres : ..............."), small);
-    eNbreChiffres = edit(Panel2, "eNbreChiffres", {179, 60, 54, 21}, QStringLiteral("nom de base"));
-    Button3 = button(Panel2, "Button3", {1, 86, 243, 44}, QStringLiteral("Nommage Numérique"),
-                     face(kSansSerif, 19, true));
-    Button3->setToolTip(
-        QStringLiteral("Les nouveaux nom ne doivent pas exister dans le répertoire"));
+    Label9 = label(Panel2, "Label9", {6, 63, 169, 16}, small);
+    eNbreChiffres = edit(Panel2, "eNbreChiffres", {179, 60, 54, 21});
+    Button3 = button(Panel2, "Button3", {1, 86, 243, 44}, face(kSansSerif, 19, true));
     Button3->setDefault(true);
 
-    mnuApercuNumerique = new QAction(QStringLiteral("Aperçu du nommage numérique…"), this);
+    mnuApercuNumerique = new QAction(this);
     mnuApercuNumerique->setObjectName(QStringLiteral("mnuApercuNumerique"));
     // Function keys: no text field nor list of the window claims them.
     mnuApercuNumerique->setShortcut(QKeySequence(Qt::Key_F7));
-    mnuApercuTexte = new QAction(QStringLiteral("Aperçu du nommage texte…"), this);
+    mnuApercuTexte = new QAction(this);
     mnuApercuTexte->setObjectName(QStringLiteral("mnuApercuTexte"));
     mnuApercuTexte->setShortcut(QKeySequence(Qt::Key_F8));
     for (QAction* preview : {mnuApercuNumerique, mnuApercuTexte}) {
@@ -244,7 +222,7 @@ void TFormTobrelk::createComponents() {
         preview->setEnabled(false);
         ListBox1->addAction(preview);
     }
-    mnuAnnuler = new QAction(QStringLiteral("Annuler le dernier renommage"), this);
+    mnuAnnuler = new QAction(this);
     mnuAnnuler->setObjectName(QStringLiteral("mnuAnnuler"));
     // Text fields take Ctrl+Z for themselves before a window shortcut sees it.
     mnuAnnuler->setShortcut(QKeySequence::Undo);
@@ -258,6 +236,49 @@ void TFormTobrelk::createComponents() {
     contextMenuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
     addAction(contextMenuKey);
     connect(contextMenuKey, &QAction::triggered, this, &TFormTobrelk::openContextMenuOfFocus);
+    mnuLangue = new QAction(this);
+    mnuLangue->setObjectName(QStringLiteral("mnuLangue"));
+    ListBox1->addAction(mnuLangue);
+}
+
+void TFormTobrelk::retranslateUi() {
+    setWindowTitle(tr("Tobrelk Version %1 - 2021").arg(QStringLiteral(TOBRELK_VERSION)));
+    Image1->setPixmap(bannerPicture(devicePixelRatioF(), language_));
+    versionPanel_->setText(tr("Vasquel Version %1 - 2021").arg(QStringLiteral(TOBRELK_VERSION)));
+    Label5->setText(tr("Choix du répertoire contenant les Fichiers à Renommer"));
+    Label7->setText(tr("Traitement"));
+    Label6->setText(tr("Extension des Fichiers à Traiter :"));
+    CBoxExtension->setToolTip(tr("Laisser à blanc si Sélection manuelle "));
+    Button1->setText(tr("Remplir la Boite de Selection"));
+    Button6->setText(tr("Supprimer Une Ligne"));
+    Button5->setText(tr("Vider la Sélection"));
+    Button4->setText(tr("Tri Numérique"));
+    Button7->setText(tr("Size Selected Files"));
+    Label1->setText(tr("Saisir une chaîne de caractères :"));
+    Edit2->setToolTip(tr("texte a rajouter"));
+    Label2->setText(tr("A Placer :"));
+    RadioButton1->setText(tr("Avant le Nom"));
+    RadioButton2->setText(tr("Apres le Nom"));
+    Label3->setText(tr("A Effacer :"));
+    RadioButton3->setText(tr("Effacer du Nom"));
+    Button2->setText(tr("Nommage Texte"));
+    Label4->setText(tr("Liste des Fichiers à Traiter"));
+    Label8->setText(tr("Nombre de Fichiers : .............."));
+    eNbreFichiers->setToolTip(tr("nom de base"));
+    NumDepart->setText(tr("Numéro de Départ : ................"));
+    spinNbreDepart->setToolTip(tr("numero de base"));
+    Label9->setText(tr("Nombre de Chiffres : ..............."));
+    eNbreChiffres->setToolTip(tr("nom de base"));
+    Button3->setText(tr("Nommage Numérique"));
+    Button3->setToolTip(tr("Les nouveaux nom ne doivent pas exister dans le répertoire"));
+    mnuApercuNumerique->setText(tr("Aperçu du nommage numérique…"));
+    mnuApercuTexte->setText(tr("Aperçu du nommage texte…"));
+    mnuAnnuler->setText(tr("Annuler le dernier renommage"));
+    // Each entry is worded in the language it leads to, for a user who cannot read the other.
+    mnuLangue->setText(language_ == Language::French ? QStringLiteral("English interface")
+                                                     : QStringLiteral("Interface en français"));
+    nameControls();
+    fitTexts();
 }
 
 void TFormTobrelk::setTabOrders() {

@@ -1,12 +1,13 @@
 #include "PreviewDialog.h"
 
+#include <utility>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <utility>
 
 #include "ErrorReport.h"
 #include "PreviewModel.h"
@@ -19,19 +20,19 @@ PreviewDialog::PreviewDialog(std::vector<renaming::Rename> renames,
     : QDialog(parent),
       summary(new QLabel(this)),
       table(new QTableView(this)),
-      renameButton(new QPushButton(QStringLiteral("Renommer"), this)),
-      closeButton(new QPushButton(QStringLiteral("Fermer"), this)),
+      renameButton(new QPushButton(tr("Renommer"), this)),
+      closeButton(new QPushButton(tr("Fermer"), this)),
       model_(
           new PreviewModel(std::move(renames), std::move(notNumbered), std::move(preview), this)) {
-    setWindowTitle(QStringLiteral("Tobrelk – Aperçu"));
+    setWindowTitle(tr("Tobrelk – Aperçu"));
     setObjectName(QStringLiteral("PreviewDialog"));
 
     summary->setObjectName(QStringLiteral("summary"));
     summary->setText(displayText(renaming::previewSummary(model_->preview())));
-    summary->setAccessibleName(QStringLiteral("Résumé de l'aperçu"));
+    summary->setAccessibleName(tr("Résumé de l'aperçu"));
 
     table->setObjectName(QStringLiteral("table"));
-    table->setAccessibleName(QStringLiteral("Nouveaux noms"));
+    table->setAccessibleName(tr("Nouveaux noms"));
     table->setModel(model_);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);

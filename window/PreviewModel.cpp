@@ -1,9 +1,10 @@
 #include "PreviewModel.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QColor>
 #include <QStyle>
-#include <utility>
 
 #include "ErrorReport.h"
 
@@ -77,11 +78,11 @@ QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     switch (section) {
         case CurrentName:
-            return QStringLiteral("Nom actuel");
+            return tr("Nom actuel");
         case NewName:
-            return QStringLiteral("Nouveau nom");
+            return tr("Nouveau nom");
         case Outcome:
-            return QStringLiteral("Résultat");
+            return tr("Résultat");
         default:
             return {};
     }

@@ -26,7 +26,7 @@ bool RenameProgress::step(std::size_t done, std::size_t total) {
         if (running_.elapsed() < kShowAfterMilliseconds) return true;
         dialog_ = std::make_unique<QProgressDialog>(window_);
         dialog_->setWindowTitle(kApplicationTitle);
-        dialog_->setCancelButtonText(QStringLiteral("Annuler"));
+        dialog_->setCancelButtonText(QCoreApplication::translate("RenameProgress", "Annuler"));
         dialog_->setWindowModality(Qt::ApplicationModal);
         dialog_->setAutoClose(false);
         dialog_->setAutoReset(false);
@@ -37,7 +37,10 @@ bool RenameProgress::step(std::size_t done, std::size_t total) {
     }
     dialog_->setMaximum(static_cast<int>(total));
     dialog_->setValue(static_cast<int>(done));
-    dialog_->setLabelText(QStringLiteral("%1 fichiers renommés sur %2").arg(done).arg(total));
+    dialog_->setLabelText(
+        QCoreApplication::translate("RenameProgress", "%1 fichiers renommés sur %2")
+            .arg(done)
+            .arg(total));
     QCoreApplication::processEvents();
     sinceUpdate_.restart();
     return !dialog_->wasCanceled();

@@ -3,6 +3,7 @@
 #include "BoxText.h"
 #include "ErrorReport.h"
 #include "UTobrelk.h"
+#include "platform/Translation.h"
 #include "renaming/FailureReport.h"
 #include "renaming/HiddenNames.h"
 
@@ -42,17 +43,21 @@ BoxText TFormTobrelk::showRunDirectory(const std::string& runDirectory) {
     } catch (const platform::FileSystemError&) {
         // Removed: all there is to show is the directory shown, if it can be read.
         readFileList();
-        return fittedText("Le répertoire a été supprimé pendant le renommage : « " + runDirectory +
-                          " » ne mène plus à ce répertoire.");
+        return fittedText(platform::fillIn(
+            tr("Le répertoire a été supprimé pendant le renommage : « %1 » ne mène plus à ce "
+               "répertoire.")
+                .toStdString(),
+            {runDirectory}));
     }
     showDirectory(present);
     if (present == runDirectory) return {};
     // The undo goes back to the directory the run renamed in, wherever it is now.
     runHistory_.relocate(runDirectory, present);
-    std::string notice = "Le répertoire a été déplacé pendant le renommage. ";
-    notice += "Les fichiers renommés sont dans « " + present + " », qui est maintenant affiché ; ";
-    notice += "« " + runDirectory + " » ne mène plus à ce répertoire.";
-    return fittedText(notice);
+    return fittedText(platform::fillIn(
+        tr("Le répertoire a été déplacé pendant le renommage. Les fichiers renommés sont dans "
+           "« %1 », qui est maintenant affiché ; « %2 » ne mène plus à ce répertoire.")
+            .toStdString(),
+        {present, runDirectory}));
 }
 
 }  // namespace tobrelk::window

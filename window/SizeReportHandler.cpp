@@ -1,11 +1,11 @@
+#include <QCoreApplication>
+
 #include "ErrorReport.h"
 #include "UTobrelk.h"
 #include "processing/SizeReport.h"
 
 namespace tobrelk::window {
 namespace {
-
-const QString kSizeReportErrorTitle = QStringLiteral("Erreur");
 
 // The size report's findings as the window shows them.
 class WindowSizeReport : public processing::SizeReportOutput {
@@ -14,9 +14,11 @@ class WindowSizeReport : public processing::SizeReportOutput {
 
     void appendLine(const std::string& line) override { list_.items().append({line}); }
     void showError(const std::string& text) override {
-        messages_.showError(kSizeReportErrorTitle, displayText(text));
+        messages_.showError(QCoreApplication::translate("SizeReport", "Erreur"), displayText(text));
     }
-    void showOk() override { messages_.showMessage(kApplicationTitle, QStringLiteral("Ok")); }
+    void showOk() override {
+        messages_.showMessage(kApplicationTitle, QCoreApplication::translate("SizeReport", "Ok"));
+    }
 
   private:
     TListBox& list_;

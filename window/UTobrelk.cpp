@@ -14,11 +14,14 @@
 namespace tobrelk::window {
 
 TFormTobrelk::TFormTobrelk(platform::FileSystem& fileSystem, UserMessages& messages,
-                           QWidget* parent)
-    : QWidget(parent), fileSystem_(fileSystem), messages_(messages) {
+                           std::optional<Language> language, QWidget* parent)
+    : QWidget(parent),
+      fileSystem_(fileSystem),
+      messages_(messages),
+      language_(language.value_or(rememberedLanguage())) {
+    installLanguage(language_);
     createComponents();
-    fitTexts();
-    nameControls();
+    retranslateUi();
     setTabOrders();
     DriveComboBox1->setVolumes(fileSystem_.volumes());
     guarded([this] { showDirectory(fileSystem_.currentDirectory()); });
@@ -57,6 +60,7 @@ void TFormTobrelk::bindEvents() {
     }
     connect(&ListBox1->items(), &QAbstractItemModel::modelReset, this,
             &TFormTobrelk::offerPreviews);
+    on(mnuLangue, &QAction::triggered, &TFormTobrelk::mnuLangueClick);
     connect(DirectoryListBox1, &TDirectoryListBox::openRequested, this, [this](int row) {
         guarded([this, row] { openDirectory(DirectoryListBox1->lines().pathAt(row)); });
     });
@@ -70,7 +74,7 @@ void TFormTobrelk::guarded(const std::function<void()>& handler) {
     } catch (const std::exception& error) {
         reportError(error.what());
     } catch (...) {
-        reportError("Erreur inattendue");
+        reportError(tr("Erreur inattendue").toStdString());
     }
 }
 
@@ -90,6 +94,13 @@ void TFormTobrelk::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TFormTobrelk::mnuLangueClick(QObject*) {
+    language_ = language_ == Language::French ? Language::English : Language::French;
+    installLanguage(language_);
+    retranslateUi();
+    rememberLanguage(language_);
 }
 
 void TFormTobrelk::chooseDrive(int row) {

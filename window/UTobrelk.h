@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "DirectoryListBox.h"
 #include "DriveComboBox.h"
 #include "FileListBox.h"
+#include "Language.h"
 #include "ListBox.h"
 #include "SpinEdit.h"
 #include "UserMessages.h"
@@ -39,9 +41,10 @@ namespace tobrelk::window {
 class TFormTobrelk : public QWidget {
     Q_OBJECT
   public:
-    // Lists the process's current directory; raises no change event while being built.
+    // Lists the process's current directory; raises no change event while being built. Shows
+    // its texts in `language`, or else in the one last chosen in the window.
     TFormTobrelk(platform::FileSystem& fileSystem, UserMessages& messages,
-                 QWidget* parent = nullptr);
+                 std::optional<Language> language = std::nullopt, QWidget* parent = nullptr);
 
     void centreOnScreen();
     // Opens the window where paths given on the command line or dropped on it point: on a
@@ -98,6 +101,9 @@ class TFormTobrelk : public QWidget {
     QAction* mnuApercuTexte;
     // "Annuler le dernier renommage", in the context menus of both lists, with Ctrl+Z.
     QAction* mnuAnnuler;
+    // "English interface" or "Interface en français", last in the processing list's context
+    // menu: switches every text of the window at once, and for the next start.
+    QAction* mnuLangue;
 
     void Button1Click(QObject* Sender);
     void Button8Click(QObject* Sender);
@@ -113,6 +119,7 @@ class TFormTobrelk : public QWidget {
     void mnuApercuNumeriqueClick(QObject* Sender);
     void mnuApercuTexteClick(QObject* Sender);
     void mnuAnnulerClick(QObject* Sender);
+    void mnuLangueClick(QObject* Sender);
 
   protected:
     // Enter that the focused control left unused clicks the default button, as in a dialog.
@@ -122,6 +129,8 @@ class TFormTobrelk : public QWidget {
 
   private:
     void createComponents();
+    // Gives every control its text in the installed language, then fits the texts.
+    void retranslateUi();
     void fitTexts();
     void nameControls();
     void setTabOrders();
@@ -181,6 +190,9 @@ class TFormTobrelk : public QWidget {
 
     platform::FileSystem& fileSystem_;
     UserMessages& messages_;
+    Language language_;
+    // The status bar's first panel, which shows the version.
+    QLabel* versionPanel_ = nullptr;
     // The last directory shown on each volume, by mount point.
     std::map<std::string, std::string> lastDirectoryOnVolume_;
     renaming::RunHistory runHistory_;

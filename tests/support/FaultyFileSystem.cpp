@@ -10,7 +10,7 @@
 namespace tobrelk::testing {
 namespace {
 
-const std::string kListingFailure = "Impossible de lire le répertoire";
+constexpr const char* kListingFailure = "Impossible de lire le répertoire";
 
 }  // namespace
 

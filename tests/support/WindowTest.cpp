@@ -23,9 +23,10 @@ void WindowTest::openWindow() {
     openWindow(posixFileSystem);
 }
 
-void WindowTest::openWindow(platform::FileSystem& fileSystem) {
+void WindowTest::openWindow(platform::FileSystem& fileSystem,
+                            std::optional<window::Language> language) {
     ASSERT_EQ(chdir(directory.path().c_str()), 0);
-    form_ = std::make_unique<window::TFormTobrelk>(fileSystem, messages);
+    form_ = std::make_unique<window::TFormTobrelk>(fileSystem, messages, language);
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,8 @@ class WindowTest : public ::testing::Test {
   protected:
     // Starts the window in the temporary directory, as the program starts in its own.
     void openWindow();
-    void openWindow(platform::FileSystem& fileSystem);
+    void openWindow(platform::FileSystem& fileSystem,
+                    std::optional<window::Language> language = std::nullopt);
 
     window::TFormTobrelk& form() { return *form_; }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include "TempDirectory.h"
 
@@ -13,5 +15,12 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtimeDirectory.path()));
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
+    // The program's names, with settings of the run's own: the user's choices never reach a
+    // test, and a test's never reach the user.
+    QCoreApplication::setOrganizationName(QStringLiteral("tobrelk"));
+    QCoreApplication::setApplicationName(QStringLiteral("tobrelk"));
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     return RUN_ALL_TESTS();
 }

@@ -41,10 +41,12 @@ TEST(HighDensityTest, GlyphLinesStaySharpAtTwiceTheDensity) {
 }
 
 TEST(HighDensityTest, TheBannerKeepsItsLogicalSizeWithTheScreensPixels) {
-    for (const qreal density : kDensities) {
-        const QPixmap banner = window::bannerPicture(density);
-        EXPECT_EQ(banner.deviceIndependentSize(), QSizeF(876, 56)) << density;
-        EXPECT_EQ(banner.size(), devicePixels({876, 56}, density)) << density;
+    for (const auto language : {window::Language::French, window::Language::English}) {
+        for (const qreal density : kDensities) {
+            const QPixmap banner = window::bannerPicture(density, language);
+            EXPECT_EQ(banner.deviceIndependentSize(), QSizeF(876, 56)) << density;
+            EXPECT_EQ(banner.size(), devicePixels({876, 56}, density)) << density;
+        }
     }
 }
 

@@ -25,7 +25,7 @@ class OpeningTest : public WindowTest {
     // Starts the program's way: the command line's paths, then the window opened on them.
     void startWith(Names arguments) {
         arguments.insert(arguments.begin(), "tobrelk");
-        form().openOnPaths(window::pathsFromCommandLine(arguments));
+        form().openOnPaths(window::readCommandLine(arguments).paths);
     }
 
     // What a file manager delivers when it drops files on the window: the drag entering it,

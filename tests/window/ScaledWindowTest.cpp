@@ -7,14 +7,14 @@
 namespace tobrelk::testing {
 namespace {
 
-// Runs at each screen scale factor the test is started with: the window keeps its 96-dpi
-// layout in logical pixels while pictures and texts use the screen's own pixels.
-class ScaledWindowTest : public WindowTest {
+// Runs at each screen scale factor the test is started with, in each language: the window
+// keeps its 96-dpi layout in logical pixels while pictures and texts use the screen's own pixels.
+class ScaledWindowTest : public WindowTest, public ::testing::WithParamInterface<window::Language> {
   protected:
-    void SetUp() override { openWindow(); }
+    void SetUp() override { openWindow(posixFileSystem, GetParam()); }
 };
 
-TEST_F(ScaledWindowTest, KeepsItsLayoutAndShowsTheBannerInTheScreensPixels) {
+TEST_P(ScaledWindowTest, KeepsItsLayoutAndShowsTheBannerInTheScreensPixels) {
     const qreal density = form().devicePixelRatioF();
     EXPECT_EQ(form().size(), QSize(878, 659));
     EXPECT_EQ(form().Image1->geometry(), QRect(1, 1, 874, 54));
@@ -23,7 +23,7 @@ TEST_F(ScaledWindowTest, KeepsItsLayoutAndShowsTheBannerInTheScreensPixels) {
     EXPECT_EQ(banner.width(), std::lround(876 * density));
 }
 
-TEST_F(ScaledWindowTest, NoTextIsCutOff) {
+TEST_P(ScaledWindowTest, NoTextIsCutOff) {
     for (const QLabel* text : form().findChildren<QLabel*>()) {
         if (!text->pixmap().isNull() || text->text().isEmpty()) continue;
         if (text->wordWrap()) {
@@ -43,11 +43,18 @@ TEST_F(ScaledWindowTest, NoTextIsCutOff) {
 }
 
 // Where one of the group's texts needs a smaller size, the whole group takes it.
-TEST_F(ScaledWindowTest, TheRadioButtonsShareOneSize) {
+TEST_P(ScaledWindowTest, TheRadioButtonsShareOneSize) {
     const int size = form().RadioButton1->font().pixelSize();
     EXPECT_EQ(form().RadioButton2->font().pixelSize(), size);
     EXPECT_EQ(form().RadioButton3->font().pixelSize(), size);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScaledWindowTest,
+                         ::testing::Values(window::Language::French, window::Language::English),
+                         [](const auto& language) {
+                             return language.param == window::Language::French ? "French"
+                                                                               : "English";
+                         });
 
 }  // namespace
 }  // namespace tobrelk::testing

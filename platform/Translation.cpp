@@ -1,0 +1,38 @@
+#include "Translation.h"
+
+#include <atomic>
+
+namespace tobrelk::platform {
+namespace {
+
+std::atomic<Translator> installedTranslator = nullptr;
+
+}  // namespace
+
+void setTranslator(Translator translator) {
+    installedTranslator = translator;
+}
+
+std::string translate(const char* context, const char* text) {
+    const Translator translator = installedTranslator;
+    return translator ? translator(context, text) : std::string(text);
+}
+
+std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+    std::string result;
+    result.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const bool marker = pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
+                            pattern[i + 1] <= '9';
+        const std::size_t argument = marker ? std::size_t(pattern[i + 1] - '1') : 0;
+        if (marker && argument < arguments.size()) {
+            result += arguments.begin()[argument];
+            ++i;
+        } else {
+            result += pattern[i];
+        }
+    }
+    return result;
+}
+
+}  // namespace tobrelk::platform

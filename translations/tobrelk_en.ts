@@ -1,0 +1,381 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="fr">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Renomme en une seule opération de nombreux fichiers d&apos;un même répertoire.</source>
+        <translation>Renames many files of one directory in a single operation.</translation>
+    </message>
+    <message>
+        <source>Langue de la fenêtre : fr (français, la langue d&apos;origine) ou en (anglais). Sans cette option, la dernière choisie dans la fenêtre.</source>
+        <translation>Language of the window: fr (French, its original language) or en (English). Without this option, the one last chosen in the window.</translation>
+    </message>
+    <message>
+        <source>langue</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>chemins</source>
+        <translation>paths</translation>
+    </message>
+    <message>
+        <source>Un répertoire : Tobrelk s&apos;ouvre dessus. Ou des fichiers d&apos;un même répertoire : Tobrelk s&apos;ouvre sur ce répertoire, ces fichiers marqués.</source>
+        <translation>A directory: Tobrelk opens on it. Or files of one directory: Tobrelk opens on that directory, with those files marked.</translation>
+    </message>
+    <message>
+        <source>[RÉPERTOIRE | FICHIER...]</source>
+        <translation>[DIRECTORY | FILE...]</translation>
+    </message>
+    <message>
+        <source>Langue inconnue « %1 » : fr ou en.</source>
+        <translation>Unknown language “%1”: fr or en.</translation>
+    </message>
+</context>
+<context>
+    <name>FailureReport</name>
+    <message>
+        <source>un fichier précédent de la liste prend déjà ce nom</source>
+        <translation>an earlier file of the list already takes that name</translation>
+    </message>
+    <message>
+        <source>1 fichier n&apos;a pas été renommé :</source>
+        <translation>1 file was not renamed:</translation>
+    </message>
+    <message>
+        <source>%1 fichiers n&apos;ont pas été renommés :</source>
+        <translation>%1 files were not renamed:</translation>
+    </message>
+    <message>
+        <source>… et %1 autres</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source> ; il porte maintenant le nom %1</source>
+        <translation>; it is now named %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2 : %3</source>
+        <translation>%1 → %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>FileSystem</name>
+    <message>
+        <source>un fichier de ce nom existe déjà</source>
+        <translation>a file of that name already exists</translation>
+    </message>
+    <message>
+        <source>le répertoire n&apos;existe plus</source>
+        <translation>the directory no longer exists</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;existe plus</source>
+        <translation>the file no longer exists</translation>
+    </message>
+    <message>
+        <source>accès refusé</source>
+        <translation>access denied</translation>
+    </message>
+    <message>
+        <source>système de fichiers en lecture seule</source>
+        <translation>read-only file system</translation>
+    </message>
+    <message>
+        <source>plus de place sur le disque</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>nom trop long</source>
+        <translation>name too long</translation>
+    </message>
+    <message>
+        <source>fichier en cours d&apos;utilisation</source>
+        <translation>file in use</translation>
+    </message>
+    <message>
+        <source>c&apos;est un répertoire</source>
+        <translation>it is a directory</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un répertoire</source>
+        <translation>it is not a directory</translation>
+    </message>
+    <message>
+        <source>erreur d&apos;entrée/sortie</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>nom refusé</source>
+        <translation>name refused</translation>
+    </message>
+    <message>
+        <source>%1 « %2 » : %3</source>
+        <translation>%1 “%2”: %3</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le répertoire</source>
+        <translation>Cannot read the directory</translation>
+    </message>
+    <message>
+        <source>Impossible de connaître le répertoire courant</source>
+        <translation>Cannot tell the current directory</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir le répertoire</source>
+        <translation>Cannot open the directory</translation>
+    </message>
+    <message>
+        <source>Impossible de mesurer</source>
+        <translation>Cannot measure</translation>
+    </message>
+    <message>
+        <source>Impossible de trouver le répertoire</source>
+        <translation>Cannot find the directory</translation>
+    </message>
+</context>
+<context>
+    <name>HiddenNames</name>
+    <message>
+        <source>1 fichier porte maintenant un nom caché (commençant par un point) et n&apos;apparaît plus dans la liste des fichiers. Ctrl+Z (Annuler le dernier renommage) lui rend son nom.</source>
+        <translation>1 file now has a hidden name (starting with a dot) and no longer appears in the file list. Ctrl+Z (Undo the last renaming) gives it its name back.</translation>
+    </message>
+    <message>
+        <source>%1 fichiers portent maintenant un nom caché (commençant par un point) et n&apos;apparaissent plus dans la liste des fichiers. Ctrl+Z (Annuler le dernier renommage) leur rend leur nom.</source>
+        <translation>%1 files now have a hidden name (starting with a dot) and no longer appear in the file list. Ctrl+Z (Undo the last renaming) gives them their names back.</translation>
+    </message>
+</context>
+<context>
+    <name>IntegerConversion</name>
+    <message>
+        <source>&apos;%1&apos; n&apos;est pas une valeur entière correcte</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+</context>
+<context>
+    <name>Numbering</name>
+    <message>
+        <source>Numérotation arrêtée avant « %1 » : le numéro de départ ne peut pas dépasser %2</source>
+        <translation>Numbering stopped before “%1”: the start number cannot go beyond %2</translation>
+    </message>
+</context>
+<context>
+    <name>OpeningPaths</name>
+    <message>
+        <source>introuvable</source>
+        <translation>not found</translation>
+    </message>
+    <message>
+        <source>fichier caché, que la liste des fichiers ne montre pas</source>
+        <translation>hidden file, which the file list does not show</translation>
+    </message>
+    <message>
+        <source>ni un fichier ni un répertoire</source>
+        <translation>neither a file nor a directory</translation>
+    </message>
+    <message>
+        <source>répertoire donné avec d&apos;autres chemins</source>
+        <translation>directory given with other paths</translation>
+    </message>
+    <message>
+        <source>fichiers de plusieurs répertoires</source>
+        <translation>files of several directories</translation>
+    </message>
+    <message>
+        <source>Tobrelk s&apos;ouvre sur un répertoire seul ou sur des fichiers d&apos;un même répertoire ; il reste dans le répertoire affiché. Laissés de côté :</source>
+        <translation>Tobrelk opens on a directory alone or on files of one directory; it stays in the directory shown. Left out:</translation>
+    </message>
+    <message>
+        <source>« %1 » : %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <source>… et %1 autres</source>
+        <translation>… and %1 more</translation>
+    </message>
+</context>
+<context>
+    <name>RenameProgress</name>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 fichiers renommés sur %2</source>
+        <translation>%1 of %2 files renamed</translation>
+    </message>
+</context>
+<context>
+    <name>SizeReport</name>
+    <message>
+        <source>File: %1 not found</source>
+        <translation>File: %1 not found</translation>
+    </message>
+    <message>
+        <source>File: %1 cannot be opened with access mode fmOpenWrite.</source>
+        <translation>File: %1 cannot be opened with access mode fmOpenWrite.</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>TextCheck</name>
+    <message>
+        <source>Le texte contient un caractère de contrôle (saut de ligne, retour chariot, tabulation…) qui ne peut pas entrer dans un nom de fichier : aucun fichier n&apos;a été renommé</source>
+        <translation>The text holds a control character (line feed, carriage return, tab…) that cannot go into a file name: no file was renamed</translation>
+    </message>
+</context>
+<context>
+    <name>tobrelk::window::TFormTobrelk</name>
+    <message>
+        <source>Tobrelk : Renommer des fichiers en une seule opération</source>
+        <translation>Tobrelk: Rename files in one operation</translation>
+    </message>
+    <message>
+        <source>Lecteur</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>Choix du répertoire</source>
+        <translation>Directory choice</translation>
+    </message>
+    <message>
+        <source>Fichiers à Renommer</source>
+        <translation>Files to Rename</translation>
+    </message>
+    <message>
+        <source>Choix du répertoire contenant les Fichiers à Renommer</source>
+        <translation>Choose the directory holding the Files to Rename</translation>
+    </message>
+    <message>
+        <source>Traitement</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <source>Extension des Fichiers à Traiter :</source>
+        <translation>Extension of the Files to Process:</translation>
+    </message>
+    <message>
+        <source>Laisser à blanc si Sélection manuelle </source>
+        <translation>Leave blank for a manual Selection</translation>
+    </message>
+    <message>
+        <source>Remplir la Boite de Selection</source>
+        <translation>Fill the Selection Box</translation>
+    </message>
+    <message>
+        <source>Supprimer Une Ligne</source>
+        <translation>Delete One Line</translation>
+    </message>
+    <message>
+        <source>Vider la Sélection</source>
+        <translation>Clear the Selection</translation>
+    </message>
+    <message>
+        <source>Tri Numérique</source>
+        <translation>Numeric Sort</translation>
+    </message>
+    <message>
+        <source>Size Selected Files</source>
+        <translation>Size Selected Files</translation>
+    </message>
+    <message>
+        <source>Saisir une chaîne de caractères :</source>
+        <translation>Type a string of characters:</translation>
+    </message>
+    <message>
+        <source>texte a rajouter</source>
+        <translation>text to add</translation>
+    </message>
+    <message>
+        <source>A Placer :</source>
+        <translation>To Place:</translation>
+    </message>
+    <message>
+        <source>Avant le Nom</source>
+        <translation>Before the Name</translation>
+    </message>
+    <message>
+        <source>Apres le Nom</source>
+        <translation>After the Name</translation>
+    </message>
+    <message>
+        <source>A Effacer :</source>
+        <translation>To Erase:</translation>
+    </message>
+    <message>
+        <source>Effacer du Nom</source>
+        <translation>Erase from Name</translation>
+    </message>
+    <message>
+        <source>Nommage Texte</source>
+        <translation>Text Naming</translation>
+    </message>
+    <message>
+        <source>Liste des Fichiers à Traiter</source>
+        <translation>List of the Files to Process</translation>
+    </message>
+    <message>
+        <source>Nombre de Fichiers : ..............</source>
+        <translation>Number of Files: ..................</translation>
+    </message>
+    <message>
+        <source>nom de base</source>
+        <translation>base name</translation>
+    </message>
+    <message>
+        <source>Numéro de Départ : ................</source>
+        <translation>Start Number: .......................</translation>
+    </message>
+    <message>
+        <source>numero de base</source>
+        <translation>base number</translation>
+    </message>
+    <message>
+        <source>Nombre de Chiffres : ...............</source>
+        <translation>Number of Digits: ..................</translation>
+    </message>
+    <message>
+        <source>Nommage Numérique</source>
+        <translation>Numeric Naming</translation>
+    </message>
+    <message>
+        <source>Les nouveaux nom ne doivent pas exister dans le répertoire</source>
+        <translation>The new names must not exist in the directory</translation>
+    </message>
+    <message>
+        <source>Annuler le dernier renommage</source>
+        <translation>Undo the last renaming</translation>
+    </message>
+    <message>
+        <source>Erreur inattendue</source>
+        <translation>Unexpected error</translation>
+    </message>
+    <message>
+        <source>Le répertoire a été supprimé pendant le renommage : « %1 » ne mène plus à ce répertoire.</source>
+        <translation>The directory was deleted during the renaming: “%1” no longer leads to it.</translation>
+    </message>
+    <message>
+        <source>Le répertoire a été déplacé pendant le renommage. Les fichiers renommés sont dans « %1 », qui est maintenant affiché ; « %2 » ne mène plus à ce répertoire.</source>
+        <translation>The directory was moved during the renaming. The renamed files are in “%1”, which is now shown; “%2” no longer leads to that directory.</translation>
+    </message>
+    <message>
+        <source>Tobrelk Version %1 - 2021</source>
+        <translation>Tobrelk Version %1 - 2021</translation>
+    </message>
+    <message>
+        <source>Vasquel Version %1 - 2021</source>
+        <translation>Vasquel Version %1 - 2021</translation>
+    </message>
+</context>
+</TS>

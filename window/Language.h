@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+#include <QString>
+
+namespace tobrelk::window {
+
+// The window's texts are French, the program's own, in every locale; English is a translation
+// the user asks for.
+enum class Language { French, English };
+
+// The language of a name given on the command line or kept in the settings: "fr" or "en".
+std::optional<Language> languageNamed(const QString& name);
+
+// The language last chosen in the window; French when none was, whatever the locale.
+Language rememberedLanguage();
+void rememberLanguage(Language language);
+
+// Every text translated from now on, the file-system and renaming messages' too, comes out in
+// `language`.
+void installLanguage(Language language);
+
+}  // namespace tobrelk::window
