@@ -1,3 +1,6 @@
+#include <functional>
+#include <map>
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -7,8 +10,6 @@
 #include <QMenu>
 #include <QTableView>
 #include <QTimer>
-#include <functional>
-#include <map>
 
 #include "WindowTest.h"
 #include "window/ErrorReport.h"
@@ -113,7 +114,8 @@ class PreviewTest : public WindowTest {
 };
 
 const std::vector<QString> kMenu{"Aperçu du nommage numérique…\tF7", "Aperçu du nommage texte…\tF8",
-                                 "Annuler le dernier renommage\tCtrl+Z (off)"};
+                                 "Annuler le dernier renommage\tCtrl+Z (off)",
+                                 "English interface\t"};
 
 // Shift+F10, arrows and Enter: the numbering preview shows each entry's fate.
 TEST_F(PreviewTest, ShiftF10AndEnterOpenTheNumberingPreview) {
