@@ -11,12 +11,15 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "Baselines.h"
 #include "BenchDirectory.h"
 #include "Counts.h"
 #include "WindowFixture.h"
 #include "processing/Marking.h"
+#include "renaming/BatchPlan.h"
+#include "renaming/Run.h"
 
 namespace tobrelk::bench {
 namespace {
@@ -146,6 +149,36 @@ void baselinePrefixEverything(benchmark::State& state) {
     baselineRenames(state, [](int i) { return "2021_" + BenchDirectory::fileName(i); });
 }
 
+// From the menu entry to the preview of every file drawn once.
+void previewEverything(benchmark::State& state) {
+    BenchDirectory directory(countOf(state), 0);
+    WindowFixture window(directory.path());
+    fillEverything(*window.form);
+    for (auto _ : state) {
+        Clock::time_point shown;
+        QTimer::singleShot(0, [&shown] {
+            if (QWidget* preview = QApplication::activeModalWidget()) {
+                preview->repaint();
+                shown = Clock::now();
+                preview->close();
+            }
+        });
+        const auto start = Clock::now();
+        window.form->mnuApercuNumerique->trigger();
+        state.SetIterationTime(std::chrono::duration<double>(shown - start).count());
+    }
+}
+
+// The new names and the batch plan of the same run, without the directory or the window.
+void baselinePreviewEverything(benchmark::State& state) {
+    BenchDirectory directory(countOf(state), 0);
+    const auto names = listWithLstatAndSort(directory.path());
+    for (auto _ : state) {
+        const auto run = renaming::planNumbering(directory.path(), names, 1);
+        benchmark::DoNotOptimize(renaming::planBatch(run.renames));
+    }
+}
+
 BENCHMARK(fillHalf)->Name("ours/fill half by extension")->TOBRELK_COUNTS;
 BENCHMARK(baselineFillHalf)->Name("baseline/fill half by extension")->TOBRELK_COUNTS;
 BENCHMARK(sortIntegers)->Name("ours/numeric sort")->TOBRELK_COUNTS;
@@ -154,6 +187,8 @@ BENCHMARK(measureEverything)->Name("ours/size report")->TOBRELK_TIMED_ONCE;
 BENCHMARK(baselineMeasureEverything)->Name("baseline/size report")->TOBRELK_COUNTS;
 BENCHMARK(numberEverything)->Name("ours/numeric renaming")->TOBRELK_TIMED_ONCE;
 BENCHMARK(baselineNumberEverything)->Name("baseline/numeric renaming")->TOBRELK_TIMED_ONCE;
+BENCHMARK(previewEverything)->Name("ours/preview")->TOBRELK_COUNTS->UseManualTime();
+BENCHMARK(baselinePreviewEverything)->Name("baseline/preview")->TOBRELK_COUNTS;
 BENCHMARK(prefixEverything)->Name("ours/text renaming")->TOBRELK_TIMED_ONCE;
 BENCHMARK(baselinePrefixEverything)->Name("baseline/text renaming")->TOBRELK_TIMED_ONCE;
 

@@ -21,6 +21,13 @@ struct PathStatus {
     int errorNumber = 0;
 };
 
+// An entry of a directory: its name, and what it holds, a link counted as what it points to
+// (Other when it points nowhere).
+struct DirectoryEntry {
+    FileName name;
+    PathKind kind;
+};
+
 // A file-system call that failed; the message is meant for the user.
 class FileSystemError : public std::runtime_error {
   public:
@@ -52,6 +59,9 @@ class FileSystem {
     virtual std::vector<FileName> listFiles(const std::string& directory) const = 0;
     // Non-hidden subdirectories of the directory, unsorted. Throws FileSystemError.
     virtual std::vector<FileName> listSubdirectories(const std::string& directory) const = 0;
+    // Every entry of the directory but "." and "..", hidden ones included, unsorted: what a
+    // batch of renames meets there. Throws FileSystemError.
+    virtual std::vector<DirectoryEntry> listEntries(const std::string& directory) const = 0;
 
     virtual std::vector<Volume> volumes() const = 0;
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <string_view>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -39,23 +40,44 @@ Kind kindOf(DIR* dir, const dirent& entry) {
     return Kind::Other;
 }
 
-std::vector<FileName> listOfKind(const std::string& directory, Kind wanted) {
+// Calls `visit` with every entry of the directory but "." and "..", and a way to learn its kind.
+template <typename Visit>
+void forEachEntry(const std::string& directory, Visit visit) {
     std::unique_ptr<DIR, DirCloser> dir(opendir(directory.c_str()));
     if (!dir)
         fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de lire le répertoire"), directory, errno,
              Subject::Directory);
-    std::vector<FileName> names;
     errno = 0;
     while (const dirent* entry = readdir(dir.get())) {
-        if (!isHidden(entry->d_name) && kindOf(dir.get(), *entry) == wanted) {
-            names.emplace_back(entry->d_name);
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") {
+            visit(name, [&dir, entry] { return kindOf(dir.get(), *entry); });
         }
         errno = 0;
     }
     if (errno != 0)
         fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de lire le répertoire"), directory, errno,
              Subject::Directory);
+}
+
+std::vector<FileName> listOfKind(const std::string& directory, Kind wanted) {
+    std::vector<FileName> names;
+    forEachEntry(directory, [&names, wanted](std::string_view name, const auto& kind) {
+        if (!isHidden(name) && kind() == wanted) names.emplace_back(name);
+    });
     return names;
+}
+
+PathKind pathKind(Kind kind) {
+    switch (kind) {
+        case Kind::File:
+            return PathKind::RegularFile;
+        case Kind::Directory:
+            return PathKind::Directory;
+        case Kind::Other:
+            break;
+    }
+    return PathKind::Other;
 }
 
 }  // namespace
@@ -80,6 +102,14 @@ std::vector<FileName> PosixFileSystem::listFiles(const std::string& directory) c
 
 std::vector<FileName> PosixFileSystem::listSubdirectories(const std::string& directory) const {
     return listOfKind(directory, Kind::Directory);
+}
+
+std::vector<DirectoryEntry> PosixFileSystem::listEntries(const std::string& directory) const {
+    std::vector<DirectoryEntry> entries;
+    forEachEntry(directory, [&entries](std::string_view name, const auto& kind) {
+        entries.push_back({FileName(name), pathKind(kind())});
+    });
+    return entries;
 }
 
 }  // namespace tobrelk::platform

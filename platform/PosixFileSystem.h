@@ -12,6 +12,7 @@ class PosixFileSystem : public FileSystem {
     bool leadsToCurrentDirectory(const std::string& path) const override;
     std::vector<FileName> listFiles(const std::string& directory) const override;
     std::vector<FileName> listSubdirectories(const std::string& directory) const override;
+    std::vector<DirectoryEntry> listEntries(const std::string& directory) const override;
     std::vector<Volume> volumes() const override;
     PathStatus examinePath(const std::string& path) const override;
     std::string absoluteDirectory(const std::string& path) const override;

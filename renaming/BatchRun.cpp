@@ -45,8 +45,8 @@ struct Move {
 // rather than a hash of a name at every step.
 class BatchRun {
   public:
-    BatchRun(platform::FileSystem& fileSystem, const std::vector<Rename>& entries)
-        : fileSystem_(fileSystem), entries_(entries), moves_(entries.size()) {
+    BatchRun(const RenameNoReplace& renameNoReplace, const std::vector<Rename>& entries)
+        : renameNoReplace_(renameNoReplace), entries_(entries), moves_(entries.size()) {
         BatchPlan plan = planBatch(entries);
         result_.outcomes = std::move(plan.outcomes);
         result_.performed.reserve(plan.moves.size());
@@ -105,7 +105,7 @@ class BatchRun {
     }
 
     int rename(const FileName& from, const FileName& to) {
-        const int error = fileSystem_.renameNoReplace(from, to);
+        const int error = renameNoReplace_(from, to);
         if (error == 0) result_.performed.push_back({from, to});
         return error;
     }
@@ -225,7 +225,7 @@ class BatchRun {
         }
     }
 
-    platform::FileSystem& fileSystem_;
+    const RenameNoReplace& renameNoReplace_;
     const std::vector<Rename>& entries_;
     BatchResult result_;
     std::unordered_map<std::string_view, std::size_t> nameIds_;
@@ -242,7 +242,16 @@ class BatchRun {
 
 BatchResult renameBatch(platform::FileSystem& fileSystem, const std::vector<Rename>& entries,
                         const StepCallback& betweenSteps) {
-    return BatchRun(fileSystem, entries).run(betweenSteps);
+    return renameBatch(
+        [&fileSystem](const FileName& from, const FileName& to) {
+            return fileSystem.renameNoReplace(from, to);
+        },
+        entries, betweenSteps);
+}
+
+BatchResult renameBatch(const RenameNoReplace& rename, const std::vector<Rename>& entries,
+                        const StepCallback& betweenSteps) {
+    return BatchRun(rename, entries).run(betweenSteps);
 }
 
 std::vector<platform::FileName> entriesNotReached(const std::vector<Rename>& entries,

@@ -20,6 +20,11 @@ struct BatchResult {
 // entries; returning false stops the batch, leaving the rest NotAttempted.
 using StepCallback = std::function<bool(std::size_t settled, std::size_t total)>;
 
+// Gives one file of the current directory a new name unless that name is taken, as
+// FileSystem::renameNoReplace does: 0, or the errno of the failure.
+using RenameNoReplace =
+    std::function<int(const platform::FileName& from, const platform::FileName& to)>;
+
 // Renames the entries as one batch, never replacing a file. A new name held by a file that
 // another entry moves away counts as free: that file moves first, and of files whose new
 // names go round in a circle one steps aside under a temporary name of the same directory.
@@ -28,6 +33,9 @@ using StepCallback = std::function<bool(std::size_t settled, std::size_t total)>
 // entry fares as if the entries were renamed one after the other: a file named by several
 // entries goes with the first one that succeeds.
 BatchResult renameBatch(platform::FileSystem& fileSystem, const std::vector<Rename>& entries,
+                        const StepCallback& betweenSteps = {});
+// The same batch, each rename made by `rename`.
+BatchResult renameBatch(const RenameNoReplace& rename, const std::vector<Rename>& entries,
                         const StepCallback& betweenSteps = {});
 
 // Old names of the entries a stopped batch did not reach, in list order.

@@ -1,7 +1,7 @@
 #include "FailureReport.h"
 
 #include "ElideMiddle.h"
-#include "platform/ErrorText.h"
+#include "FailureReason.h"
 #include "platform/Translation.h"
 
 namespace tobrelk::renaming {
@@ -13,16 +13,7 @@ std::string quoted(const std::string& name, std::size_t characters) {
 }
 
 std::string reason(const Outcome& outcome, std::size_t nameCharacters) {
-    switch (outcome.status) {
-        case Status::NameTakenInBatch:
-            return platform::translate("FailureReport",
-                                       "un fichier précédent de la liste prend déjà ce nom");
-        case Status::NotAttempted:
-        case Status::Done:
-        case Status::Failed:
-            break;
-    }
-    std::string text = platform::describeError(outcome.error);
+    std::string text = failureReason(outcome);
     if (!outcome.leftAs.empty()) {
         text += platform::fillIn(
             platform::translate("FailureReport", " ; il porte maintenant le nom %1"),

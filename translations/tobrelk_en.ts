@@ -35,10 +35,6 @@
 <context>
     <name>FailureReport</name>
     <message>
-        <source>un fichier précédent de la liste prend déjà ce nom</source>
-        <translation>an earlier file of the list already takes that name</translation>
-    </message>
-    <message>
         <source>1 fichier n&apos;a pas été renommé :</source>
         <translation>1 file was not renamed:</translation>
     </message>
@@ -61,6 +57,22 @@
     <message>
         <source>%1 → %2 : %3</source>
         <translation>%1 → %2: %3</translation>
+    </message>
+    <message>
+        <source>nom en double</source>
+        <translation>duplicate name</translation>
+    </message>
+    <message>
+        <source>existe déjà</source>
+        <translation>already exists</translation>
+    </message>
+    <message>
+        <source>nom refusé</source>
+        <translation>name refused</translation>
+    </message>
+    <message>
+        <source>hors de la plage des numéros</source>
+        <translation>out of the range of numbers</translation>
     </message>
 </context>
 <context>
@@ -210,6 +222,41 @@
     </message>
 </context>
 <context>
+    <name>RunPreview</name>
+    <message>
+        <source>inchangé</source>
+        <translation>unchanged</translation>
+    </message>
+    <message>
+        <source>renommé</source>
+        <translation>renamed</translation>
+    </message>
+    <message>
+        <source>%1 fichier sera renommé</source>
+        <translation>%1 file will be renamed</translation>
+    </message>
+    <message>
+        <source>%1 fichiers seront renommés</source>
+        <translation>%1 files will be renamed</translation>
+    </message>
+    <message>
+        <source>%1 ne le sera pas</source>
+        <translation>%1 will not be</translation>
+    </message>
+    <message>
+        <source>%1 ne le seront pas</source>
+        <translation>%1 will not be</translation>
+    </message>
+    <message>
+        <source>%1 garde son nom</source>
+        <translation>%1 keeps its name</translation>
+    </message>
+    <message>
+        <source>%1 gardent leur nom</source>
+        <translation>%1 keep their names</translation>
+    </message>
+</context>
+<context>
     <name>SizeReport</name>
     <message>
         <source>File: %1 not found</source>
@@ -233,6 +280,44 @@
     <message>
         <source>Le texte contient un caractère de contrôle (saut de ligne, retour chariot, tabulation…) qui ne peut pas entrer dans un nom de fichier : aucun fichier n&apos;a été renommé</source>
         <translation>The text holds a control character (line feed, carriage return, tab…) that cannot go into a file name: no file was renamed</translation>
+    </message>
+</context>
+<context>
+    <name>tobrelk::window::PreviewDialog</name>
+    <message>
+        <source>Renommer</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Tobrelk – Aperçu</source>
+        <translation>Tobrelk – Preview</translation>
+    </message>
+    <message>
+        <source>Résumé de l&apos;aperçu</source>
+        <translation>Summary of the preview</translation>
+    </message>
+    <message>
+        <source>Nouveaux noms</source>
+        <translation>New names</translation>
+    </message>
+</context>
+<context>
+    <name>tobrelk::window::PreviewModel</name>
+    <message>
+        <source>Nom actuel</source>
+        <translation>Current name</translation>
+    </message>
+    <message>
+        <source>Nouveau nom</source>
+        <translation>New name</translation>
+    </message>
+    <message>
+        <source>Résultat</source>
+        <translation>Outcome</translation>
     </message>
 </context>
 <context>
@@ -376,6 +461,14 @@
     <message>
         <source>Vasquel Version %1 - 2021</source>
         <translation>Vasquel Version %1 - 2021</translation>
+    </message>
+    <message>
+        <source>Aperçu du nommage numérique…</source>
+        <translation>Preview numeric naming…</translation>
+    </message>
+    <message>
+        <source>Aperçu du nommage texte…</source>
+        <translation>Preview text naming…</translation>
     </message>
 </context>
 </TS>

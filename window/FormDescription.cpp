@@ -210,15 +210,32 @@ void TFormTobrelk::createComponents() {
     Button3 = button(Panel2, "Button3", {1, 86, 243, 44}, face(kSansSerif, 19, true));
     Button3->setDefault(true);
 
+    mnuApercuNumerique = new QAction(this);
+    mnuApercuNumerique->setObjectName(QStringLiteral("mnuApercuNumerique"));
+    // Function keys: no text field nor list of the window claims them.
+    mnuApercuNumerique->setShortcut(QKeySequence(Qt::Key_F7));
+    mnuApercuTexte = new QAction(this);
+    mnuApercuTexte->setObjectName(QStringLiteral("mnuApercuTexte"));
+    mnuApercuTexte->setShortcut(QKeySequence(Qt::Key_F8));
+    for (QAction* preview : {mnuApercuNumerique, mnuApercuTexte}) {
+        preview->setShortcutVisibleInContextMenu(true);
+        preview->setEnabled(false);
+        ListBox1->addAction(preview);
+    }
     mnuAnnuler = new QAction(this);
     mnuAnnuler->setObjectName(QStringLiteral("mnuAnnuler"));
     // Text fields take Ctrl+Z for themselves before a window shortcut sees it.
     mnuAnnuler->setShortcut(QKeySequence::Undo);
+    mnuAnnuler->setShortcutVisibleInContextMenu(true);
     mnuAnnuler->setEnabled(false);
     for (QWidget* list : std::initializer_list<QWidget*>{FileListBox1, ListBox1}) {
         list->setContextMenuPolicy(Qt::ActionsContextMenu);
         list->addAction(mnuAnnuler);
     }
+    auto* contextMenuKey = new QAction(this);
+    contextMenuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    addAction(contextMenuKey);
+    connect(contextMenuKey, &QAction::triggered, this, &TFormTobrelk::openContextMenuOfFocus);
     mnuLangue = new QAction(this);
     mnuLangue->setObjectName(QStringLiteral("mnuLangue"));
     ListBox1->addAction(mnuLangue);
@@ -254,6 +271,8 @@ void TFormTobrelk::retranslateUi() {
     eNbreChiffres->setToolTip(tr("nom de base"));
     Button3->setText(tr("Nommage Numérique"));
     Button3->setToolTip(tr("Les nouveaux nom ne doivent pas exister dans le répertoire"));
+    mnuApercuNumerique->setText(tr("Aperçu du nommage numérique…"));
+    mnuApercuTexte->setText(tr("Aperçu du nommage texte…"));
     mnuAnnuler->setText(tr("Annuler le dernier renommage"));
     // Each entry is worded in the language it leads to, for a user who cannot read the other.
     mnuLangue->setText(language_ == Language::French ? QStringLiteral("English interface")

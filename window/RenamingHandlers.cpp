@@ -31,9 +31,13 @@ void TFormTobrelk::consultDigitsField(std::size_t entries) {
     if (eNbreChiffres->text().isEmpty()) {
         eNbreChiffres->setText(QString::number(entries));
     } else {
-        // Only checked: the width always follows the number of entries.
-        processing::strToInt(eNbreChiffres->text().toStdString());
+        checkDigitsField();
     }
+}
+
+void TFormTobrelk::checkDigitsField() const {
+    // Only checked: the width always follows the number of entries.
+    if (!eNbreChiffres->text().isEmpty()) processing::strToInt(eNbreChiffres->text().toStdString());
 }
 
 renaming::BatchResult TFormTobrelk::performRun(const renaming::PlannedRun& run) {

@@ -52,7 +52,14 @@ void TFormTobrelk::bindEvents() {
     on(Button7, &QPushButton::clicked, &TFormTobrelk::Button7Click);
     on(Button3, &QPushButton::clicked, &TFormTobrelk::Button3Click);
     on(Button2, &QPushButton::clicked, &TFormTobrelk::Button2Click);
+    on(mnuApercuNumerique, &QAction::triggered, &TFormTobrelk::mnuApercuNumeriqueClick);
+    on(mnuApercuTexte, &QAction::triggered, &TFormTobrelk::mnuApercuTexteClick);
     on(mnuAnnuler, &QAction::triggered, &TFormTobrelk::mnuAnnulerClick);
+    for (auto change : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+        connect(&ListBox1->items(), change, this, &TFormTobrelk::offerPreviews);
+    }
+    connect(&ListBox1->items(), &QAbstractItemModel::modelReset, this,
+            &TFormTobrelk::offerPreviews);
     on(mnuLangue, &QAction::triggered, &TFormTobrelk::mnuLangueClick);
     connect(DirectoryListBox1, &TDirectoryListBox::openRequested, this, [this](int row) {
         guarded([this, row] { openDirectory(DirectoryListBox1->lines().pathAt(row)); });

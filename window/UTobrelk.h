@@ -95,6 +95,10 @@ class TFormTobrelk : public QWidget {
     QLabel* Label9;
     QLineEdit* eNbreChiffres;
     QPushButton* Button3;
+    // "Aperçu du nommage numérique…" and "Aperçu du nommage texte…", in the processing list's
+    // context menu, with F7 and F8.
+    QAction* mnuApercuNumerique;
+    QAction* mnuApercuTexte;
     // "Annuler le dernier renommage", in the context menus of both lists, with Ctrl+Z.
     QAction* mnuAnnuler;
     // "English interface" or "Interface en français", last in the processing list's context
@@ -112,6 +116,8 @@ class TFormTobrelk : public QWidget {
     void Button7Click(QObject* Sender);
     void Button3Click(QObject* Sender);
     void Button2Click(QObject* Sender);
+    void mnuApercuNumeriqueClick(QObject* Sender);
+    void mnuApercuTexteClick(QObject* Sender);
     void mnuAnnulerClick(QObject* Sender);
     void mnuLangueClick(QObject* Sender);
 
@@ -148,6 +154,15 @@ class TFormTobrelk : public QWidget {
     // Before numbering `entries` entries: an empty digits field receives their number, any
     // other text must be an integer.
     void consultDigitsField(std::size_t entries);
+    // Throws the conversion error of a digits field that holds text other than an integer.
+    void checkDigitsField() const;
+    // Shows what `run` will do, with one listing of its directory; "Renommer" there clicks
+    // `runButton`, so that the run is the one the button makes.
+    void showPreview(renaming::PlannedRun run, QPushButton* runButton);
+    // The previews are offered when there are entries to preview.
+    void offerPreviews();
+    // Shift+F10 asks the focused control for its context menu, as the Menu key does.
+    void openContextMenuOfFocus();
     // Carries out a run, keeps it for undoing, and keeps in the processing list the entries
     // that a cancelled run did not reach.
     renaming::BatchResult performRun(const renaming::PlannedRun& run);

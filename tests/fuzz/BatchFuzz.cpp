@@ -48,6 +48,9 @@ class MemoryFileSystem : public tobrelk::platform::FileSystem {
     bool leadsToCurrentDirectory(const std::string&) const override { return true; }
     std::vector<FileName> listFiles(const std::string&) const override { return {}; }
     std::vector<FileName> listSubdirectories(const std::string&) const override { return {}; }
+    std::vector<tobrelk::platform::DirectoryEntry> listEntries(const std::string&) const override {
+        return {};
+    }
     std::vector<tobrelk::platform::Volume> volumes() const override { return {}; }
     tobrelk::platform::PathStatus examinePath(const std::string&) const override {
         return {tobrelk::platform::PathKind::Missing, ENOENT};

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -34,6 +35,19 @@ TEST(Listing, KeepsRegularVisibleFilesAndDirectoriesApart) {
               (std::vector<FileName>{"a.jpg", "link.jpg", "\xff\xfe.jpg"}));
     EXPECT_EQ(sorted(fileSystem.listSubdirectories(dir.path())),
               (std::vector<FileName>{"linked-sub", "sub"}));
+
+    // Every name a rename can meet, hidden ones included, as what it holds.
+    std::map<FileName, PathKind> entries;
+    for (const auto& [name, kind] : fileSystem.listEntries(dir.path())) entries[name] = kind;
+    EXPECT_EQ(entries, (std::map<FileName, PathKind>{{".git", PathKind::Directory},
+                                                     {".hidden", PathKind::RegularFile},
+                                                     {"a.jpg", PathKind::RegularFile},
+                                                     {"dangling", PathKind::Other},
+                                                     {"link.jpg", PathKind::RegularFile},
+                                                     {"linked-sub", PathKind::Directory},
+                                                     {"pipe", PathKind::Other},
+                                                     {"sub", PathKind::Directory},
+                                                     {"\xff\xfe.jpg", PathKind::RegularFile}}));
 }
 
 TEST(Listing, FailsPlainlyOnAMissingDirectory) {
@@ -45,6 +59,7 @@ TEST(Listing, FailsPlainlyOnAMissingDirectory) {
         EXPECT_EQ(error.errorNumber(), ENOENT);
         EXPECT_NE(std::string(error.what()).find("/nonexistent/tobrelk"), std::string::npos);
     }
+    EXPECT_THROW(fileSystem.listEntries("/nonexistent/tobrelk"), FileSystemError);
     EXPECT_THROW(fileSystem.changeDirectory("/nonexistent/tobrelk"), FileSystemError);
 }
 

@@ -25,7 +25,7 @@ TEST(FailureReport, ListsEachFileTriedWithItsNewNameAndReason) {
     EXPECT_EQ(
         summary({{"b.jpg", "1.jpg"}, {"c.jpg", "2.jpg"}}, {{Status::Failed, EEXIST, {}}, kDone}),
         "1 fichier n'a pas été renommé :\n"
-        "« b.jpg » → « 1.jpg » : un fichier de ce nom existe déjà");
+        "« b.jpg » → « 1.jpg » : existe déjà");
     EXPECT_EQ(summary({{"a", "x"}, {"b", "x"}, {"c", "sub/c"}, {"d", "e"}, {"f", "g"}},
                       {kDone,
                        {Status::NameTakenInBatch, 0, {}},
@@ -33,7 +33,7 @@ TEST(FailureReport, ListsEachFileTriedWithItsNewNameAndReason) {
                        {Status::Failed, EACCES, ".tobrelk-3"},
                        {Status::NotAttempted, 0, {}}}),
               "3 fichiers n'ont pas été renommés :\n"
-              "« b » → « x » : un fichier précédent de la liste prend déjà ce nom\n"
+              "« b » → « x » : nom en double\n"
               "« c » → « sub/c » : nom refusé\n"
               "« d » → « e » : accès refusé ; il porte maintenant le nom « .tobrelk-3 »");
 }
@@ -66,7 +66,7 @@ TEST(FailureReport, ShortensLongNamesInTheSummaryOnly) {
               "2 fichiers n'ont pas été renommés :\n"
               "« a.jpg » → « " +
                   shortened +
-                  " » : nom trop long\n"
+                  " » : nom refusé\n"
                   "« " +
                   shortened +
                   " » → « b.jpg » : accès refusé ; il porte "
@@ -76,7 +76,7 @@ TEST(FailureReport, ShortensLongNamesInTheSummaryOnly) {
               "2 fichiers n'ont pas été renommés :\n"
               "« a.jpg » → « " +
                   longName +
-                  " » : nom trop long\n"
+                  " » : nom refusé\n"
                   "« " +
                   longName +
                   " » → « b.jpg » : accès refusé ; il porte "

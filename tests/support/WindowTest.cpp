@@ -5,10 +5,19 @@
 
 #include <unistd.h>
 
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
 
 namespace tobrelk::testing {
+
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target) target = QApplication::activeModalWidget();
+    if (target && target->focusWidget()) target = target->focusWidget();
+    if (!target) target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, key, modifiers);
+}
 
 void WindowTest::openWindow() {
     openWindow(posixFileSystem);

@@ -21,6 +21,10 @@
 
 namespace tobrelk::testing {
 
+// Sends a key where the platform delivers it: to the open popup's focused child, else to the
+// focused control of the modal dialog or of the window.
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
 // A renaming as the user asks for it.
 struct Renaming {
     enum Kind { Numeric, Before, After, Erase };

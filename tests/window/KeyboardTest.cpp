@@ -13,17 +13,6 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-// Sends a key where the platform delivers it: to the open popup's focused child, else to the
-// focused control of the modal dialog or of the window.
-void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* target = QApplication::activePopupWidget();
-    if (!target) target = QApplication::activeModalWidget();
-    if (target && target->focusWidget()) target = target->focusWidget();
-    if (!target) target = QApplication::focusWidget();
-    ASSERT_NE(target, nullptr);
-    QTest::keyClick(target, key, modifiers);
-}
-
 // A machine whose second disk is mounted on the subdirectory "card" of the start directory.
 void mountCard(FaultyFileSystem& machine, const std::string& startDirectory) {
     machine.mountedVolumes = {{{startDirectory, "ext4"}, {startDirectory + "/card", "vfat"}}};

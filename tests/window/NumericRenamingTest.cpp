@@ -121,7 +121,7 @@ TEST_F(NumericRenamingTest, AnExistingFileKeepsItsNameAndContentAndTheFailureIsR
     EXPECT_EQ(messages.boxes,
               (std::vector<Box>{{RecordingMessages::Kind::Error, "Tobrelk",
                                  "1 fichier n'a pas été renommé :\n"
-                                 "« b.jpg » → « 1.jpg » : un fichier de ce nom existe déjà"}}));
+                                 "« b.jpg » → « 1.jpg » : existe déjà"}}));
 }
 
 TEST_F(NumericRenamingTest, AFileCreatedAfterListingIsNotReplaced) {

@@ -72,8 +72,7 @@ TEST_F(ReportBoxTest, TheFailureBoxSummarisesAndItsDetailsNameEveryFileDistinctl
     EXPECT_TRUE(box.text.endsWith("\n… et 12 autres"));
     EXPECT_EQ(box.text.count('\n'), 21);
     for (const QString& shown : QStringList{"\\xFF.jpg", "\\xC3.jpg", "f10.jpg", "f39.jpg"}) {
-        EXPECT_TRUE(box.details.contains("\n« " + shown + " » → « " + shown +
-                                         "_ » : un fichier de ce nom existe déjà"))
+        EXPECT_TRUE(box.details.contains("\n« " + shown + " » → « " + shown + "_ » : existe déjà"))
             << shown.toStdString();
     }
     EXPECT_EQ(box.details.count('\n'), 32);
@@ -97,8 +96,8 @@ TEST_F(ReportBoxTest, AVeryLongTextGivesBoxesThatFitOnTheScreen) {
     const Box& failures = messages.boxes[0];
     EXPECT_LT(failures.text.size(), 200);
     EXPECT_TRUE(failures.text.contains("« a.jpg » → « " + QString(20, 'x') + "…" +
-                                       QString(14, 'x') + "a.jpg » : nom trop long"));
-    EXPECT_TRUE(failures.details.contains("« b.jpg » → « " + text + "b.jpg » : nom trop long"));
+                                       QString(14, 'x') + "a.jpg » : nom refusé"));
+    EXPECT_TRUE(failures.details.contains("« b.jpg » → « " + text + "b.jpg » : nom refusé"));
     expectFitsOnScreen(failures);
     EXPECT_EQ(directory.names(), (std::vector<std::string>{"a.jpg", "b.jpg"}));
 

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"a_1.jpg", "a.jpg"},
                  {"a.jpg", "a_1.jpg"},
                  "1 fichier n'a pas été renommé :\n"
-                 "« a_1.jpg » → « a.jpg » : un fichier de ce nom existe déjà"}),
+                 "« a_1.jpg » → « a.jpg » : existe déjà"}),
     testing::NamedByPrintTo());
 
 }  // namespace

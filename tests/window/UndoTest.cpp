@@ -132,7 +132,7 @@ TEST_F(UndoTest, AFileGoneOrWhoseOldNameIsTakenStaysAsItIsAndIsReported) {
               (std::vector<Box>{{RecordingMessages::Kind::Error, "Tobrelk",
                                  "2 fichiers n'ont pas été renommés :\n"
                                  "« 1.jpg » → « a.jpg » : le fichier n'existe plus\n"
-                                 "« 2.jpg » → « b.jpg » : un fichier de ce nom existe déjà"}}));
+                                 "« 2.jpg » → « b.jpg » : existe déjà"}}));
 }
 
 TEST_F(UndoTest, ASecondUndoDoesNothing) {

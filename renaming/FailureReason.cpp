@@ -1,0 +1,26 @@
+#include "FailureReason.h"
+
+#include "platform/ErrorText.h"
+#include "platform/Translation.h"
+
+namespace tobrelk::renaming {
+
+std::string failureReason(const Outcome& outcome) {
+    if (outcome.status == Status::NameTakenInBatch)
+        return platform::translate("FailureReport", "nom en double");
+    switch (outcome.error) {
+        case EEXIST:
+        case ENOTEMPTY:
+            return platform::translate("FailureReport", "existe déjà");
+        // What bareNameError refuses, and what the file system refuses for the same reasons.
+        case EINVAL:
+        case ENAMETOOLONG:
+            return platform::translate("FailureReport", "nom refusé");
+        case kOutOfNumbers:
+            return platform::translate("FailureReport", "hors de la plage des numéros");
+        default:
+            return platform::describeError(outcome.error);
+    }
+}
+
+}  // namespace tobrelk::renaming

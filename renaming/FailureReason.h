@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cerrno>
+#include <string>
+
+#include "BatchPlan.h"
+
+namespace tobrelk::renaming {
+
+// The error of an entry left without a number because the numbers ran out before it.
+inline constexpr int kOutOfNumbers = ERANGE;
+
+// Why an entry does not get its new name, in the words both the failure report and the
+// preview show: "existe déjà", "nom en double", "nom refusé", "hors de la plage des numéros",
+// or the file system's own reason.
+std::string failureReason(const Outcome& outcome);
+
+}  // namespace tobrelk::renaming

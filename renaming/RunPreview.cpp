@@ -1,0 +1,132 @@
+#include "RunPreview.h"
+
+#include <cerrno>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+#include "BatchRun.h"
+#include "FailureReason.h"
+#include "platform/Translation.h"
+
+namespace tobrelk::renaming {
+namespace {
+
+using platform::FileName;
+using platform::PathKind;
+
+// The names of one directory, renamed in memory the way renameNoReplace renames files.
+class NamesInMemory {
+  public:
+    explicit NamesInMemory(std::vector<platform::DirectoryEntry> directory) {
+        kinds_.reserve(directory.size());
+        for (auto& entry : directory) kinds_.emplace(std::move(entry.name), entry.kind);
+    }
+
+    int renameNoReplace(const FileName& from, const FileName& to) {
+        const auto source = kinds_.find(from);
+        if (source == kinds_.end()) return ENOENT;
+        if (source->second != PathKind::RegularFile) {
+            return source->second == PathKind::Directory ? EISDIR : ENOENT;
+        }
+        if (kinds_.contains(to)) return EEXIST;
+        kinds_.erase(source);
+        kinds_.emplace(to, PathKind::RegularFile);
+        return 0;
+    }
+
+  private:
+    std::unordered_map<FileName, PathKind> kinds_;
+};
+
+// The outcomes when the moves meet nothing: every file that moves is a file of the directory
+// that only one move takes, and no new name is held by anything there. Each move is then free
+// of every other, and the batch gives each one its new name. None otherwise.
+std::optional<std::vector<Outcome>> outcomesOfFreeMoves(
+    const std::vector<Rename>& renames, const std::vector<platform::DirectoryEntry>& directory) {
+    struct Entry {
+        PathKind kind;
+        bool moves = false;
+    };
+    BatchPlan plan = planBatch(renames);
+    std::unordered_map<std::string_view, Entry> entries;
+    entries.reserve(directory.size());
+    for (const auto& entry : directory) entries.emplace(entry.name, Entry{entry.kind});
+    for (const std::size_t i : plan.moves) {
+        if (entries.contains(renames[i].to)) return std::nullopt;
+        const auto source = entries.find(renames[i].from);
+        if (source == entries.end() || source->second.kind != PathKind::RegularFile ||
+            source->second.moves) {
+            return std::nullopt;
+        }
+        source->second.moves = true;
+        plan.outcomes[i].status = Status::Done;
+    }
+    return std::move(plan.outcomes);
+}
+
+// The outcomes of the run's own batch, carried out on the names held in memory.
+std::vector<Outcome> outcomesOfBatch(const std::vector<Rename>& renames,
+                                     std::vector<platform::DirectoryEntry> directory) {
+    NamesInMemory names(std::move(directory));
+    return renameBatch([&names](const FileName& from,
+                                const FileName& to) { return names.renameNoReplace(from, to); },
+                       renames)
+        .outcomes;
+}
+
+// `one` or `several` translated, with the count in place of %1.
+std::string counted(std::size_t count, const char* one, const char* several) {
+    return platform::fillIn(platform::translate("RunPreview", count == 1 ? one : several),
+                            {std::to_string(count)});
+}
+
+}  // namespace
+
+RunPreview previewRun(const PlannedRun& run, std::size_t entries,
+                      std::vector<platform::DirectoryEntry> directory) {
+    auto outcomes = outcomesOfFreeMoves(run.renames, directory);
+    RunPreview preview{
+        outcomes ? std::move(*outcomes) : outcomesOfBatch(run.renames, std::move(directory)), 0, 0,
+        0};
+    preview.outcomes.resize(entries, {Status::Failed, kOutOfNumbers, {}});
+    for (std::size_t i = 0; i < preview.outcomes.size(); ++i) {
+        const Outcome& outcome = preview.outcomes[i];
+        if (outcome.status != Status::Done) {
+            ++preview.failing;
+        } else if (keepsItsName(run.renames[i], outcome)) {
+            ++preview.unchanged;
+        } else {
+            ++preview.renamed;
+        }
+    }
+    return preview;
+}
+
+bool keepsItsName(const Rename& rename, const Outcome& outcome) {
+    return outcome.status == Status::Done && rename.from == rename.to;
+}
+
+std::string predictedOutcome(const Rename& rename, const Outcome& outcome) {
+    if (outcome.status != Status::Done) return failureReason(outcome);
+    return keepsItsName(rename, outcome) ? platform::translate("RunPreview", "inchangé")
+                                         : platform::translate("RunPreview", "renommé");
+}
+
+std::string previewSummary(const RunPreview& preview) {
+    std::string summary =
+        counted(preview.renamed, QT_TRANSLATE_NOOP("RunPreview", "%1 fichier sera renommé"),
+                QT_TRANSLATE_NOOP("RunPreview", "%1 fichiers seront renommés")) +
+        ", " +
+        counted(preview.failing, QT_TRANSLATE_NOOP("RunPreview", "%1 ne le sera pas"),
+                QT_TRANSLATE_NOOP("RunPreview", "%1 ne le seront pas"));
+    if (preview.unchanged > 0) {
+        summary +=
+            ", " + counted(preview.unchanged, QT_TRANSLATE_NOOP("RunPreview", "%1 garde son nom"),
+                           QT_TRANSLATE_NOOP("RunPreview", "%1 gardent leur nom"));
+    }
+    return summary + ".";
+}
+
+}  // namespace tobrelk::renaming

@@ -1,0 +1,82 @@
+#include "PreviewDialog.h"
+
+#include <utility>
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "ErrorReport.h"
+#include "PreviewModel.h"
+
+namespace tobrelk::window {
+
+PreviewDialog::PreviewDialog(std::vector<renaming::Rename> renames,
+                             std::vector<platform::FileName> notNumbered,
+                             renaming::RunPreview preview, QWidget* parent)
+    : QDialog(parent),
+      summary(new QLabel(this)),
+      table(new QTableView(this)),
+      renameButton(new QPushButton(tr("Renommer"), this)),
+      closeButton(new QPushButton(tr("Fermer"), this)),
+      model_(
+          new PreviewModel(std::move(renames), std::move(notNumbered), std::move(preview), this)) {
+    setWindowTitle(tr("Tobrelk – Aperçu"));
+    setObjectName(QStringLiteral("PreviewDialog"));
+
+    summary->setObjectName(QStringLiteral("summary"));
+    summary->setText(displayText(renaming::previewSummary(model_->preview())));
+    summary->setAccessibleName(tr("Résumé de l'aperçu"));
+
+    table->setObjectName(QStringLiteral("table"));
+    table->setAccessibleName(tr("Nouveaux noms"));
+    table->setModel(model_);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setTabKeyNavigation(false);
+    table->setWordWrap(false);
+    table->setTextElideMode(Qt::ElideMiddle);
+    // One height for every row, so that the view places rows by arithmetic and never measures
+    // 100 000 of them.
+    QHeaderView* rows = table->verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(fontMetrics().height() + 6);
+    QHeaderView* columns = table->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->setStretchLastSection(true);
+    const int nameWidth = fontMetrics().averageCharWidth() * 28;
+    columns->resizeSection(PreviewModel::CurrentName, nameWidth);
+    columns->resizeSection(PreviewModel::NewName, nameWidth);
+    if (model_->rowCount() > 0) table->setCurrentIndex(model_->index(0, 0));
+
+    renameButton->setObjectName(QStringLiteral("renameButton"));
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    // Enter alone never renames: the user chooses "Renommer" on purpose.
+    renameButton->setAutoDefault(false);
+    closeButton->setDefault(true);
+    connect(renameButton, &QPushButton::clicked, this, [this] {
+        emit renameRequested();
+        accept();
+    });
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(renameButton);
+    buttons->addWidget(closeButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summary);
+    layout->addWidget(table);
+    layout->addLayout(buttons);
+    setTabOrder(table, renameButton);
+    setTabOrder(renameButton, closeButton);
+    table->setFocus();
+    resize(nameWidth * 3 + 40, fontMetrics().height() * 30);
+}
+
+}  // namespace tobrelk::window

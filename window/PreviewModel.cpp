@@ -1,0 +1,91 @@
+#include "PreviewModel.h"
+
+#include <utility>
+
+#include <QApplication>
+#include <QColor>
+#include <QStyle>
+
+#include "ErrorReport.h"
+
+namespace tobrelk::window {
+namespace {
+
+// Dark enough to read on white, and paired with the warning sign for those who see no red.
+const QColor kFailureColour(0xb0, 0x00, 0x20);
+
+}  // namespace
+
+PreviewModel::PreviewModel(std::vector<renaming::Rename> renames,
+                           std::vector<platform::FileName> notNumbered,
+                           renaming::RunPreview preview, QObject* parent)
+    : QAbstractTableModel(parent),
+      renames_(std::move(renames)),
+      notNumbered_(std::move(notNumbered)),
+      preview_(std::move(preview)) {}
+
+int PreviewModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(preview_.outcomes.size());
+}
+
+int PreviewModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+bool PreviewModel::fails(int row) const {
+    return preview_.outcomes[static_cast<std::size_t>(row)].status != renaming::Status::Done;
+}
+
+const platform::FileName& PreviewModel::nameAt(int row) const {
+    const auto i = static_cast<std::size_t>(row);
+    return i < renames_.size() ? renames_[i].from : notNumbered_[i - renames_.size()];
+}
+
+const renaming::Rename& PreviewModel::renameAt(int row) const {
+    static const renaming::Rename kNone;
+    const auto i = static_cast<std::size_t>(row);
+    return i < renames_.size() ? renames_[i] : kNone;
+}
+
+QVariant PreviewModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const int row = index.row();
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::ToolTipRole:
+            switch (index.column()) {
+                case CurrentName:
+                    return displayText(nameAt(row));
+                case NewName:
+                    return displayText(renameAt(row).to);
+                case Outcome:
+                    return displayText(renaming::predictedOutcome(
+                        renameAt(row), preview_.outcomes[static_cast<std::size_t>(row)]));
+                default:
+                    return {};
+            }
+        case Qt::ForegroundRole:
+            return fails(row) ? QVariant(kFailureColour) : QVariant();
+        case Qt::DecorationRole:
+            if (index.column() != Outcome || !fails(row)) return {};
+            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        default:
+            return {};
+    }
+}
+
+QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    switch (section) {
+        case CurrentName:
+            return tr("Nom actuel");
+        case NewName:
+            return tr("Nouveau nom");
+        case Outcome:
+            return tr("Résultat");
+        default:
+            return {};
+    }
+}
+
+}  // namespace tobrelk::window
