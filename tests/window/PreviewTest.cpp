@@ -79,7 +79,8 @@ class PreviewTest : public WindowTest {
     // Arms `use` to run on the preview as soon as it is open; it closes with "Fermer" unless
     // `use` closed it.
     void onPreview(std::function<void(PreviewDialog&)> use) {
-        QTimer::singleShot(0, [this, use = std::move(use)] {
+        // Tied to the window, so that a call armed for a preview that never opened dies with it.
+        QTimer::singleShot(0, &form(), [this, use = std::move(use)] {
             auto* dialog = qobject_cast<PreviewDialog*>(QApplication::activeModalWidget());
             previews += dialog != nullptr;
             if (dialog == nullptr) return;
@@ -92,7 +93,7 @@ class PreviewTest : public WindowTest {
 
     // Runs `choose` in the processing list's context menu once it is open.
     void onMenu(std::function<void(QMenu&)> choose) {
-        QTimer::singleShot(0, [this, choose = std::move(choose)] {
+        QTimer::singleShot(0, &form(), [this, choose = std::move(choose)] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             menus += menu != nullptr;
             if (menu == nullptr) return;
