@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CallResult.h"
 #include "FileName.h"
 #include "Volume.h"
 
@@ -76,8 +77,8 @@ class FileSystem {
     // holds a directory fails with EISDIR, one that holds anything else with ENOENT. A change
     // of case alone works on case-insensitive file systems too. Where the file system lacks
     // the no-replace flag, a process killed during the rename may leave an empty file under
-    // the new name. Returns 0 on success, otherwise the errno of the failure.
-    virtual int renameNoReplace(const FileName& from, const FileName& to) = 0;
+    // the new name.
+    virtual RenameResult renameNoReplace(const FileName& from, const FileName& to) = 0;
 
     // Whether the file could be opened for writing by this program alone. Touches nothing and
     // never blocks. A name that holds no regular file is NotFound; a file whose permission

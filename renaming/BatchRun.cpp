@@ -104,10 +104,11 @@ class BatchRun {
         }
     }
 
+    // The errno of a failed rename, which the outcomes keep; 0 on success.
     int rename(const FileName& from, const FileName& to) {
-        const int error = renameNoReplace_(from, to);
-        if (error == 0) result_.performed.push_back({from, to});
-        return error;
+        const platform::RenameResult renamed = renameNoReplace_(from, to);
+        if (renamed) result_.performed.push_back({from, to});
+        return renamed.errorNumber();
     }
 
     void moveOne(std::size_t i) {
