@@ -1,5 +1,7 @@
 #include "JournalText.h"
 
+#include <algorithm>
+
 namespace tobrelk::renaming {
 namespace {
 
@@ -32,20 +34,21 @@ void appendEncoded(std::string& line, std::string_view bytes) {
 std::optional<std::string> decoded(std::string_view field) {
     std::string bytes;
     bytes.reserve(field.size());
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(field[i]);
-        if (standsForItself(byte)) {
-            bytes += field[i];
-            continue;
-        }
-        if (byte != '%' || field.size() - i < 3) return std::nullopt;
-        const int high = hexValue(field[i + 1]);
-        const int low = hexValue(field[i + 2]);
+    std::size_t plainFrom = 0;
+    while (plainFrom < field.size()) {
+        const std::size_t escape = std::min(field.find('%', plainFrom), field.size());
+        const std::string_view plain = field.substr(plainFrom, escape - plainFrom);
+        if (!std::all_of(plain.begin(), plain.end(), standsForItself)) return std::nullopt;
+        bytes += plain;
+        if (escape == field.size()) break;
+        if (field.size() - escape < 3) return std::nullopt;
+        const int high = hexValue(field[escape + 1]);
+        const int low = hexValue(field[escape + 2]);
         if (high < 0 || low < 0) return std::nullopt;
-        const auto escaped = static_cast<unsigned char>(high * 16 + low);
-        if (standsForItself(escaped)) return std::nullopt;
-        bytes += static_cast<char>(escaped);
-        i += 2;
+        const auto byte = static_cast<unsigned char>(high * 16 + low);
+        if (standsForItself(byte)) return std::nullopt;
+        bytes += static_cast<char>(byte);
+        plainFrom = escape + 3;
     }
     return bytes;
 }
