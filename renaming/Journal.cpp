@@ -34,7 +34,8 @@ void appendLine(std::string& text, std::string_view key, Number number) {
     text += '\n';
 }
 
-void appendEntry(std::string& text, std::string_view key, auto number, std::string_view from,
+template <typename Number>
+void appendEntry(std::string& text, std::string_view key, Number number, std::string_view from,
                  std::string_view to) {
     text += key;
     text += ' ';
@@ -90,7 +91,8 @@ class JournalReader {
         for (std::uint64_t i = 0; i < failures; ++i) {
             entryLine("failure");
             JournalFailure& failure = journal.failures.emplace_back();
-            failure.error = number<int>(fields_[1], 1);
+            // 0 for a failure no errno tells, such as a new name another entry also takes.
+            failure.error = number<int>(fields_[1], 0);
             failure.from = bareName(fields_[2]);
             // Never renamed to, only shown: a name the run refused (too long, say) stays here.
             failure.to = decodedField(fields_[3]);

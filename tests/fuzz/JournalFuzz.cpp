@@ -1,6 +1,7 @@
 // The journal reader on any bytes: what it accepts is exactly what the writer makes of the
 // journal it read, and it refuses with a reason. And the writer on any journal: its text reads
-// back equal whenever the journal holds only bare names, an absolute directory and real errnos.
+// back equal whenever the journal holds only bare names, an absolute directory and no negative
+// errno.
 
 #include <cstdint>
 #include <cstdlib>
@@ -65,7 +66,7 @@ bool readable(const RunJournal& journal) {
     }
     if (!journal.finished && !journal.failures.empty()) return false;
     for (const auto& failure : journal.failures) {
-        if (bareNameError(failure.from) != 0 || failure.error <= 0) return false;
+        if (bareNameError(failure.from) != 0 || failure.error < 0) return false;
     }
     return true;
 }

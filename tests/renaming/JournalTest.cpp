@@ -37,6 +37,8 @@ RunJournal awkwardJournal(bool finished) {
     if (finished) {
         journal.failures = {
             {"photo.jpg", "00001.jpg", EEXIST},
+            // Another entry took that new name: no errno tells it.
+            {"copy.jpg", "00001.jpg", 0},
             // A new name the run refused stays as it was, to be shown.
             {"long.jpg", std::string(300, 'x') + "/.", ENAMETOOLONG},
         };
@@ -143,7 +145,7 @@ TEST(Journal, RefusesWholeWhatIsMalformedTruncatedOrHostile) {
         {replaced(valid, "start-before 1", "start-before 2147483648"), "ligne 7 : " + badNumber},
         {replaced(valid, "start-after 3", "start-after -0"), "ligne 8 : " + badNumber},
         {replaced(valid, "step 12", "step 1.5"), "ligne 10 : " + badNumber},
-        {replaced(valid, "failure 17", "failure 0"), "ligne 13 : " + badNumber},
+        {replaced(valid, "failure 17", "failure 2147483648"), "ligne 13 : " + badNumber},
         {replaced(valid, "failure 17", "failure -17"), "ligne 13 : " + badNumber},
         // Counts beyond reason or that the lines do not bear out.
         {replaced(valid, "steps 2", "steps 10000001"),
