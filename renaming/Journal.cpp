@@ -175,7 +175,7 @@ class JournalReader {
     // Only the one way `formatJournal` writes a number is read: no sign on a natural number,
     // no leading zero, no "-0".
     template <typename Number>
-    Number number(std::string_view field, Number least = std::numeric_limits<Number>::min()) {
+    Number number(std::string_view field, Number least = std::numeric_limits<Number>::min()) const {
         Number parsed{};
         const char* end = field.data() + field.size();
         const auto [stop, error] = std::from_chars(field.data(), end, parsed);
@@ -185,7 +185,7 @@ class JournalReader {
         return parsed;
     }
 
-    std::uint64_t count(std::string_view field) {
+    std::uint64_t count(std::string_view field) const {
         const auto announced = number<std::uint64_t>(field);
         if (announced > mostEntries)
             refuse(platform::fillIn(platform::translate("Journal", "plus de %1 entrées annoncées"),
