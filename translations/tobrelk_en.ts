@@ -169,6 +169,73 @@
     </message>
 </context>
 <context>
+    <name>Journal</name>
+    <message>
+        <source>ce n&apos;est pas un journal de Tobrelk</source>
+        <translation>this is not a Tobrelk journal</translation>
+    </message>
+    <message>
+        <source>un journal inachevé ne peut pas contenir d&apos;échecs</source>
+        <translation>an unfinished journal cannot hold failures</translation>
+    </message>
+    <message>
+        <source>des données suivent la fin du journal</source>
+        <translation>data follows the end of the journal</translation>
+    </message>
+    <message>
+        <source>le journal s&apos;arrête avant sa fin</source>
+        <translation>the journal stops before its end</translation>
+    </message>
+    <message>
+        <source>octet inattendu</source>
+        <translation>unexpected byte</translation>
+    </message>
+    <message>
+        <source>« %1 » attendu</source>
+        <translation>“%1” expected</translation>
+    </message>
+    <message>
+        <source>nombre de champs inattendu</source>
+        <translation>unexpected number of fields</translation>
+    </message>
+    <message>
+        <source>version %1 du journal inconnue</source>
+        <translation>unknown journal version %1</translation>
+    </message>
+    <message>
+        <source>valeur inconnue</source>
+        <translation>unknown value</translation>
+    </message>
+    <message>
+        <source>nombre invalide ou hors limites</source>
+        <translation>invalid or out-of-range number</translation>
+    </message>
+    <message>
+        <source>plus de %1 entrées annoncées</source>
+        <translation>more than %1 entries announced</translation>
+    </message>
+    <message>
+        <source>le nombre annoncé ne correspond pas aux lignes qui suivent</source>
+        <translation>the announced number does not match the lines that follow</translation>
+    </message>
+    <message>
+        <source>encodage %HH invalide</source>
+        <translation>invalid %HH encoding</translation>
+    </message>
+    <message>
+        <source>nom de fichier invalide (vide, « . », « .. », avec « / » ou NUL, ou trop long)</source>
+        <translation>invalid file name (empty, “.”, “..”, holding “/” or NUL, or too long)</translation>
+    </message>
+    <message>
+        <source>répertoire invalide : il faut un chemin absolu, sans octet NUL</source>
+        <translation>invalid directory: it must be an absolute path with no NUL byte</translation>
+    </message>
+    <message>
+        <source>ligne %1 : %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Numbering</name>
     <message>
         <source>Numérotation arrêtée avant « %1 » : le numéro de départ ne peut pas dépasser %2</source>
