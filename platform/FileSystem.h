@@ -27,6 +27,16 @@ struct PathStatus {
 struct DirectoryEntry {
     FileName name;
     PathKind kind;
+    // As the listing gives it; 0 where the file system numbers no inodes.
+    std::uint64_t inode = 0;
+};
+
+// Which directory a path led to: a path can come to lead elsewhere, its device and inode
+// numbers cannot.
+struct DirectoryIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const DirectoryIdentity&) const = default;
 };
 
 // A file-system call that failed; the message is meant for the user.
@@ -55,6 +65,8 @@ class FileSystem {
     // Whether `path` leads to the current directory itself (the same device and inode), which
     // another program may have moved away; false when it leads nowhere.
     virtual bool leadsToCurrentDirectory(const std::string& path) const = 0;
+    // The directory `path` leads to now, links followed. Throws FileSystemError.
+    virtual DirectoryIdentity directoryIdentity(const std::string& path) const = 0;
 
     // Regular, non-hidden files of the directory, unsorted. Throws FileSystemError.
     virtual std::vector<FileName> listFiles(const std::string& directory) const = 0;

@@ -10,6 +10,7 @@ class PosixFileSystem : public FileSystem {
     std::string currentDirectory() const override;
     void changeDirectory(const std::string& path) override;
     bool leadsToCurrentDirectory(const std::string& path) const override;
+    DirectoryIdentity directoryIdentity(const std::string& path) const override;
     std::vector<FileName> listFiles(const std::string& directory) const override;
     std::vector<FileName> listSubdirectories(const std::string& directory) const override;
     std::vector<DirectoryEntry> listEntries(const std::string& directory) const override;
