@@ -16,8 +16,6 @@ namespace {
 using platform::FileName;
 
 constexpr int kTemporaryNameAttempts = 100;
-// Hidden, so that a file left under such a name after a crash stays out of the lists.
-constexpr char kTemporaryNamePrefix[] = ".tobrelk-";
 // Stands for "no move" and "no name" in the links below.
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 

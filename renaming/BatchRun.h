@@ -9,6 +9,10 @@
 
 namespace tobrelk::renaming {
 
+// What the name of a file stepping aside starts with. Hidden, so that a file left under such a
+// name after a crash stays out of the lists.
+inline constexpr char kTemporaryNamePrefix[] = ".tobrelk-";
+
 struct BatchResult {
     // One per entry, in list order.
     std::vector<Outcome> outcomes;

@@ -8,16 +8,11 @@
 
 #include "Run.h"
 #include "platform/FileName.h"
+#include "platform/FileSystem.h"
 
 namespace tobrelk::renaming {
 
-// Which directory a run renamed in: a path can come to lead elsewhere, its device and inode
-// numbers cannot.
-struct DirectoryIdentity {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    bool operator==(const DirectoryIdentity&) const = default;
-};
+using platform::DirectoryIdentity;
 
 // One rename of a journal, with the inode number of the file it moves.
 struct JournalStep {

@@ -31,8 +31,14 @@ std::int32_t startNumberAfter(const PlannedRun& run, const BatchResult& result) 
 }
 
 PerformedRun performedRun(const PlannedRun& run, const BatchResult& result) {
-    return {run.directory, run.kind, run.startBefore, startNumberAfter(run, result),
-            undoRenames(result.performed)};
+    return {run.directory,
+            run.kind,
+            run.startBefore,
+            startNumberAfter(run, result),
+            undoRenames(result.performed),
+            {},
+            {},
+            {}};
 }
 
 std::optional<std::string> numbersRunOutMessage(const PlannedRun& run, const BatchResult& result) {

@@ -9,6 +9,7 @@
 #include "BatchRun.h"
 #include "Rename.h"
 #include "TextNaming.h"
+#include "platform/FileSystem.h"
 
 namespace tobrelk::renaming {
 
@@ -35,6 +36,13 @@ struct PerformedRun {
     std::int32_t startAfter = 0;
     // What gives the run's files their old names again; empty when it renamed nothing.
     std::vector<Rename> undoRenames;
+    // The directory's identity when the run started, so that an undo never acts on another
+    // directory that took its path.
+    platform::DirectoryIdentity identity;
+    // Per undo rename, the inode number of the file it moves back; 0 when unknown.
+    std::vector<std::uint64_t> undoInodes;
+    // The name of the run's journal, which holds the same.
+    std::string journal;
 };
 
 // Numbers the entries from `start` on, as far as the numbers go.

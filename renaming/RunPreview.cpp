@@ -43,8 +43,8 @@ class NamesInMemory {
 
 // The outcomes when the moves meet nothing: every file that moves is a file of the directory
 // that only one move takes, and no new name is held by anything there. Each move is then free
-// of every other, and the batch gives each one its new name. None otherwise.
-std::optional<std::vector<Outcome>> outcomesOfFreeMoves(
+// of every other, and the batch gives each one its new name, in list order. None otherwise.
+std::optional<BatchResult> batchOfFreeMoves(
     const std::vector<Rename>& renames, const std::vector<platform::DirectoryEntry>& directory) {
     struct Entry {
         PathKind kind;
@@ -64,17 +64,10 @@ std::optional<std::vector<Outcome>> outcomesOfFreeMoves(
         source->second.moves = true;
         plan.outcomes[i].status = Status::Done;
     }
-    return std::move(plan.outcomes);
-}
-
-// The outcomes of the run's own batch, carried out on the names held in memory.
-std::vector<Outcome> outcomesOfBatch(const std::vector<Rename>& renames,
-                                     std::vector<platform::DirectoryEntry> directory) {
-    NamesInMemory names(std::move(directory));
-    return renameBatch([&names](const FileName& from,
-                                const FileName& to) { return names.renameNoReplace(from, to); },
-                       renames)
-        .outcomes;
+    BatchResult result{std::move(plan.outcomes), {}};
+    result.performed.reserve(plan.moves.size());
+    for (const std::size_t i : plan.moves) result.performed.push_back(renames[i]);
+    return result;
 }
 
 // `one` or `several` translated, with the count in place of %1.
@@ -85,12 +78,18 @@ std::string counted(std::size_t count, const char* one, const char* several) {
 
 }  // namespace
 
+BatchResult predictBatch(const std::vector<Rename>& renames,
+                         std::vector<platform::DirectoryEntry> directory) {
+    if (auto result = batchOfFreeMoves(renames, directory)) return std::move(*result);
+    NamesInMemory names(std::move(directory));
+    return renameBatch([&names](const FileName& from,
+                                const FileName& to) { return names.renameNoReplace(from, to); },
+                       renames);
+}
+
 RunPreview previewRun(const PlannedRun& run, std::size_t entries,
                       std::vector<platform::DirectoryEntry> directory) {
-    auto outcomes = outcomesOfFreeMoves(run.renames, directory);
-    RunPreview preview{
-        outcomes ? std::move(*outcomes) : outcomesOfBatch(run.renames, std::move(directory)), 0, 0,
-        0};
+    RunPreview preview{predictBatch(run.renames, std::move(directory)).outcomes, 0, 0, 0};
     preview.outcomes.resize(entries, {Status::Failed, kOutOfNumbers, {}});
     for (std::size_t i = 0; i < preview.outcomes.size(); ++i) {
         const Outcome& outcome = preview.outcomes[i];

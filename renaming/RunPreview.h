@@ -20,6 +20,11 @@ struct RunPreview {
     std::size_t failing = 0;
 };
 
+// What the run's own batch will do to `renames` in `directory`, listed as it is now: the
+// outcomes, and the renames in the order it will make them, temporary names included.
+BatchResult predictBatch(const std::vector<Rename>& renames,
+                         std::vector<platform::DirectoryEntry> directory);
+
 // Predicts `run` over a list of `entries` entries from `directory`, one listing of the
 // directory taken as it is now: the batch's own plan, and, when moves meet one another or
 // names held in the directory, the run's own batch carried out on the names in memory.
