@@ -74,6 +74,10 @@
         <source>hors de la plage des numéros</source>
         <translation>out of the range of numbers</translation>
     </message>
+    <message>
+        <source>remplacé par un autre fichier</source>
+        <translation>replaced by another file</translation>
+    </message>
 </context>
 <context>
     <name>FileSystem</name>
@@ -148,6 +152,22 @@
     <message>
         <source>Impossible de trouver le répertoire</source>
         <translation>Cannot find the directory</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire le journal</source>
+        <translation>Cannot write the journal</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le journal</source>
+        <translation>Cannot read the journal</translation>
+    </message>
+    <message>
+        <source>Impossible de supprimer le journal</source>
+        <translation>Cannot delete the journal</translation>
+    </message>
+    <message>
+        <source>Impossible de renommer le journal</source>
+        <translation>Cannot rename the journal</translation>
     </message>
 </context>
 <context>
@@ -233,6 +253,14 @@
     <message>
         <source>ligne %1 : %2</source>
         <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>« %1 » ne mène plus au répertoire du renommage : un autre répertoire a pris sa place</source>
+        <translation>“%1” no longer leads to the directory of the renaming: another directory has taken its place</translation>
+    </message>
+    <message>
+        <source>Le journal « %1 » n&apos;a pas pu être lu : %2</source>
+        <translation>The journal “%1” could not be read: %2</translation>
     </message>
 </context>
 <context>
@@ -536,6 +564,30 @@
     <message>
         <source>Aperçu du nommage texte…</source>
         <translation>Preview text naming…</translation>
+    </message>
+    <message>
+        <source>Un renommage interrompu dans « %1 » ne peut pas être repris : %2. Son journal est gardé pour le prochain démarrage.</source>
+        <translation>A renaming interrupted in “%1” cannot be taken up: %2. Its journal is kept for the next start.</translation>
+    </message>
+    <message>
+        <source>Un renommage a été interrompu dans « %1 ».
+Fichiers qui ont leur nouveau nom : %2 ; qui ne l&apos;ont pas encore : %3.
+Terminer ce renommage, ou rendre à chaque fichier son ancien nom ?</source>
+        <translation>A renaming was interrupted in “%1”.
+Files that have their new name: %2; that do not yet: %3.
+Finish this renaming, or give every file its old name back?</translation>
+    </message>
+    <message>
+        <source>Terminer</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Revenir en arrière</source>
+        <translation>Go back</translation>
+    </message>
+    <message>
+        <source>Plus tard</source>
+        <translation>Later</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include <exception>
+#include <utility>
 
 #include <QLineEdit>
 
@@ -41,19 +42,13 @@ void TFormTobrelk::checkDigitsField() const {
 }
 
 renaming::BatchResult TFormTobrelk::performRun(const renaming::PlannedRun& run) {
-    auto result = renameWithProgress(run.renames);
-    recordForUndo(renaming::performedRun(run, result));
-    // What a cancelled run did not reach stays in the list for another run.
-    ListBox1->items().assign(renaming::entriesNotReached(run.renames, result));
-    return result;
-}
-
-renaming::BatchResult TFormTobrelk::renameWithProgress(
-    const std::vector<renaming::Rename>& renames) {
     RenameProgress progress(this);
-    return renaming::renameBatch(
-        fileSystem_, renames,
-        [&progress](std::size_t done, std::size_t total) { return progress.step(done, total); });
+    auto result = journaledRuns_.perform(run, progress.steps());
+    recordForUndo(std::move(result.performed));
+    // What a cancelled run did not reach stays in the list for another run.
+    ListBox1->items().assign(renaming::entriesNotReached(run.renames, result.batch));
+    if (!result.journalProblem.empty()) reportError(result.journalProblem);
+    return std::move(result.batch);
 }
 
 }  // namespace tobrelk::window
