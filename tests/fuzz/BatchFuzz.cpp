@@ -46,6 +46,9 @@ class MemoryFileSystem : public tobrelk::platform::FileSystem {
     std::string currentDirectory() const override { return "/"; }
     void changeDirectory(const std::string&) override {}
     bool leadsToCurrentDirectory(const std::string&) const override { return true; }
+    tobrelk::platform::DirectoryIdentity directoryIdentity(const std::string&) const override {
+        return {};
+    }
     std::vector<FileName> listFiles(const std::string&) const override { return {}; }
     std::vector<FileName> listSubdirectories(const std::string&) const override { return {}; }
     std::vector<tobrelk::platform::DirectoryEntry> listEntries(const std::string&) const override {
