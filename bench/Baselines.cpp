@@ -28,6 +28,15 @@ std::vector<std::string> listWithLstatAndSort(const std::string& directory) {
     return names;
 }
 
+void writeAndSync(const std::string& path, const std::string& bytes) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) throw std::runtime_error("open failed");
+    const bool written =
+        write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    if (!written || fsync(fd) != 0) throw std::runtime_error("write failed");
+    close(fd);
+}
+
 void renameAll(const std::vector<std::pair<std::string, std::string>>& renames) {
     for (const auto& [from, to] : renames) {
         if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {

@@ -11,6 +11,9 @@ namespace tobrelk::bench {
 // readdir and lstat of every entry, then a sort of the names.
 std::vector<std::string> listWithLstatAndSort(const std::string& directory);
 
+// One write of the bytes to a new file at `path`, then fsync.
+void writeAndSync(const std::string& path, const std::string& bytes);
+
 // renameat2 of every pair, never replacing.
 void renameAll(const std::vector<std::pair<std::string, std::string>>& renames);
 

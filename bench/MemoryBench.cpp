@@ -1,4 +1,5 @@
-// Peak memory of the program holding 100 000 entries in the file list and the processing list.
+// Peak memory of the program holding 100 000 entries in the file list and the processing list,
+// and of a numbering run over 1 000 000 files.
 
 #include <fstream>
 #include <string>
@@ -40,7 +41,23 @@ void holdEntries(benchmark::State& state) {
     }
 }
 
-BENCHMARK(holdEntries)->Name("memory/peak holding entries")->Arg(100000)->Iterations(1);
+// From the click to the file list read again, the entries already in both lists.
+void numberEverything(benchmark::State& state) {
+    BenchDirectory directory(static_cast<int>(state.range(0)), 0);
+    for (auto _ : state) {
+        WindowFixture window(directory.path());
+        window.form->CBoxExtension->setEditText("*.*");
+        window.form->Button1->click();
+        QApplication::processEvents();
+        resetPeakResident();
+        window.form->Button3->click();
+        QApplication::processEvents();
+        state.counters["peak MB"] = peakResidentMegabytes();
+    }
+}
+
+BENCHMARK(holdEntries)->Name("memory/hold entries in both lists")->Arg(100000)->Iterations(1);
+BENCHMARK(numberEverything)->Name("memory/numeric renaming")->Arg(1000000)->Iterations(1);
 
 }  // namespace
 }  // namespace tobrelk::bench

@@ -3,6 +3,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <stdexcept>
+#include <string>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -17,8 +19,11 @@
 #include "BenchDirectory.h"
 #include "Counts.h"
 #include "WindowFixture.h"
+#include "platform/JournalFiles.h"
+#include "platform/PosixFileSystem.h"
 #include "processing/Marking.h"
 #include "renaming/BatchPlan.h"
+#include "renaming/JournaledRun.h"
 #include "renaming/Run.h"
 
 namespace tobrelk::bench {
@@ -137,12 +142,48 @@ void baselineRenames(benchmark::State& state, NewName newName) {
     }
 }
 
+std::string numberedName(int i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%06d.%s", i + 1, i % 2 == 0 ? "jpg" : "png");
+    return name;
+}
+
 void baselineNumberEverything(benchmark::State& state) {
-    baselineRenames(state, [](int i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "%06d.%s", i + 1, i % 2 == 0 ? "jpg" : "png");
-        return std::string(name);
-    });
+    baselineRenames(state, numberedName);
+}
+
+// Reports every rename done without touching a file: what a run costs beyond its renames.
+class RenamingNothing : public platform::PosixFileSystem {
+  public:
+    platform::RenameResult renameNoReplace(const platform::FileName&,
+                                           const platform::FileName&) override {
+        return {};
+    }
+};
+
+// A numbering run's journal: the listing, the prediction of the steps, the journal written
+// before the renames and rewritten as finished after them (the previous run's removed), with
+// the batch's own bookkeeping, which stays the same without a journal.
+void journalOfRun(benchmark::State& state) {
+    BenchDirectory directory(countOf(state), 0);
+    BenchDirectory journals(0, 0);
+    const auto run =
+        renaming::planNumbering(directory.path(), listWithLstatAndSort(directory.path()), 1);
+    RenamingNothing fileSystem;
+    renaming::JournaledRuns runs(fileSystem, platform::JournalFiles(journals.path()));
+    if (chdir(directory.path().c_str()) != 0) throw std::runtime_error("chdir failed");
+    for (auto _ : state) benchmark::DoNotOptimize(runs.perform(run));
+}
+
+// The same number of journal lines written once and flushed.
+void baselineJournalOfRun(benchmark::State& state) {
+    BenchDirectory journals(0, 0);
+    std::string bytes;
+    for (int i = 0; i < countOf(state); ++i) {
+        bytes += "step " + std::to_string(1000000 + i) + ' ' + BenchDirectory::fileName(i) + ' ' +
+                 numberedName(i) + '\n';
+    }
+    for (auto _ : state) writeAndSync(journals.path() + "/journal", bytes);
 }
 
 void baselinePrefixEverything(benchmark::State& state) {
@@ -187,6 +228,8 @@ BENCHMARK(measureEverything)->Name("ours/size report")->TOBRELK_TIMED_ONCE;
 BENCHMARK(baselineMeasureEverything)->Name("baseline/size report")->TOBRELK_COUNTS;
 BENCHMARK(numberEverything)->Name("ours/numeric renaming")->TOBRELK_TIMED_ONCE;
 BENCHMARK(baselineNumberEverything)->Name("baseline/numeric renaming")->TOBRELK_TIMED_ONCE;
+BENCHMARK(journalOfRun)->Name("ours/journal of a run")->TOBRELK_COUNTS;
+BENCHMARK(baselineJournalOfRun)->Name("baseline/journal of a run")->TOBRELK_COUNTS;
 BENCHMARK(previewEverything)->Name("ours/preview")->TOBRELK_COUNTS->UseManualTime();
 BENCHMARK(baselinePreviewEverything)->Name("baseline/preview")->TOBRELK_COUNTS;
 BENCHMARK(prefixEverything)->Name("ours/text renaming")->TOBRELK_TIMED_ONCE;

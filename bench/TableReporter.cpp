@@ -45,7 +45,7 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
         const std::string operation = name.substr(first + 1);
         const std::string count = run.run_name.args.substr(0, run.run_name.args.find('/'));
         if (side == "memory") {
-            peakMegabytes_[count] = run.counters.at("peak MB").value;
+            peakMegabytes_[{operation, count}] = run.counters.at("peak MB").value;
             continue;
         }
         const double seconds =
@@ -79,9 +79,9 @@ void TableReporter::Finalize() {
                     growth(small->second.second, large.second));
     }
     std::printf("\n");
-    for (const auto& [count, megabytes] : peakMegabytes_) {
-        std::printf("%-34s %8s %12.1f MB of memory at its peak\n", "hold entries in both lists",
-                    count.c_str(), megabytes);
+    for (const auto& [key, megabytes] : peakMegabytes_) {
+        std::printf("%-34s %8s %12.1f MB of memory at its peak\n", key.first.c_str(),
+                    key.second.c_str(), megabytes);
     }
 }
 

@@ -23,8 +23,8 @@ class TableReporter : public benchmark::ConsoleReporter {
     // Seconds per iteration of the fastest repetition, by (operation, count), for our side and
     // the baseline.
     std::map<std::pair<std::string, std::string>, std::pair<double, double>> times_;
-    // Peak resident memory in MB, by count, of the "memory/..." benchmarks.
-    std::map<std::string, double> peakMegabytes_;
+    // Peak resident memory in MB, by (operation, count), of the "memory/<operation>" benchmarks.
+    std::map<std::pair<std::string, std::string>, double> peakMegabytes_;
 };
 
 }  // namespace tobrelk::bench
