@@ -50,6 +50,8 @@ void numberEverything(benchmark::State& state) {
         window.form->Button1->click();
         QApplication::processEvents();
         resetPeakResident();
+        // What the lists hold before the run, which --raw shows beside the peak.
+        state.counters["held MB"] = peakResidentMegabytes();
         window.form->Button3->click();
         QApplication::processEvents();
         state.counters["peak MB"] = peakResidentMegabytes();

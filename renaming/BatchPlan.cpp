@@ -1,9 +1,7 @@
 #include "BatchPlan.h"
 
-#include <string_view>
-#include <unordered_set>
-
 #include "BareName.h"
+#include "NameTable.h"
 
 namespace tobrelk::renaming {
 namespace {
@@ -18,8 +16,7 @@ int namesError(const Rename& entry) {
 BatchPlan planBatch(const std::vector<Rename>& entries) {
     BatchPlan plan;
     plan.outcomes.resize(entries.size());
-    std::unordered_set<std::string_view> claimed;
-    claimed.reserve(entries.size());
+    NameTable claimed(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Rename& entry = entries[i];
         Outcome& outcome = plan.outcomes[i];

@@ -4,11 +4,12 @@
 #include <cerrno>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <utility>
 
 #include <queue>
+
+#include "NameTable.h"
 
 namespace tobrelk::renaming {
 namespace {
@@ -44,11 +45,14 @@ struct Move {
 class BatchRun {
   public:
     BatchRun(const RenameNoReplace& renameNoReplace, const std::vector<Rename>& entries)
-        : renameNoReplace_(renameNoReplace), entries_(entries), moves_(entries.size()) {
+        : renameNoReplace_(renameNoReplace),
+          entries_(entries),
+          nameIds_(2 * entries.size()),
+          moves_(entries.size()) {
         BatchPlan plan = planBatch(entries);
         result_.outcomes = std::move(plan.outcomes);
         result_.performed.reserve(plan.moves.size());
-        nameIds_.reserve(2 * plan.moves.size());
+        names_.reserve(2 * plan.moves.size());
         for (const std::size_t i : plan.moves) {
             moves_[i].source = nameId(entries[i].from);
             moves_[i].target = nameId(entries[i].to);
@@ -87,9 +91,9 @@ class BatchRun {
 
   private:
     std::size_t nameId(const FileName& name) {
-        const auto [found, added] = nameIds_.try_emplace(name, names_.size());
+        const auto [id, added] = nameIds_.insert(name);
         if (added) names_.emplace_back();
-        return found->second;
+        return id;
     }
 
     // A move may go once its file is the first one waiting under its name and no pending
@@ -204,8 +208,8 @@ class BatchRun {
         for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
             FileName temporary = kTemporaryNamePrefix + std::to_string(temporaryCount_++);
             // A name the batch still works with, even one of a missing file, is not free.
-            if (const auto id = nameIds_.find(temporary);
-                id != nameIds_.end() && names_[id->second].inUse()) {
+            if (const std::size_t id = nameIds_.find(temporary);
+                id != NameTable::kNotFound && names_[id].inUse()) {
                 continue;
             }
             const int error = rename(from, temporary);
@@ -227,7 +231,7 @@ class BatchRun {
     const RenameNoReplace& renameNoReplace_;
     const std::vector<Rename>& entries_;
     BatchResult result_;
-    std::unordered_map<std::string_view, std::size_t> nameIds_;
+    NameTable nameIds_;
     std::vector<Name> names_;
     // By entry; only the entries the plan moves take part.
     std::vector<Move> moves_;

@@ -1,9 +1,9 @@
 #include "JournaledRun.h"
 
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
+#include "NameTable.h"
 #include "RunPreview.h"
 #include "Undo.h"
 #include "platform/Translation.h"
@@ -14,32 +14,46 @@ namespace {
 // Far above any real journal (a million files take about 60 MB), far below what would hurt.
 constexpr std::size_t kMaximumJournalBytes = std::size_t{1} << 30;
 
-using InodeOfName = std::unordered_map<std::string_view, std::uint64_t>;
+// The inode number of each entry of a directory, by name; 0 for a name it does not hold.
+class InodesByName {
+  public:
+    explicit InodesByName(const std::vector<platform::DirectoryEntry>& directory)
+        : names_(directory.size()) {
+        inodes_.reserve(directory.size());
+        for (const auto& entry : directory) {
+            if (names_.insert(entry.name).second) inodes_.push_back(entry.inode);
+        }
+    }
 
-InodeOfName inodesOf(const std::vector<platform::DirectoryEntry>& directory) {
-    InodeOfName inodes;
-    inodes.reserve(directory.size());
-    for (const auto& entry : directory) inodes.emplace(entry.name, entry.inode);
-    return inodes;
-}
+    std::uint64_t operator()(std::string_view name) const {
+        const std::size_t id = names_.find(name);
+        return id == NameTable::kNotFound ? 0 : inodes_[id];
+    }
 
-std::uint64_t inodeOf(const InodeOfName& inodes, std::string_view name) {
-    const auto found = inodes.find(name);
-    return found == inodes.end() ? 0 : found->second;
-}
+  private:
+    NameTable names_;
+    std::vector<std::uint64_t> inodes_;
+};
 
 // The renames in the order the batch will make them, each with the inode of the file it moves.
 std::vector<JournalStep> plannedSteps(const std::vector<Rename>& performed,
-                                      const InodeOfName& listed) {
+                                      const InodesByName& listed) {
     std::vector<JournalStep> steps;
     steps.reserve(performed.size());
-    // Names a step has given a file since the listing.
-    InodeOfName moved;
+    // Names a step has given a file since the listing, with that file's inode.
+    NameTable moved(performed.size());
+    std::vector<std::uint64_t> movedInodes;
+    movedInodes.reserve(performed.size());
     for (const Rename& rename : performed) {
-        const auto found = moved.find(rename.from);
+        const std::size_t from = moved.find(rename.from);
         const std::uint64_t inode =
-            found != moved.end() ? found->second : inodeOf(listed, rename.from);
-        moved.insert_or_assign(rename.to, inode);
+            from != NameTable::kNotFound ? movedInodes[from] : listed(rename.from);
+        const auto [to, added] = moved.insert(rename.to);
+        if (added) {
+            movedInodes.push_back(inode);
+        } else {
+            movedInodes[to] = inode;
+        }
         steps.push_back({rename.from, rename.to, inode});
     }
     return steps;
@@ -107,7 +121,7 @@ JournaledRuns::JournaledRuns(platform::FileSystem& fileSystem, platform::Journal
 JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback& betweenSteps) {
     const DirectoryIdentity identity = fileSystem_.directoryIdentity(".");
     const std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
-    const InodeOfName listed = inodesOf(listing);
+    const InodesByName listed(listing);
     RunJournal plan{false,
                     run.directory,
                     identity,
@@ -126,7 +140,7 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
     result.performed.journal = name;
     for (const Rename& undo : result.performed.undoRenames) {
         // Back to the name it had, which the listing knew it by.
-        result.performed.undoInodes.push_back(inodeOf(listed, undo.to));
+        result.performed.undoInodes.push_back(listed(undo.to));
     }
     try {
         keepAsLastRun(result.performed, run.renames, result.batch.outcomes);

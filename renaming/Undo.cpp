@@ -1,7 +1,6 @@
 #include "Undo.h"
 
-#include <string_view>
-#include <unordered_map>
+#include "NameTable.h"
 
 namespace tobrelk::renaming {
 
@@ -13,15 +12,24 @@ std::vector<Rename> undoRenames(const std::vector<Rename>& performed) {
         std::size_t first;
         std::size_t last;
     };
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     std::vector<Journey> journeys;
-    std::unordered_map<std::string_view, std::size_t> byLatestName;
-    byLatestName.reserve(performed.size());
+    NameTable names(2 * performed.size());
+    // By name id, the journey of the file that has that name now; kNone for none.
+    std::vector<std::size_t> journeyByName;
+    journeyByName.reserve(2 * performed.size());
     for (std::size_t step = 0; step < performed.size(); ++step) {
-        const auto moved = byLatestName.extract(performed[step].from);
-        const std::size_t i = moved.empty() ? journeys.size() : moved.mapped();
-        if (moved.empty()) journeys.push_back({step, step});
+        const std::size_t from = names.find(performed[step].from);
+        std::size_t i = from == NameTable::kNotFound ? kNone : journeyByName[from];
+        if (from != NameTable::kNotFound) journeyByName[from] = kNone;
+        if (i == kNone) {
+            i = journeys.size();
+            journeys.push_back({step, step});
+        }
         journeys[i].last = step;
-        byLatestName.insert_or_assign(performed[step].to, i);
+        const auto [to, added] = names.insert(performed[step].to);
+        if (added) journeyByName.push_back(kNone);
+        journeyByName[to] = i;
     }
     std::vector<Rename> back;
     back.reserve(journeys.size());
