@@ -14,14 +14,19 @@ namespace {
 // Far above any real journal (a million files take about 60 MB), far below what would hurt.
 constexpr std::size_t kMaximumJournalBytes = std::size_t{1} << 30;
 
-// The inode number of each entry of a directory, by name; 0 for a name it does not hold.
+// The inode number the listing gives the old name of each rename; 0 for a name it does not
+// hold. Keyed by the renames' own names, so that the listing need not outlive it.
 class InodesByName {
   public:
-    explicit InodesByName(const std::vector<platform::DirectoryEntry>& directory)
-        : names_(directory.size()) {
-        inodes_.reserve(directory.size());
+    InodesByName(const std::vector<Rename>& renames,
+                 const std::vector<platform::DirectoryEntry>& directory)
+        : names_(renames.size()) {
+        for (const Rename& rename : renames) names_.insert(rename.from);
+        inodes_.resize(names_.size());
         for (const auto& entry : directory) {
-            if (names_.insert(entry.name).second) inodes_.push_back(entry.inode);
+            if (const std::size_t id = names_.find(entry.name); id != NameTable::kNotFound) {
+                inodes_[id] = entry.inode;
+            }
         }
     }
 
@@ -120,15 +125,15 @@ JournaledRuns::JournaledRuns(platform::FileSystem& fileSystem, platform::Journal
 
 JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback& betweenSteps) {
     const DirectoryIdentity identity = fileSystem_.directoryIdentity(".");
-    const std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
-    const InodesByName listed(listing);
+    std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
+    const InodesByName listed(run.renames, listing);
     RunJournal plan{false,
                     run.directory,
                     identity,
                     run.kind,
                     run.startBefore,
                     run.startBefore,
-                    plannedSteps(predictBatch(run.renames, listing).performed, listed),
+                    plannedSteps(predictBatch(run.renames, std::move(listing)).performed, listed),
                     {}};
     const std::string name = platform::JournalFiles::newName();
     const auto held = journals_.writeHeld(name, formatJournal(plan));
@@ -138,6 +143,7 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
     result.performed = performedRun(run, result.batch);
     result.performed.identity = identity;
     result.performed.journal = name;
+    result.performed.undoInodes.reserve(result.performed.undoRenames.size());
     for (const Rename& undo : result.performed.undoRenames) {
         // Back to the name it had, which the listing knew it by.
         result.performed.undoInodes.push_back(listed(undo.to));

@@ -2,12 +2,12 @@
 
 #include <cerrno>
 #include <optional>
-#include <string_view>
 #include <unordered_map>
 #include <utility>
 
 #include "BatchRun.h"
 #include "FailureReason.h"
+#include "NameTable.h"
 #include "platform/Translation.h"
 
 namespace tobrelk::renaming {
@@ -51,17 +51,20 @@ std::optional<BatchResult> batchOfFreeMoves(
         bool moves = false;
     };
     BatchPlan plan = planBatch(renames);
-    std::unordered_map<std::string_view, Entry> entries;
+    NameTable names(directory.size());
+    std::vector<Entry> entries;
     entries.reserve(directory.size());
-    for (const auto& entry : directory) entries.emplace(entry.name, Entry{entry.kind});
+    for (const auto& entry : directory) {
+        if (names.insert(entry.name).second) entries.push_back({entry.kind});
+    }
     for (const std::size_t i : plan.moves) {
-        if (entries.contains(renames[i].to)) return std::nullopt;
-        const auto source = entries.find(renames[i].from);
-        if (source == entries.end() || source->second.kind != PathKind::RegularFile ||
-            source->second.moves) {
+        if (names.find(renames[i].to) != NameTable::kNotFound) return std::nullopt;
+        const std::size_t source = names.find(renames[i].from);
+        if (source == NameTable::kNotFound || entries[source].kind != PathKind::RegularFile ||
+            entries[source].moves) {
             return std::nullopt;
         }
-        source->second.moves = true;
+        entries[source].moves = true;
         plan.outcomes[i].status = Status::Done;
     }
     BatchResult result{std::move(plan.outcomes), {}};

@@ -1,0 +1,60 @@
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "TempDirectory.h"
+#include "platform/PosixFileSystem.h"
+#include "renaming/JournaledRun.h"
+
+namespace tobrelk::renaming {
+namespace {
+
+using testing::TempDirectory;
+
+std::uint64_t inodeOf(const TempDirectory& directory, const std::string& name) {
+    struct stat status {};
+    EXPECT_EQ(stat(directory.pathOf(name).c_str(), &status), 0) << name;
+    return status.st_ino;
+}
+
+// The journal on disk while the run goes gives each step the inode of the file it moves, the
+// files of a circle through their temporary name; a missing file makes no step.
+TEST(JournaledRunTest, ThePlanGivesEveryStepTheInodeOfTheFileItMoves) {
+    TempDirectory directory;
+    TempDirectory journals;
+    for (const char* name : {"a", "b", "c"}) directory.write(name, name);
+    const std::uint64_t a = inodeOf(directory, "a");
+    const std::uint64_t b = inodeOf(directory, "b");
+    const std::uint64_t c = inodeOf(directory, "c");
+    ASSERT_EQ(chdir(directory.path().c_str()), 0);
+    platform::PosixFileSystem fileSystem;
+    const platform::JournalFiles files(journals.path());
+    JournaledRuns runs(fileSystem, files);
+    const PlannedRun run{
+        directory.path(), RunKind::Text, {{"a", "b"}, {"b", "a"}, {"c", "d"}, {"x", "y"}}, 1, {}};
+    std::vector<JournalStep> planned;
+    runs.perform(run, [&](std::size_t, std::size_t) {
+        if (planned.empty()) {
+            const auto names = files.names();
+            EXPECT_EQ(names.size(), 1u);
+            const auto reading = parseJournal(files.read(names.at(0), 1 << 20).value());
+            EXPECT_TRUE(reading.journal && !reading.journal->finished) << reading.problem;
+            if (reading.journal) planned = reading.journal->steps;
+        }
+        return true;
+    });
+    // The free move first, then the circle.
+    const std::vector<JournalStep> expected{
+        {"c", "d", c}, {"a", ".tobrelk-0", a}, {"b", "a", b}, {".tobrelk-0", "b", a}};
+    EXPECT_EQ(planned, expected);
+    EXPECT_EQ(directory.read("a"), "b");
+    EXPECT_EQ(directory.read("b"), "a");
+    EXPECT_EQ(directory.read("d"), "c");
+}
+
+}  // namespace
+}  // namespace tobrelk::renaming
