@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -60,6 +61,38 @@ void writeAll(int descriptor, std::string_view bytes, const std::string& path) {
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
+}
+
+// Up to `bytes` bytes from the start of the open file.
+std::string readUpTo(int file, std::size_t bytes, const std::string& path) {
+    std::string read(bytes, '\0');
+    std::size_t filled = 0;
+    while (filled < read.size()) {
+        const ssize_t got = ::read(file, read.data() + filled, read.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0)
+            fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de lire le journal"), path, errno);
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    read.resize(filled);
+    return read;
+}
+
+// The journal's file opened for reading, and its size; -1 when there is no such journal.
+// Refuses anything but a regular file no larger than `maximumBytes`.
+std::pair<int, std::size_t> openJournal(const std::string& path, std::size_t maximumBytes) {
+    Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (file.get() < 0) {
+        if (errno == ENOENT) return {-1, 0};
+        fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de lire le journal"), path, errno);
+    }
+    struct stat status {};
+    if (fstat(file.get(), &status) != 0)
+        fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de lire le journal"), path, errno);
+    if (!S_ISREG(status.st_mode) || static_cast<std::uint64_t>(status.st_size) > maximumBytes)
+        fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de lire le journal"), path, EFBIG);
+    return {file.release(), static_cast<std::size_t>(status.st_size)};
 }
 
 bool isJournalName(std::string_view name) {
@@ -120,28 +153,19 @@ bool JournalFiles::heldElsewhere(const std::string& name) const {
 std::optional<std::string> JournalFiles::read(const std::string& name,
                                               std::size_t maximumBytes) const {
     const std::string path = directory_ + '/' + name;
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-    if (file.get() < 0) {
-        if (errno == ENOENT) return std::nullopt;
-        fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de lire le journal"), path, errno);
-    }
-    struct stat status {};
-    if (fstat(file.get(), &status) != 0)
-        fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de lire le journal"), path, errno);
-    if (!S_ISREG(status.st_mode) || static_cast<std::uint64_t>(status.st_size) > maximumBytes)
-        fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de lire le journal"), path, EFBIG);
-    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0)
-            fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de lire le journal"), path, errno);
-        if (got == 0) break;
-        filled += static_cast<std::size_t>(got);
-    }
-    bytes.resize(filled);
-    return bytes;
+    const auto [descriptor, size] = openJournal(path, maximumBytes);
+    const Descriptor file(descriptor);
+    if (file.get() < 0) return std::nullopt;
+    return readUpTo(file.get(), size, path);
+}
+
+std::optional<std::string> JournalFiles::readStart(const std::string& name,
+                                                   std::size_t bytes) const {
+    const std::string path = directory_ + '/' + name;
+    const auto [descriptor, size] = openJournal(path, std::numeric_limits<std::size_t>::max());
+    const Descriptor file(descriptor);
+    if (file.get() < 0) return std::nullopt;
+    return readUpTo(file.get(), std::min(size, bytes), path);
 }
 
 std::vector<std::string> JournalFiles::names() const {

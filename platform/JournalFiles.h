@@ -44,6 +44,9 @@ class JournalFiles {
     // The journal's bytes; none when there is no such journal. Throws FileSystemError, and
     // refuses a file larger than `maximumBytes`.
     std::optional<std::string> read(const std::string& name, std::size_t maximumBytes) const;
+    // At most the first `bytes` bytes of the journal; none when there is no such journal.
+    // Throws FileSystemError.
+    std::optional<std::string> readStart(const std::string& name, std::size_t bytes) const;
     // Names of the journals, oldest first as the names sort. None when the directory is
     // missing. Throws FileSystemError.
     std::vector<std::string> names() const;

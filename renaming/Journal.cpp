@@ -14,6 +14,9 @@ namespace {
 
 constexpr std::string_view magic = "tobrelk journal ";
 constexpr std::string_view version = "1";
+constexpr std::string_view finishedStart = "tobrelk journal 1\nstate finished\n";
+static_assert(finishedStart.starts_with(magic) &&
+              finishedStart.substr(magic.size()).starts_with(version));
 // Far beyond any directory a run renames: a larger count comes from a damaged or hostile file.
 constexpr std::uint64_t mostEntries = 10'000'000;
 // "step 0 a b\n": a text holds at most its size divided by this many entries, which bounds
@@ -256,9 +259,13 @@ std::string formatJournal(const RunJournal& journal) {
     std::string text;
     // Names are mostly printable; one that is not makes the string grow once or twice.
     text.reserve(256 + names + entries * 32);
-    text += magic;
-    text += version;
-    text += journal.finished ? "\nstate finished\n" : "\nstate running\n";
+    if (journal.finished) {
+        text += finishedStart;
+    } else {
+        text += magic;
+        text += version;
+        text += "\nstate running\n";
+    }
     text += "directory ";
     appendEncoded(text, journal.directory);
     text += '\n';
@@ -275,6 +282,10 @@ std::string formatJournal(const RunJournal& journal) {
         appendEntry(text, "failure", failure.error, failure.from, failure.to);
     text += "end\n";
     return text;
+}
+
+std::string_view finishedJournalStart() {
+    return finishedStart;
 }
 
 JournalReading parseJournal(std::string_view text) {

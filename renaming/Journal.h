@@ -52,6 +52,10 @@ struct RunJournal {
 // The journal as bytes: a line-based text whose names keep their exact bytes.
 std::string formatJournal(const RunJournal& journal);
 
+// The bytes every finished journal starts with, and no unfinished one. A journal file is only
+// ever replaced whole, so its start tells which it is without reading a million lines.
+std::string_view finishedJournalStart();
+
 // A journal read back, or why it was refused.
 struct JournalReading {
     std::optional<RunJournal> journal;

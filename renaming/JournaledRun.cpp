@@ -262,12 +262,11 @@ void JournaledRuns::keepAsLastRun(const PerformedRun& run, const std::vector<Ren
         return;
     }
     journals_.write(run.journal, formatJournal(finishedJournal(run, renames, outcomes)));
+    // The run before is done with; unfinished journals stay for the next start to take up.
+    const std::string_view finished = finishedJournalStart();
     for (const std::string& name : journals_.names()) {
         if (name == run.journal) continue;
-        const auto bytes = journals_.read(name, kMaximumJournalBytes);
-        if (!bytes) continue;
-        const JournalReading reading = parseJournal(*bytes);
-        if (reading.journal && reading.journal->finished) journals_.remove(name);
+        if (journals_.readStart(name, finished.size()) == finished) journals_.remove(name);
     }
 }
 

@@ -56,5 +56,28 @@ TEST(JournaledRunTest, ThePlanGivesEveryStepTheInodeOfTheFileItMoves) {
     EXPECT_EQ(directory.read("d"), "c");
 }
 
+// A run that renamed something is the one to take back: the journal of the run before goes,
+// and a journal a crash left unfinished stays for the next start.
+TEST(JournaledRunTest, ARunKeepsItsOwnJournalAndThoseLeftUnfinished) {
+    TempDirectory directory;
+    TempDirectory journals;
+    directory.write("a");
+    ASSERT_EQ(chdir(directory.path().c_str()), 0);
+    platform::PosixFileSystem fileSystem;
+    const platform::JournalFiles files(journals.path());
+    RunJournal unfinished{false, "/elsewhere", {1, 2}, RunKind::Text, 1, 1, {{"x", "y", 3}}, {}};
+    files.write("run-0.journal", formatJournal(unfinished));
+    JournaledRuns runs(fileSystem, files);
+    const std::string first =
+        runs.perform({directory.path(), RunKind::Text, {{"a", "b"}}, 1, {}}).performed.journal;
+    const std::string second =
+        runs.perform({directory.path(), RunKind::Text, {{"b", "c"}}, 1, {}}).performed.journal;
+    EXPECT_NE(first, second);
+    EXPECT_EQ(files.names(), (std::vector<std::string>{"run-0.journal", second}));
+    const auto last = parseJournal(files.read(second, 1 << 20).value()).journal;
+    ASSERT_TRUE(last && last->finished);
+    EXPECT_EQ(last->steps, (std::vector<JournalStep>{{"c", "b", last->steps.at(0).inode}}));
+}
+
 }  // namespace
 }  // namespace tobrelk::renaming
