@@ -1,9 +1,10 @@
+#include <utility>
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QPushButton>
-#include <utility>
 
 #include "PreviewDialog.h"
 #include "UTobrelk.h"
@@ -22,8 +23,8 @@ void TFormTobrelk::mnuApercuTexteClick(QObject*) {
 
 void TFormTobrelk::showPreview(renaming::PlannedRun run, QPushButton* runButton) {
     const std::vector<platform::FileName>& entries = ListBox1->entries();
-    renaming::RunPreview preview =
-        renaming::previewRun(run, entries.size(), fileSystem_.listEntries(run.directory));
+    renaming::RunPreview preview = renaming::previewRun(
+        run, entries.size(), [this, &run] { return fileSystem_.listEntries(run.directory); });
     std::vector<platform::FileName> notNumbered(
         entries.begin() + static_cast<std::ptrdiff_t>(run.renames.size()), entries.end());
     PreviewDialog dialog(std::move(run.renames), std::move(notNumbered), std::move(preview), this);

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <limits>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "TempDirectory.h"
 #include "platform/PosixFileSystem.h"
@@ -94,6 +94,20 @@ TEST_P(PreviewCases, PredictTheRunExactly) {
         EXPECT_TRUE(directory.exists(c.entries[i]));
     }
     EXPECT_EQ(preview.renamed + preview.unchanged + preview.failing, c.entries.size());
+}
+
+// The renames a run makes, temporary names included, are known before it starts, in order.
+TEST_P(PreviewCases, PredictTheRunsRenamesInOrder) {
+    const PlannedRun run = plannedRun();
+    const BatchResult predicted =
+        predictBatch(run.renames, [this] { return fileSystem.listEntries(directory.path()); });
+    const BatchResult result = renameBatch(fileSystem, run.renames);
+    EXPECT_EQ(predicted.performed, result.performed);
+    ASSERT_EQ(predicted.outcomes.size(), result.outcomes.size());
+    for (std::size_t i = 0; i < result.outcomes.size(); ++i) {
+        EXPECT_EQ(predicted.outcomes[i].status, result.outcomes[i].status) << "entry " << i;
+        EXPECT_EQ(predicted.outcomes[i].leftAs, result.outcomes[i].leftAs) << "entry " << i;
+    }
 }
 
 const std::string kTooLong(255, 'n');
