@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -24,6 +25,22 @@ class DirectoryIndex {
     // The position in the listing of the entry named `name`, or kNotFound.
     std::size_t find(std::string_view name) const;
 
+    // Calls found(i, find(nameAt(i))) for each i below `count`, in order. Each look-up's slot is
+    // fetched from memory while earlier look-ups are made, rather than waited for.
+    template <typename NameAt, typename Found>
+    void findEach(std::size_t count, NameAt nameAt, Found found) const {
+        constexpr std::size_t kAhead = 16;
+        std::array<std::size_t, kAhead> hashes{};
+        for (std::size_t i = 0; i < count + kAhead; ++i) {
+            std::size_t& hash = hashes[i % kAhead];
+            if (i >= kAhead) found(i - kAhead, find(nameAt(i - kAhead), hash));
+            if (i < count) {
+                hash = hashOf(nameAt(i));
+                __builtin_prefetch(&slots_[hash & mask_]);
+            }
+        }
+    }
+
   private:
     struct Slot {
         // The upper half of the name's hash, compared before the name itself.
@@ -31,6 +48,9 @@ class DirectoryIndex {
         // The entry's position plus one; 0 for an empty slot.
         std::uint32_t entry = 0;
     };
+
+    static std::size_t hashOf(std::string_view name);
+    std::size_t find(std::string_view name, std::size_t hash) const;
 
     const std::vector<platform::DirectoryEntry>& entries_;
     std::vector<Slot> slots_;

@@ -54,14 +54,22 @@ Listing readListing(const std::vector<Rename>& renames,
                     std::vector<platform::DirectoryEntry> entries) {
     Listing listing{std::move(entries), std::vector<std::size_t>(renames.size(), kNotFound)};
     if (listing.entries.size() > DirectoryIndex::kMaxEntries) return listing;
+    // Looked up in pairs: each rename's new name, then its file.
     const DirectoryIndex index(listing.entries);
-    for (std::size_t i = 0; i < renames.size(); ++i) {
-        if (index.find(renames[i].to) != kNotFound) continue;
-        const std::size_t source = index.find(renames[i].from);
-        if (source != kNotFound && listing.entries[source].kind == PathKind::RegularFile) {
-            listing.freeSources[i] = source;
-        }
-    }
+    std::size_t target = kNotFound;
+    index.findEach(
+        2 * renames.size(),
+        [&renames](std::size_t k) -> std::string_view {
+            return k % 2 == 0 ? renames[k / 2].to : renames[k / 2].from;
+        },
+        [&](std::size_t k, std::size_t found) {
+            if (k % 2 == 0) {
+                target = found;
+            } else if (target == kNotFound && found != kNotFound &&
+                       listing.entries[found].kind == PathKind::RegularFile) {
+                listing.freeSources[k / 2] = found;
+            }
+        });
     return listing;
 }
 
