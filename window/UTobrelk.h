@@ -156,9 +156,9 @@ class TFormTobrelk : public QWidget {
     void consultDigitsField(std::size_t entries);
     // Throws the conversion error of a digits field that holds text other than an integer.
     void checkDigitsField() const;
-    // Shows what `run` will do, with one listing of its directory; "Renommer" there clicks
-    // `runButton`, so that the run is the one the button makes.
-    void showPreview(renaming::PlannedRun run, QPushButton* runButton);
+    // Shows what the run `plan` makes will do, with one listing of its directory; "Renommer"
+    // there clicks `runButton`, so that the run is the one the button makes.
+    void showPreview(renaming::PlannedRun (TFormTobrelk::*plan)() const, QPushButton* runButton);
     // The previews are offered when there are entries to preview.
     void offerPreviews();
     // Shift+F10 asks the focused control for its context menu, as the Menu key does.
