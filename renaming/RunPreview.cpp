@@ -86,14 +86,14 @@ bool movesAreFree(const BatchPlan& plan, const Listing& listing) {
     return true;
 }
 
-// The batch `renames` make in the listed directory. The directory is listed and looked up on
-// a thread of its own while the batch is planned, the two being of about the same cost. The
-// result is made by `freeMoves` from the plan when the moves meet nothing, by `inMemory`
-// from the names of the directory otherwise.
+// The batch `renames` make in the listed directory. The directory is listed and looked up
+// while the batch is planned, the two being of about the same cost. The result is made by
+// `freeMoves` from the plan when the moves meet nothing, by `inMemory` from the names of the
+// directory otherwise.
 template <typename FreeMoves, typename InMemory>
 auto predict(const std::vector<Rename>& renames, const ListDirectory& listDirectory,
              FreeMoves freeMoves, InMemory inMemory) {
-    auto reading = std::async(std::launch::async, [&renames, &listDirectory] {
+    auto reading = std::async(besidePrediction(renames.size()), [&renames, &listDirectory] {
         return readListing(renames, listDirectory());
     });
     BatchPlan plan = planBatch(renames);
@@ -119,6 +119,13 @@ std::string counted(std::size_t count, const char* one, const char* several) {
 }
 
 }  // namespace
+
+std::launch besidePrediction(std::size_t entries) {
+    // Measured on two cores shared with other work: below this a thread's start and
+    // wake-up were a loss.
+    constexpr std::size_t kLongList = 5000;
+    return entries >= kLongList ? std::launch::async : std::launch::deferred;
+}
 
 BatchResult predictBatch(const std::vector<Rename>& renames, const ListDirectory& listDirectory) {
     return predict(

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,13 @@ struct RunPreview {
 };
 
 // Takes the one listing of the directory a prediction reads. Called once, on a thread of its
-// own; what it throws reaches the caller of the prediction.
+// own for a long list; what it throws reaches the caller of the prediction.
 using ListDirectory = std::function<std::vector<platform::DirectoryEntry>()>;
+
+// How work beside a prediction for `entries` entries is best run: on a thread of its own
+// for a long list, where it saves time, in the caller's thread for a short one, where
+// starting a thread would cost more than the work.
+std::launch besidePrediction(std::size_t entries);
 
 // What renameBatch would do to `renames` in the directory as listDirectory finds it: each
 // entry's outcome and every rename in order, temporary names included. Moves that meet

@@ -25,12 +25,12 @@ void TFormTobrelk::mnuApercuTexteClick(QObject*) {
 void TFormTobrelk::showPreview(renaming::PlannedRun (TFormTobrelk::*plan)() const,
                                QPushButton* runButton) {
     // The listing the prediction reads is taken while the new names are worked out.
-    auto listing =
-        std::async(std::launch::async, [this, directory = DirectoryListBox1->directory()] {
-            return fileSystem_.listEntries(directory);
-        });
-    renaming::PlannedRun run = (this->*plan)();
     const std::vector<platform::FileName>& entries = ListBox1->entries();
+    auto listing = std::async(renaming::besidePrediction(entries.size()),
+                              [this, directory = DirectoryListBox1->directory()] {
+                                  return fileSystem_.listEntries(directory);
+                              });
+    renaming::PlannedRun run = (this->*plan)();
     renaming::RunPreview preview =
         renaming::previewRun(run, entries.size(), [&listing] { return listing.get(); });
     std::vector<platform::FileName> notNumbered(
