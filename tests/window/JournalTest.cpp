@@ -104,6 +104,39 @@ INSTANTIATE_TEST_SUITE_P(
                       StartUpCase{"Later", 2, {{".tobrelk-0", "a"}, {"a", "b"}}, true}),
     [](const auto& info) { return info.param.title; });
 
+TEST_F(JournalTest, AnInterruptedRunWhoseDirectoryIsGoneOrAnotherIsReportedAndKept) {
+    for (const bool another : {false, true}) {
+        SCOPED_TRACE(another ? "another directory under its path" : "directory gone");
+        messages.boxes.clear();
+        directory.makeDirectory("photos");
+        const auto identity = posixFileSystem.directoryIdentity(directory.pathOf("photos"));
+        renaming::RunJournal journal{false,
+                                     directory.pathOf("photos"),
+                                     identity,
+                                     renaming::RunKind::Text,
+                                     1,
+                                     1,
+                                     {{"a", "b", 1}},
+                                     {}};
+        platform::JournalFiles(stateHome.path() + "/tobrelk")
+            .write("run-1.journal", renaming::formatJournal(journal));
+        directory.rename("photos", "moved");
+        if (another) directory.makeDirectory("photos");
+
+        restart();
+        ASSERT_EQ(messages.boxes.size(), 1U);
+        EXPECT_EQ(messages.boxes[0].kind, RecordingMessages::Kind::Error);
+        EXPECT_TRUE(messages.boxes[0].text.startsWith(
+            QString::fromStdString("Un renommage interrompu dans « " + directory.pathOf("photos") +
+                                   " » ne peut pas être repris : ")))
+            << messages.boxes[0].text.toStdString();
+        restart();
+        EXPECT_EQ(messages.boxes.size(), 2U);
+        directory.removeAll("moved");
+        if (another) directory.removeAll("photos");
+    }
+}
+
 TEST_F(JournalTest, CtrlZAfterARestartTakesBackTheLastRun) {
     createFiles({"a.jpg", "b.jpg"});
     openWindow();
