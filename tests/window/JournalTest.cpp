@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QFile>
 
 #include "WindowTest.h"
 #include "platform/JournalFiles.h"
@@ -135,6 +136,34 @@ TEST_F(JournalTest, AnInterruptedRunWhoseDirectoryIsGoneOrAnotherIsReportedAndKe
         directory.removeAll("moved");
         if (another) directory.removeAll("photos");
     }
+}
+
+TEST_F(JournalTest, ABadJournalIsReportedAndSetAsideWithoutTouchingAFile) {
+    createFiles({"a", "b"});
+    const std::string journals = stateHome.path() + "/tobrelk";
+    // Whole but for its last line, as a journal cut short would be.
+    std::string text =
+        renaming::formatJournal({false,
+                                 directory.path(),
+                                 posixFileSystem.directoryIdentity(directory.path()),
+                                 renaming::RunKind::Text,
+                                 1,
+                                 1,
+                                 {{"a", "b", inodeOf("a")}, {"b", "a", inodeOf("b")}},
+                                 {}});
+    text.resize(text.size() - 4);
+    platform::JournalFiles(journals).write("run-1.journal", text);
+
+    restart();
+    EXPECT_EQ(directory.contents(), (Files{{"a", "a"}, {"b", "b"}}));
+    ASSERT_EQ(messages.boxes.size(), 1U);
+    EXPECT_TRUE(messages.boxes[0].text.startsWith(
+        QString::fromStdString("Le journal « " + journals + "/run-1.journal » n'a pas pu être lu")))
+        << messages.boxes[0].text.toStdString();
+    EXPECT_EQ(platform::JournalFiles(journals).names(), std::vector<std::string>{});
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(journals + "/run-1.journal.refused")));
+    restart();
+    EXPECT_EQ(messages.boxes.size(), 1U);
 }
 
 TEST_F(JournalTest, CtrlZAfterARestartTakesBackTheLastRun) {
