@@ -44,6 +44,7 @@ int main(int argc, char* argv[]) {
     tobrelk::window::TFormTobrelk FormTobrelk(fileSystem, messages, commandLine.language);
     FormTobrelk.show();
     FormTobrelk.centreOnScreen();
+    FormTobrelk.takeUpJournals();
     FormTobrelk.openOnPaths(commandLine.paths);
     return application.exec();
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CallResult.h"
 #include "FileName.h"
 #include "Volume.h"
 
@@ -26,6 +27,16 @@ struct PathStatus {
 struct DirectoryEntry {
     FileName name;
     PathKind kind;
+    // As the listing gives it; 0 where the file system numbers no inodes.
+    std::uint64_t inode = 0;
+};
+
+// Which directory a path led to: a path can come to lead elsewhere, its device and inode
+// numbers cannot.
+struct DirectoryIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const DirectoryIdentity&) const = default;
 };
 
 // A file-system call that failed; the message is meant for the user.
@@ -54,6 +65,8 @@ class FileSystem {
     // Whether `path` leads to the current directory itself (the same device and inode), which
     // another program may have moved away; false when it leads nowhere.
     virtual bool leadsToCurrentDirectory(const std::string& path) const = 0;
+    // The directory `path` leads to now, links followed. Throws FileSystemError.
+    virtual DirectoryIdentity directoryIdentity(const std::string& path) const = 0;
 
     // Regular, non-hidden files of the directory, unsorted. Throws FileSystemError.
     virtual std::vector<FileName> listFiles(const std::string& directory) const = 0;
@@ -76,8 +89,8 @@ class FileSystem {
     // holds a directory fails with EISDIR, one that holds anything else with ENOENT. A change
     // of case alone works on case-insensitive file systems too. Where the file system lacks
     // the no-replace flag, a process killed during the rename may leave an empty file under
-    // the new name. Returns 0 on success, otherwise the errno of the failure.
-    virtual int renameNoReplace(const FileName& from, const FileName& to) = 0;
+    // the new name.
+    virtual RenameResult renameNoReplace(const FileName& from, const FileName& to) = 0;
 
     // Whether the file could be opened for writing by this program alone. Touches nothing and
     // never blocks. A name that holds no regular file is NotFound; a file whose permission

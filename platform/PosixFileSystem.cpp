@@ -40,7 +40,8 @@ Kind kindOf(DIR* dir, const dirent& entry) {
     return Kind::Other;
 }
 
-// Calls `visit` with every entry of the directory but "." and "..", and a way to learn its kind.
+// Calls `visit` with every entry of the directory but "." and "..", a way to learn its kind,
+// and its inode number.
 template <typename Visit>
 void forEachEntry(const std::string& directory, Visit visit) {
     std::unique_ptr<DIR, DirCloser> dir(opendir(directory.c_str()));
@@ -51,7 +52,8 @@ void forEachEntry(const std::string& directory, Visit visit) {
     while (const dirent* entry = readdir(dir.get())) {
         const std::string_view name = entry->d_name;
         if (name != "." && name != "..") {
-            visit(name, [&dir, entry] { return kindOf(dir.get(), *entry); });
+            visit(
+                name, [&dir, entry] { return kindOf(dir.get(), *entry); }, entry->d_ino);
         }
         errno = 0;
     }
@@ -62,7 +64,7 @@ void forEachEntry(const std::string& directory, Visit visit) {
 
 std::vector<FileName> listOfKind(const std::string& directory, Kind wanted) {
     std::vector<FileName> names;
-    forEachEntry(directory, [&names, wanted](std::string_view name, const auto& kind) {
+    forEachEntry(directory, [&names, wanted](std::string_view name, const auto& kind, ino_t) {
         if (!isHidden(name) && kind() == wanted) names.emplace_back(name);
     });
     return names;
@@ -106,8 +108,8 @@ std::vector<FileName> PosixFileSystem::listSubdirectories(const std::string& dir
 
 std::vector<DirectoryEntry> PosixFileSystem::listEntries(const std::string& directory) const {
     std::vector<DirectoryEntry> entries;
-    forEachEntry(directory, [&entries](std::string_view name, const auto& kind) {
-        entries.push_back({FileName(name), pathKind(kind())});
+    forEachEntry(directory, [&entries](std::string_view name, const auto& kind, ino_t inode) {
+        entries.push_back({FileName(name), pathKind(kind()), inode});
     });
     return entries;
 }

@@ -63,18 +63,21 @@ WriteAccess PosixFileSystem::testWriteAccess(const FileName& name) {
     struct stat status {};
     if (stat(name.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return WriteAccess::NotFound;
     // O_NONBLOCK keeps a FIFO swapped in since the check from blocking the open.
-    Descriptor file(openFile(name, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0) {
-        return meansNotFound(-file.get()) ? WriteAccess::NotFound : WriteAccess::Refused;
+    const CallResult<int> opened = openFile(name, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (!opened) {
+        return meansNotFound(opened.failure().errorNumber) ? WriteAccess::NotFound
+                                                           : WriteAccess::Refused;
     }
+    Descriptor file(opened.value());
     if (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return WriteAccess::NotFound;
     if (!bitsGrantWrite(status.st_mode) || lockedElsewhere(file.get())) return WriteAccess::Refused;
     return WriteAccess::Granted;
 }
 
 std::int64_t PosixFileSystem::fileSize(const FileName& name) {
-    Descriptor file(openFile(name, O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0) fail(kMeasureFailure, name, -file.get());
+    const CallResult<int> opened = openFile(name, O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (!opened) fail(kMeasureFailure, name, opened.failure().errorNumber);
+    Descriptor file(opened.value());
     struct stat status {};
     if (fstat(file.get(), &status) != 0) fail(kMeasureFailure, name, errno);
     if (!S_ISREG(status.st_mode)) fail(kMeasureFailure, name, ENOENT);
@@ -82,9 +85,10 @@ std::int64_t PosixFileSystem::fileSize(const FileName& name) {
     return status.st_size;
 }
 
-int PosixFileSystem::openFile(const FileName& name, int flags) {
+CallResult<int> PosixFileSystem::openFile(const FileName& name, int flags) {
     const int fd = open(name.c_str(), flags);
-    return fd >= 0 ? fd : -errno;
+    if (fd < 0) return CallFailure{errno, name};
+    return fd;
 }
 
 }  // namespace tobrelk::platform

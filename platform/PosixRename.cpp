@@ -54,20 +54,26 @@ FileName directoryOf(const FileName& name) {
 
 }  // namespace
 
-int PosixFileSystem::renameNoReplace(const FileName& from, const FileName& to) {
+RenameResult PosixFileSystem::renameNoReplace(const FileName& from, const FileName& to) {
     // A directory or a FIFO that took the name since the file list was read is not the file
     // the user chose.
     struct stat status {};
-    if (stat(from.c_str(), &status) != 0) return errno;
-    if (!S_ISREG(status.st_mode)) return S_ISDIR(status.st_mode) ? EISDIR : ENOENT;
-    const int error = moveNoReplace(from, to);
-    if (error == EEXIST && from != to && takenByItself(from, to)) return changeCase(from, to);
-    return error;
+    if (stat(from.c_str(), &status) != 0) return renameFailure(errno, from, to);
+    if (!S_ISREG(status.st_mode)) {
+        return renameFailure(S_ISDIR(status.st_mode) ? EISDIR : ENOENT, from, to);
+    }
+    RenameResult moved = moveNoReplace(from, to);
+    if (moved.errorNumber() == EEXIST && from != to && takenByItself(from, to)) {
+        return changeCase(from, to);
+    }
+    return moved;
 }
 
-int PosixFileSystem::moveNoReplace(const FileName& from, const FileName& to) {
-    const int error = renameExclusively(from, to);
-    return error == EINVAL || error == ENOSYS ? moveOntoPlaceholder(from, to) : error;
+RenameResult PosixFileSystem::moveNoReplace(const FileName& from, const FileName& to) {
+    RenameResult moved = renameExclusively(from, to);
+    const int error = moved.errorNumber();
+    if (error == EINVAL || error == ENOSYS) return moveOntoPlaceholder(from, to);
+    return moved;
 }
 
 // For file systems without the no-replace flag (FUSE, NFS, 9p), and without hard links (FAT).
@@ -80,25 +86,26 @@ int PosixFileSystem::moveNoReplace(const FileName& from, const FileName& to) {
 // a third program that itself replaces our placeholder, a name that did not exist a moment
 // before: before the rename, its file is replaced in turn; after a failed rename, between
 // the check that the placeholder is still ours and its removal, its file is removed.
-int PosixFileSystem::moveOntoPlaceholder(const FileName& from, const FileName& to) {
-    const int placeholder = createExclusively(to);
-    if (placeholder < 0) return -placeholder;
+RenameResult PosixFileSystem::moveOntoPlaceholder(const FileName& from, const FileName& to) {
+    const CallResult<int> placeholder = createExclusively(to);
+    if (!placeholder) return placeholder.failure();
     struct stat reserved {};
-    const bool known = fstat(placeholder, &reserved) == 0;
+    const bool known = fstat(placeholder.value(), &reserved) == 0;
     const int fstatError = errno;
     // Closed before the rename, so that replacing it needs no hidden copy of an open file
     // (FUSE, NFS).
-    close(placeholder);
-    if (!known) return fstatError;
-    const int error = renameReplacing(from, to);
-    if (error != 0) {
-        // Removed only while the name still holds our empty placeholder.
+    close(placeholder.value());
+    if (!known) return CallFailure{fstatError, to};
+    RenameResult moved = renameReplacing(from, to);
+    if (!moved) {
+        // Removed only while the name still holds our empty placeholder; should that fail, the
+        // rename's own failure is the one to report.
         struct stat current {};
         if (lstat(to.c_str(), &current) == 0 && sameFile(current, reserved) &&
             S_ISREG(current.st_mode) && current.st_size == 0)
-            removeName(to);
+            static_cast<void>(removeName(to));
     }
-    return error;
+    return moved;
 }
 
 // A case-insensitive file system holds the new name under the old one. The file steps aside
@@ -106,38 +113,42 @@ int PosixFileSystem::moveOntoPlaceholder(const FileName& from, const FileName& t
 // without replacing anything; should another file hold the new name after all, it goes back.
 // Only if its old name was taken meanwhile too, or on a kill between the steps, does it stay
 // under the temporary name.
-int PosixFileSystem::changeCase(const FileName& from, const FileName& to) {
+RenameResult PosixFileSystem::changeCase(const FileName& from, const FileName& to) {
     FileName temporary;
-    int error = EEXIST;
-    for (int attempt = 0; error == EEXIST && attempt < kTemporaryNameAttempts; ++attempt) {
+    RenameResult aside;
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         temporary = directoryOf(from) + ".tobrelk-case-" + std::to_string(getpid()) + "-" +
                     std::to_string(attempt);
-        error = moveNoReplace(from, temporary);
+        aside = moveNoReplace(from, temporary);
+        if (aside.errorNumber() != EEXIST) break;
     }
-    if (error != 0) return error;
-    error = moveNoReplace(temporary, to);
-    if (error != 0) moveNoReplace(temporary, from);
-    return error;
+    if (!aside) return aside;
+    RenameResult moved = moveNoReplace(temporary, to);
+    if (!moved) static_cast<void>(moveNoReplace(temporary, from));
+    return moved;
 }
 
-int PosixFileSystem::renameExclusively(const FileName& from, const FileName& to) {
+RenameResult PosixFileSystem::renameExclusively(const FileName& from, const FileName& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0)
-        return errno;
-    return 0;
+        return renameFailure(errno, from, to);
+    return {};
 }
 
-int PosixFileSystem::createExclusively(const FileName& name) {
+CallResult<int> PosixFileSystem::createExclusively(const FileName& name) {
     const int descriptor =
         open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
-    return descriptor < 0 ? -errno : descriptor;
+    if (descriptor < 0) return CallFailure{errno, name};
+    return descriptor;
 }
 
-int PosixFileSystem::renameReplacing(const FileName& from, const FileName& to) {
-    return rename(from.c_str(), to.c_str()) != 0 ? errno : 0;
+RenameResult PosixFileSystem::renameReplacing(const FileName& from, const FileName& to) {
+    if (rename(from.c_str(), to.c_str()) != 0) return renameFailure(errno, from, to);
+    return {};
 }
 
-int PosixFileSystem::removeName(const FileName& name) {
-    return unlinkat(AT_FDCWD, name.c_str(), 0) != 0 ? errno : 0;
+RenameResult PosixFileSystem::removeName(const FileName& name) {
+    if (unlinkat(AT_FDCWD, name.c_str(), 0) != 0) return CallFailure{errno, name};
+    return {};
 }
 
 }  // namespace tobrelk::platform

@@ -16,8 +16,6 @@ namespace {
 using platform::FileName;
 
 constexpr int kTemporaryNameAttempts = 100;
-// Hidden, so that a file left under such a name after a crash stays out of the lists.
-constexpr char kTemporaryNamePrefix[] = ".tobrelk-";
 // Stands for "no move" and "no name" in the links below.
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
@@ -104,10 +102,11 @@ class BatchRun {
         }
     }
 
+    // The errno of a failed rename, which the outcomes keep; 0 on success.
     int rename(const FileName& from, const FileName& to) {
-        const int error = renameNoReplace_(from, to);
-        if (error == 0) result_.performed.push_back({from, to});
-        return error;
+        const platform::RenameResult renamed = renameNoReplace_(from, to);
+        if (renamed) result_.performed.push_back({from, to});
+        return renamed.errorNumber();
     }
 
     void moveOne(std::size_t i) {

@@ -9,6 +9,10 @@
 
 namespace tobrelk::renaming {
 
+// What the name of a file stepping aside starts with. Hidden, so that a file left under such a
+// name after a crash stays out of the lists.
+inline constexpr char kTemporaryNamePrefix[] = ".tobrelk-";
+
 struct BatchResult {
     // One per entry, in list order.
     std::vector<Outcome> outcomes;
@@ -21,9 +25,9 @@ struct BatchResult {
 using StepCallback = std::function<bool(std::size_t settled, std::size_t total)>;
 
 // Gives one file of the current directory a new name unless that name is taken, as
-// FileSystem::renameNoReplace does: 0, or the errno of the failure.
-using RenameNoReplace =
-    std::function<int(const platform::FileName& from, const platform::FileName& to)>;
+// FileSystem::renameNoReplace does.
+using RenameNoReplace = std::function<platform::RenameResult(const platform::FileName& from,
+                                                             const platform::FileName& to)>;
 
 // Renames the entries as one batch, never replacing a file. A new name held by a file that
 // another entry moves away counts as free: that file moves first, and of files whose new

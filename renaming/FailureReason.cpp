@@ -18,6 +18,8 @@ std::string failureReason(const Outcome& outcome) {
             return platform::translate("FailureReport", "nom refusé");
         case kOutOfNumbers:
             return platform::translate("FailureReport", "hors de la plage des numéros");
+        case kAnotherFile:
+            return platform::translate("FailureReport", "remplacé par un autre fichier");
         default:
             return platform::describeError(outcome.error);
     }

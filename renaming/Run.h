@@ -9,6 +9,7 @@
 #include "BatchRun.h"
 #include "Rename.h"
 #include "TextNaming.h"
+#include "platform/FileSystem.h"
 
 namespace tobrelk::renaming {
 
@@ -24,6 +25,15 @@ struct PlannedRun {
     std::int32_t startBefore = 0;
     // The first entry left without a number because the numbers ran out.
     std::optional<platform::FileName> unnumbered;
+    // A numbering run's digit width.
+    int width = 0;
+};
+
+// A numbering run the user stopped, so that numbering the entries it left goes on with its
+// digit width rather than a narrower one.
+struct StoppedNumbering {
+    int width = 0;
+    std::vector<platform::FileName> entriesLeft;
 };
 
 // A run that has been carried out, as far as it takes to put it back.
@@ -35,11 +45,22 @@ struct PerformedRun {
     std::int32_t startAfter = 0;
     // What gives the run's files their old names again; empty when it renamed nothing.
     std::vector<Rename> undoRenames;
+    // The directory's identity when the run started, so that an undo never acts on another
+    // directory that took its path.
+    platform::DirectoryIdentity identity;
+    // Per undo rename, the inode number of the file it moves back; 0 when unknown.
+    std::vector<std::uint64_t> undoInodes;
+    // The name of the run's journal, which holds the same.
+    std::string journal;
 };
 
-// Numbers the entries from `start` on, as far as the numbers go.
+// Numbers the entries from `start` on, as far as the numbers go, with at least the digit width
+// of `stopped` when the entries are those it left.
 PlannedRun planNumbering(std::string directory, const std::vector<platform::FileName>& entries,
-                         std::int32_t start);
+                         std::int32_t start, const std::optional<StoppedNumbering>& stopped = {});
+
+// What a numbering run stopped before its end leaves to go on with; none for any other run.
+std::optional<StoppedNumbering> stoppedNumbering(const PlannedRun& run, const BatchResult& result);
 
 // Throws ControlCharacterInText for a text no new name may hold.
 PlannedRun planTextRun(std::string directory, const std::vector<platform::FileName>& entries,

@@ -26,21 +26,17 @@ class NamesInMemory {
         for (auto& entry : directory) kinds_.emplace(std::move(entry.name), entry.kind);
     }
 
-    int renameNoReplace(const FileName& from, const FileName& to) {
+    platform::RenameResult renameNoReplace(const FileName& from, const FileName& to) {
         const auto source = kinds_.find(from);
-        if (source == kinds_.end()) return ENOENT;
+        if (source == kinds_.end()) return platform::renameFailure(ENOENT, from, to);
         if (source->second != PathKind::RegularFile) {
-            return source->second == PathKind::Directory ? EISDIR : ENOENT;
+            return platform::renameFailure(source->second == PathKind::Directory ? EISDIR : ENOENT,
+                                           from, to);
         }
-        if (kinds_.contains(to)) return EEXIST;
+        if (kinds_.contains(to)) return platform::renameFailure(EEXIST, from, to);
         kinds_.erase(source);
         kinds_.emplace(to, PathKind::RegularFile);
-        return 0;
-    }
-
-  private:
-    std::unordered_map<FileName, PathKind> kinds_;
-};
+        return {};
 
 // What one listing says of the renames: for each, the entry it moves when it can move freely
 // (its file is a regular file there and nothing there holds its new name), kNotFound

@@ -33,15 +33,13 @@ std::vector<Rename> undoRenames(const std::vector<Rename>& performed) {
     return back;
 }
 
-PlannedRun undoPlan(const PerformedRun& run) {
-    return {run.directory, run.kind, run.undoRenames, run.startAfter, std::nullopt};
-}
-
 PerformedRun leftToUndo(const PerformedRun& run, const BatchResult& result) {
-    PerformedRun left{run.directory, run.kind, run.startBefore, run.startAfter, {}};
+    PerformedRun left{run.directory, run.kind, run.startBefore, run.startAfter, {},
+                      run.identity,  {},       run.journal};
     for (std::size_t i = 0; i < run.undoRenames.size(); ++i) {
         if (result.outcomes[i].status == Status::NotAttempted) {
             left.undoRenames.push_back(run.undoRenames[i]);
+            if (i < run.undoInodes.size()) left.undoInodes.push_back(run.undoInodes[i]);
         }
     }
     return left;

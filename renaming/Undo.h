@@ -13,9 +13,6 @@ namespace tobrelk::renaming {
 // temporary names goes straight back; one that came back to its own name is left out.
 std::vector<Rename> undoRenames(const std::vector<Rename>& performed);
 
-// The run that puts `run` back, in its directory, from the start number it left.
-PlannedRun undoPlan(const PerformedRun& run);
-
 // What is still to undo once the undo of `run` has returned `result`: the renames it did not
 // reach, as a stopped undo leaves those files as the run named them. Those it tried are
 // settled, failed or not.

@@ -74,6 +74,10 @@
         <source>hors de la plage des numéros</source>
         <translation>out of the range of numbers</translation>
     </message>
+    <message>
+        <source>remplacé par un autre fichier</source>
+        <translation>replaced by another file</translation>
+    </message>
 </context>
 <context>
     <name>FileSystem</name>
@@ -149,6 +153,22 @@
         <source>Impossible de trouver le répertoire</source>
         <translation>Cannot find the directory</translation>
     </message>
+    <message>
+        <source>Impossible d&apos;écrire le journal</source>
+        <translation>Cannot write the journal</translation>
+    </message>
+    <message>
+        <source>Impossible de lire le journal</source>
+        <translation>Cannot read the journal</translation>
+    </message>
+    <message>
+        <source>Impossible de supprimer le journal</source>
+        <translation>Cannot delete the journal</translation>
+    </message>
+    <message>
+        <source>Impossible de renommer le journal</source>
+        <translation>Cannot rename the journal</translation>
+    </message>
 </context>
 <context>
     <name>HiddenNames</name>
@@ -166,6 +186,81 @@
     <message>
         <source>&apos;%1&apos; n&apos;est pas une valeur entière correcte</source>
         <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message>
+        <source>ce n&apos;est pas un journal de Tobrelk</source>
+        <translation>this is not a Tobrelk journal</translation>
+    </message>
+    <message>
+        <source>un journal inachevé ne peut pas contenir d&apos;échecs</source>
+        <translation>an unfinished journal cannot hold failures</translation>
+    </message>
+    <message>
+        <source>des données suivent la fin du journal</source>
+        <translation>data follows the end of the journal</translation>
+    </message>
+    <message>
+        <source>le journal s&apos;arrête avant sa fin</source>
+        <translation>the journal stops before its end</translation>
+    </message>
+    <message>
+        <source>octet inattendu</source>
+        <translation>unexpected byte</translation>
+    </message>
+    <message>
+        <source>« %1 » attendu</source>
+        <translation>“%1” expected</translation>
+    </message>
+    <message>
+        <source>nombre de champs inattendu</source>
+        <translation>unexpected number of fields</translation>
+    </message>
+    <message>
+        <source>version %1 du journal inconnue</source>
+        <translation>unknown journal version %1</translation>
+    </message>
+    <message>
+        <source>valeur inconnue</source>
+        <translation>unknown value</translation>
+    </message>
+    <message>
+        <source>nombre invalide ou hors limites</source>
+        <translation>invalid or out-of-range number</translation>
+    </message>
+    <message>
+        <source>plus de %1 entrées annoncées</source>
+        <translation>more than %1 entries announced</translation>
+    </message>
+    <message>
+        <source>le nombre annoncé ne correspond pas aux lignes qui suivent</source>
+        <translation>the announced number does not match the lines that follow</translation>
+    </message>
+    <message>
+        <source>encodage %HH invalide</source>
+        <translation>invalid %HH encoding</translation>
+    </message>
+    <message>
+        <source>nom de fichier invalide (vide, « . », « .. », avec « / » ou NUL, ou trop long)</source>
+        <translation>invalid file name (empty, “.”, “..”, holding “/” or NUL, or too long)</translation>
+    </message>
+    <message>
+        <source>répertoire invalide : il faut un chemin absolu, sans octet NUL</source>
+        <translation>invalid directory: it must be an absolute path with no NUL byte</translation>
+    </message>
+    <message>
+        <source>ligne %1 : %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>« %1 » ne mène plus au répertoire du renommage : un autre répertoire a pris sa place</source>
+        <translation>“%1” no longer leads to the directory of the renaming: another directory has taken its place</translation>
+    </message>
+    <message>
+        <source>Le journal « %1 » n&apos;a pas pu être lu : %2</source>
+        <translation>The journal “%1” could not be read: %2</translation>
     </message>
 </context>
 <context>
@@ -469,6 +564,40 @@
     <message>
         <source>Aperçu du nommage texte…</source>
         <translation>Preview text naming…</translation>
+    </message>
+    <message>
+        <source>Un renommage interrompu dans « %1 » ne peut pas être repris : %2. Son journal est gardé pour le prochain démarrage.</source>
+        <translation>A renaming interrupted in “%1” cannot be taken up: %2. Its journal is kept for the next start.</translation>
+    </message>
+    <message>
+        <source>Un renommage a été interrompu dans « %1 ».
+Fichiers qui ont leur nouveau nom : %2 ; qui ne l&apos;ont pas encore : %3.
+Terminer ce renommage, ou rendre à chaque fichier son ancien nom ?</source>
+        <translation>A renaming was interrupted in “%1”.
+Files that have their new name: %2; that do not yet: %3.
+Finish this renaming, or give every file its old name back?</translation>
+    </message>
+    <message>
+        <source>Terminer</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Revenir en arrière</source>
+        <translation>Go back</translation>
+    </message>
+    <message>
+        <source>Plus tard</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Renommage arrêté : %1 fichiers renommés sur %2.
+Rendre à ces fichiers leur ancien nom ?</source>
+        <translation>Renaming stopped: %1 files renamed of %2.
+Give these files their old names back?</translation>
+    </message>
+    <message>
+        <source>Arrêter ici</source>
+        <translation>Stop here</translation>
     </message>
 </context>
 </TS>

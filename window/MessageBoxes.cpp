@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <vector>
+
 #include <QLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 #include "UserMessages.h"
@@ -43,6 +47,20 @@ void MessageBoxes::showError(const QString& title, const QString& text, const QS
 
 void MessageBoxes::showMessage(const QString& title, const QString& text, const QString& details) {
     messageBox(BoxKind::Message, title, text, details)->exec();
+}
+
+int MessageBoxes::ask(const QString& title, const QString& text, const QStringList& choices) {
+    ScreenWideMessageBox box(QMessageBox::Question, title, text);
+    std::vector<QPushButton*> buttons;
+    for (const QString& choice : choices) {
+        buttons.push_back(box.addButton(choice, QMessageBox::AcceptRole));
+    }
+    box.setDefaultButton(buttons.front());
+    box.setEscapeButton(buttons.back());
+    box.exec();
+    const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return chosen == buttons.end() ? static_cast<int>(buttons.size()) - 1
+                                   : static_cast<int>(chosen - buttons.begin());
 }
 
 }  // namespace tobrelk::window

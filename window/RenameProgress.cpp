@@ -46,4 +46,8 @@ bool RenameProgress::step(std::size_t done, std::size_t total) {
     return !dialog_->wasCanceled();
 }
 
+renaming::StepCallback RenameProgress::steps() {
+    return [this](std::size_t done, std::size_t total) { return step(done, total); };
+}
+
 }  // namespace tobrelk::window

@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 
+#include "renaming/BatchRun.h"
+
 class QProgressDialog;
 class QWidget;
 
@@ -21,6 +23,8 @@ class RenameProgress {
 
     // Called between two files; false once the user has asked to stop.
     bool step(std::size_t done, std::size_t total);
+    // `step`, as a batch calls it between two files.
+    renaming::StepCallback steps();
 
   private:
     QWidget* window_;

@@ -18,7 +18,8 @@ TFormTobrelk::TFormTobrelk(platform::FileSystem& fileSystem, UserMessages& messa
     : QWidget(parent),
       fileSystem_(fileSystem),
       messages_(messages),
-      language_(language.value_or(rememberedLanguage())) {
+      language_(language.value_or(rememberedLanguage())),
+      journaledRuns_(fileSystem, platform::JournalFiles(platform::stateDirectory())) {
     installLanguage(language_);
     createComponents();
     retranslateUi();

@@ -19,6 +19,7 @@
 #include "UserMessages.h"
 #include "platform/FileSystem.h"
 #include "renaming/BatchRun.h"
+#include "renaming/JournaledRun.h"
 #include "renaming/Rename.h"
 #include "renaming/Run.h"
 #include "renaming/RunHistory.h"
@@ -53,6 +54,9 @@ class TFormTobrelk : public QWidget {
     void openOnPaths(const std::vector<std::string>& paths);
     // Opens `directory` as the user opens one, then marks those of its files that are named.
     void openOn(const std::string& directory, const std::vector<platform::FileName>& namesToMark);
+    // Takes up what the journals of earlier runs hold: asks what to do with each run an
+    // interruption left unfinished, and offers the undo of the last finished one.
+    void takeUpJournals();
 
     QStatusBar* StatusBar1;
     QFrame* Panel1;
@@ -163,11 +167,14 @@ class TFormTobrelk : public QWidget {
     void offerPreviews();
     // Shift+F10 asks the focused control for its context menu, as the Menu key does.
     void openContextMenuOfFocus();
-    // Carries out a run, keeps it for undoing, and keeps in the processing list the entries
-    // that a cancelled run did not reach.
-    renaming::BatchResult performRun(const renaming::PlannedRun& run);
-    // Renames as one batch, showing progress on a long run, which the user may stop.
-    renaming::BatchResult renameWithProgress(const std::vector<renaming::Rename>& renames);
+    // Carries out a run with its journal and keeps it for undoing. When the user stops it,
+    // asks whether to go back; none when the run was taken back, else the processing list
+    // keeps the entries the run did not reach.
+    std::optional<renaming::BatchResult> performRun(const renaming::PlannedRun& run);
+    // Gives the files of the last run their old names back, which there must be.
+    void undoLastRun();
+    // Asks whether to finish, take back or leave for later a run an interruption stopped.
+    void askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfinished);
     // After a run that entered `runDirectory`: re-reads the file list, then shows the report
     // of the files not renamed, the files it hid and a directory moved meanwhile, each if any.
     void rereadAndReport(const std::string& runDirectory,
@@ -196,6 +203,9 @@ class TFormTobrelk : public QWidget {
     // The last directory shown on each volume, by mount point.
     std::map<std::string, std::string> lastDirectoryOnVolume_;
     renaming::RunHistory runHistory_;
+    // The numbering run the user stopped last, if any.
+    std::optional<renaming::StoppedNumbering> stoppedNumbering_;
+    renaming::JournaledRuns journaledRuns_;
 };
 
 }  // namespace tobrelk::window

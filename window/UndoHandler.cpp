@@ -2,24 +2,30 @@
 
 #include <QAction>
 
+#include "RenameProgress.h"
 #include "UTobrelk.h"
-#include "renaming/Undo.h"
 
 namespace tobrelk::window {
 
 void TFormTobrelk::mnuAnnulerClick(QObject*) {
-    if (!runHistory_.last()) return;
+    if (runHistory_.last()) undoLastRun();
+}
+
+void TFormTobrelk::undoLastRun() {
     // The run's names are bare names of its own directory, which need not be the one shown
-    // any more; re-reading the file list comes back to that one.
-    fileSystem_.changeDirectory(runHistory_.last()->directory);
-    const renaming::PerformedRun run = runHistory_.takeLast();
-    mnuAnnuler->setEnabled(false);
-    const renaming::PlannedRun undo = renaming::undoPlan(run);
-    const auto result = renameWithProgress(undo.renames);
-    renaming::PerformedRun left = renaming::leftToUndo(run, result);
-    if (left.undoRenames.empty()) giveStartNumberBack(run);
-    recordForUndo(std::move(left));
-    rereadAndReport(undo.directory, undo.renames, result.outcomes);
+    // any more; re-reading the file list comes back to that one. Should that directory be
+    // gone or another one now, the run stays undoable.
+    const renaming::PerformedRun run = *runHistory_.last();
+    RenameProgress progress(this);
+    auto result = journaledRuns_.undo(run, progress.steps());
+    runHistory_.takeLast();
+    if (result.undoable) {
+        recordForUndo(std::move(*result.undoable));
+    } else {
+        giveStartNumberBack(run);
+    }
+    mnuAnnuler->setEnabled(runHistory_.last().has_value());
+    rereadAndReport(run.directory, result.renames, result.outcomes);
 }
 
 void TFormTobrelk::giveStartNumberBack(const renaming::PerformedRun& run) {

@@ -3,13 +3,14 @@
 #include <memory>
 
 #include <QString>
+#include <QStringList>
 
 class QMessageBox;
 
 namespace tobrelk::window {
 
-// An error box has the error icon; a message box has none.
-enum class BoxKind { Error, Message };
+// An error box has the error icon; a message box has none; a question has its own.
+enum class BoxKind { Error, Message, Question };
 
 // The one way the window speaks to the user through message boxes, so tests can record them.
 // Details, when given, wait behind a button in a scrollable area whose text can be copied.
@@ -22,6 +23,9 @@ class UserMessages {
     // A modal box without icon and one OK button.
     virtual void showMessage(const QString& title, const QString& text,
                              const QString& details = {}) = 0;
+    // A modal box with the question icon and one button per choice, the first the default;
+    // the index of the choice made. Closing the box chooses the last one.
+    virtual int ask(const QString& title, const QString& text, const QStringList& choices) = 0;
 };
 
 // Real message boxes, centred on the screen.
@@ -30,6 +34,7 @@ class MessageBoxes : public UserMessages {
     void showError(const QString& title, const QString& text, const QString& details = {}) override;
     void showMessage(const QString& title, const QString& text,
                      const QString& details = {}) override;
+    int ask(const QString& title, const QString& text, const QStringList& choices) override;
 };
 
 // The box the user sees, not yet shown.

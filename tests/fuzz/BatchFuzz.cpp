@@ -46,6 +46,9 @@ class MemoryFileSystem : public tobrelk::platform::FileSystem {
     std::string currentDirectory() const override { return "/"; }
     void changeDirectory(const std::string&) override {}
     bool leadsToCurrentDirectory(const std::string&) const override { return true; }
+    tobrelk::platform::DirectoryIdentity directoryIdentity(const std::string&) const override {
+        return {};
+    }
     std::vector<FileName> listFiles(const std::string&) const override { return {}; }
     std::vector<FileName> listSubdirectories(const std::string&) const override { return {}; }
     std::vector<tobrelk::platform::DirectoryEntry> listEntries(const std::string&) const override {
@@ -61,10 +64,11 @@ class MemoryFileSystem : public tobrelk::platform::FileSystem {
     }
     std::int64_t fileSize(const FileName&) override { return 0; }
 
-    int renameNoReplace(const FileName& from, const FileName& to) override {
-        const int error = renameAsFated(from, to);
-        if (error != 0 && error != EEXIST) ++failures;
-        return error;
+    tobrelk::platform::RenameResult renameNoReplace(const FileName& from,
+                                                    const FileName& to) override {
+        tobrelk::platform::RenameResult renamed = renameAsFated(from, to);
+        if (const int error = renamed.errorNumber(); error != 0 && error != EEXIST) ++failures;
+        return renamed;
     }
 
     std::map<FileName, std::string> files;
@@ -73,22 +77,23 @@ class MemoryFileSystem : public tobrelk::platform::FileSystem {
     int failures = 0;
 
   private:
-    int renameAsFated(const FileName& from, const FileName& to) {
+    tobrelk::platform::RenameResult renameAsFated(const FileName& from, const FileName& to) {
+        using tobrelk::platform::renameFailure;
         const std::uint8_t fate = calls_ < fates_.size() ? fates_[calls_] : 0;
         ++calls_;
         readOnly_ = readOnly_ || fate == 0xFF;
-        if (readOnly_) return EROFS;
-        if (fate % 8 == 5) return EIO;
+        if (readOnly_) return renameFailure(EROFS, from, to);
+        if (fate % 8 == 5) return renameFailure(EIO, from, to);
         if (fate % 8 == 6 && !files.contains(to)) {
             // Another program takes the new name first.
             files[to] = "intruder " + std::to_string(calls_);
             intruders[to] = files[to];
         }
-        if (!files.contains(from)) return ENOENT;
-        if (files.contains(to)) return EEXIST;
+        if (!files.contains(from)) return renameFailure(ENOENT, from, to);
+        if (files.contains(to)) return renameFailure(EEXIST, from, to);
         files[to] = std::move(files[from]);
         files.erase(from);
-        return 0;
+        return {};
     }
 
     std::vector<std::uint8_t> fates_;

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+
+#include <gtest/gtest.h>
 
 #include "FuseMount.h"
 #include "TempDirectory.h"
@@ -64,8 +64,10 @@ class FatRenameTest : public ::testing::TestWithParam<std::tuple<FatRename, cons
 TEST_P(FatRenameTest, RenamesWithoutReplacingAnyFile) {
     PosixFileSystem fileSystem;
     const auto& rename = std::get<0>(GetParam());
-    EXPECT_EQ(fileSystem.renameNoReplace(directory.pathOf("card/" + rename.from),
-                                         directory.pathOf("card/" + rename.to)),
+    EXPECT_EQ(fileSystem
+                  .renameNoReplace(directory.pathOf("card/" + rename.from),
+                                   directory.pathOf("card/" + rename.to))
+                  .errorNumber(),
               rename.error);
     EXPECT_EQ(card(), rename.after);
 }

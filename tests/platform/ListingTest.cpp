@@ -38,7 +38,7 @@ TEST(Listing, KeepsRegularVisibleFilesAndDirectoriesApart) {
 
     // Every name a rename can meet, hidden ones included, as what it holds.
     std::map<FileName, PathKind> entries;
-    for (const auto& [name, kind] : fileSystem.listEntries(dir.path())) entries[name] = kind;
+    for (const auto& entry : fileSystem.listEntries(dir.path())) entries[entry.name] = entry.kind;
     EXPECT_EQ(entries, (std::map<FileName, PathKind>{{".git", PathKind::Directory},
                                                      {".hidden", PathKind::RegularFile},
                                                      {"a.jpg", PathKind::RegularFile},

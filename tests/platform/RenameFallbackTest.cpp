@@ -128,8 +128,10 @@ RaceOutcome raceAgainstSaver(FileSystem& fileSystem, const TempDirectory& direct
         }
         for (int i = 0; i < count; ++i) {
             if (!saver.awaitReady()) throw std::runtime_error("the saver stopped");
-            outcome.failures += fileSystem.renameNoReplace(renamedIn + "/" + oldNames[i],
-                                                           renamedIn + "/" + newNames[i]) != 0;
+            outcome.failures +=
+                fileSystem
+                    .renameNoReplace(renamedIn + "/" + oldNames[i], renamedIn + "/" + newNames[i])
+                    .errorNumber() != 0;
         }
     }
     // Every content the saver wrote must still be there, and every original one too, unless
@@ -187,7 +189,7 @@ TEST(RenameFallback, AKillBetweenItsStepsLeavesTheFileAndAtMostAnEmptyPlaceholde
             if (write(pipeEnds[1], "k", 1) == 1) pause();
             return 0;
         };
-        _exit(fileSystem.renameNoReplace(from, to));
+        _exit(fileSystem.renameNoReplace(from, to).errorNumber());
     }
     close(pipeEnds[1]);
     char byte = 0;

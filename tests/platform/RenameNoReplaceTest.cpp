@@ -34,27 +34,37 @@ class RenameNoReplace : public ::testing::TestWithParam<int> {
 };
 
 TEST_P(RenameNoReplace, MovesAFileToAFreeName) {
-    EXPECT_EQ(fileSystem().renameNoReplace(directory.pathOf("a"), directory.pathOf("c")), 0);
+    EXPECT_EQ(
+        fileSystem().renameNoReplace(directory.pathOf("a"), directory.pathOf("c")).errorNumber(),
+        0);
     EXPECT_EQ(directory.names(), (std::vector<std::string>{"b", "c"}));
     EXPECT_EQ(directory.read("c"), "A");
 }
 
 TEST_P(RenameNoReplace, NeverReplacesAnExistingFile) {
-    EXPECT_EQ(fileSystem().renameNoReplace(directory.pathOf("a"), directory.pathOf("b")), EEXIST);
+    EXPECT_EQ(
+        fileSystem().renameNoReplace(directory.pathOf("a"), directory.pathOf("b")).errorNumber(),
+        EEXIST);
     EXPECT_EQ(directory.read("a"), "A");
     EXPECT_EQ(directory.read("b"), "B");
 }
 
 TEST_P(RenameNoReplace, ReportsAMissingFile) {
-    EXPECT_EQ(fileSystem().renameNoReplace(directory.pathOf("x"), directory.pathOf("c")), ENOENT);
+    EXPECT_EQ(
+        fileSystem().renameNoReplace(directory.pathOf("x"), directory.pathOf("c")).errorNumber(),
+        ENOENT);
     EXPECT_FALSE(directory.exists("c"));
 }
 
 TEST_P(RenameNoReplace, LeavesAloneWhatIsNoRegularFile) {
     directory.makeDirectory("d");
     directory.makeFifo("p");
-    EXPECT_EQ(fileSystem().renameNoReplace(directory.pathOf("d"), directory.pathOf("c")), EISDIR);
-    EXPECT_EQ(fileSystem().renameNoReplace(directory.pathOf("p"), directory.pathOf("c")), ENOENT);
+    EXPECT_EQ(
+        fileSystem().renameNoReplace(directory.pathOf("d"), directory.pathOf("c")).errorNumber(),
+        EISDIR);
+    EXPECT_EQ(
+        fileSystem().renameNoReplace(directory.pathOf("p"), directory.pathOf("c")).errorNumber(),
+        ENOENT);
     EXPECT_EQ(directory.names(), (std::vector<std::string>{"a", "b", "d", "p"}));
 }
 
@@ -72,7 +82,9 @@ TEST_P(RenameNoReplace, NeverReplacesAFileWhoseNameDiffersOnlyInCase) {
     const timespec sameTimes[2] = {{0, UTIME_OMIT}, {1700000000, 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, directory.pathOf("a").c_str(), sameTimes, 0), 0);
     ASSERT_EQ(utimensat(AT_FDCWD, directory.pathOf("A").c_str(), sameTimes, 0), 0);
-    EXPECT_EQ(fileSystem().renameNoReplace(directory.pathOf("a"), directory.pathOf("A")), EEXIST);
+    EXPECT_EQ(
+        fileSystem().renameNoReplace(directory.pathOf("a"), directory.pathOf("A")).errorNumber(),
+        EEXIST);
     EXPECT_EQ(directory.contents(),
               (std::map<std::string, std::string>{{"A", "a"}, {"a", "A"}, {"b", "B"}}));
 }
@@ -110,7 +122,9 @@ TEST_P(RenameNoReplaceFallback, RemovesNothingButItsEmptyPlaceholder) {
         GetParam().befall(directory);
         return EIO;
     };
-    EXPECT_EQ(fileSystem.renameNoReplace(directory.pathOf("a"), directory.pathOf("c")), EIO);
+    EXPECT_EQ(
+        fileSystem.renameNoReplace(directory.pathOf("a"), directory.pathOf("c")).errorNumber(),
+        EIO);
     EXPECT_EQ(directory.contents(), GetParam().left);
 }
 

@@ -52,33 +52,40 @@ std::vector<platform::Volume> FaultyFileSystem::volumes() const {
     return mountedVolumes ? *mountedVolumes : PosixFileSystem::volumes();
 }
 
-int FaultyFileSystem::renameNoReplace(const FileName& from, const FileName& to) {
+platform::RenameResult FaultyFileSystem::renameNoReplace(const FileName& from, const FileName& to) {
     const int call = ++renames_;
     if (beforeRename) {
-        if (const int error = beforeRename(call, from, to)) return error;
+        if (const int error = beforeRename(call, from, to)) {
+            return platform::renameFailure(error, from, to);
+        }
     }
     return PosixFileSystem::renameNoReplace(from, to);
 }
 
-int FaultyFileSystem::renameExclusively(const FileName& from, const FileName& to) {
+platform::RenameResult FaultyFileSystem::renameExclusively(const FileName& from,
+                                                           const FileName& to) {
     const int call = ++exclusiveRenames_;
     if (exclusiveRenameError) {
-        if (const int error = exclusiveRenameError(call)) return error;
+        if (const int error = exclusiveRenameError(call)) {
+            return platform::renameFailure(error, from, to);
+        }
     }
     return PosixFileSystem::renameExclusively(from, to);
 }
 
-int FaultyFileSystem::renameReplacing(const FileName& from, const FileName& to) {
+platform::RenameResult FaultyFileSystem::renameReplacing(const FileName& from, const FileName& to) {
     const int call = ++replacingRenames_;
     if (beforeReplacingRename) {
-        if (const int error = beforeReplacingRename(call, from, to)) return error;
+        if (const int error = beforeReplacingRename(call, from, to)) {
+            return platform::renameFailure(error, from, to);
+        }
     }
     return PosixFileSystem::renameReplacing(from, to);
 }
 
-int FaultyFileSystem::openFile(const FileName& name, int flags) {
+platform::CallResult<int> FaultyFileSystem::openFile(const FileName& name, int flags) {
     if (openError) {
-        if (const int error = openError(name, flags)) return -error;
+        if (const int error = openError(name, flags)) return platform::CallFailure{error, name};
     }
     return PosixFileSystem::openFile(name, flags);
 }

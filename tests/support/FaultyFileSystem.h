@@ -46,12 +46,12 @@ class FaultyFileSystem : public platform::PosixFileSystem {
     std::vector<FileName> listFiles(const std::string& directory) const override;
     std::vector<FileName> listSubdirectories(const std::string& directory) const override;
     std::vector<platform::Volume> volumes() const override;
-    int renameNoReplace(const FileName& from, const FileName& to) override;
+    platform::RenameResult renameNoReplace(const FileName& from, const FileName& to) override;
 
   protected:
-    int renameExclusively(const FileName& from, const FileName& to) override;
-    int renameReplacing(const FileName& from, const FileName& to) override;
-    int openFile(const FileName& name, int flags) override;
+    platform::RenameResult renameExclusively(const FileName& from, const FileName& to) override;
+    platform::RenameResult renameReplacing(const FileName& from, const FileName& to) override;
+    platform::CallResult<int> openFile(const FileName& name, int flags) override;
 
   private:
     void refuseUnreadable(const std::string& directory) const;

@@ -26,6 +26,7 @@ void WindowTest::openWindow() {
 void WindowTest::openWindow(platform::FileSystem& fileSystem,
                             std::optional<window::Language> language) {
     ASSERT_EQ(chdir(directory.path().c_str()), 0);
+    qputenv("XDG_STATE_HOME", QByteArray::fromStdString(stateHome.path()));
     form_ = std::make_unique<window::TFormTobrelk>(fileSystem, messages, language);
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));

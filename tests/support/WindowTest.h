@@ -77,6 +77,8 @@ class WindowTest : public ::testing::Test {
     std::vector<std::string> processingList();
 
     TempDirectory directory;
+    // Where the window keeps its journals: the test's own, shared by the windows it opens.
+    TempDirectory stateHome;
     RecordingMessages messages;
     platform::PosixFileSystem posixFileSystem;
 

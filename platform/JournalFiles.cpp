@@ -1,0 +1,185 @@
+#include "JournalFiles.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "ErrorText.h"
+
+namespace tobrelk::platform {
+namespace {
+
+constexpr char kJournalSuffix[] = ".journal";
+constexpr char kTemporarySuffix[] = ".new";
+constexpr char kRefusedSuffix[] = ".refused";
+
+class Descriptor {
+  public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    ~Descriptor() {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return descriptor_; }
+    int release() { return std::exchange(descriptor_, -1); }
+
+  private:
+    int descriptor_;
+};
+
+[[noreturn]] void failToWrite(const std::string& path, int errorNumber) {
+    fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible d'écrire le journal"), path, errorNumber);
+}
+
+// Creates the directory and those above it that are missing, private to the user.
+void makeDirectories(const std::string& path) {
+    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        const std::string part = path.substr(0, slash);
+        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) failToWrite(part, errno);
+        if (slash == std::string::npos) return;
+    }
+}
+
+void writeAll(int descriptor, std::string_view bytes, const std::string& path) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            failToWrite(path, errno);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+bool isJournalName(std::string_view name) {
+    return name.size() > sizeof kJournalSuffix - 1 && name.ends_with(kJournalSuffix) &&
+           name.front() != '.';
+}
+
+}  // namespace
+
+std::string stateDirectory() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state != nullptr && state[0] == '/') return std::string(state) + "/tobrelk";
+    const char* home = std::getenv("HOME");
+    return std::string(home != nullptr ? home : "") + "/.local/state/tobrelk";
+}
+
+HeldJournal::HeldJournal(int descriptor) : descriptor_(descriptor) {}
+
+HeldJournal::~HeldJournal() {
+    close(descriptor_);
+}
+
+JournalFiles::JournalFiles(std::string directory) : directory_(std::move(directory)) {}
+
+void JournalFiles::write(const std::string& name, std::string_view bytes) const {
+    writeHeld(name, bytes);
+}
+
+std::unique_ptr<HeldJournal> JournalFiles::writeHeld(const std::string& name,
+                                                     std::string_view bytes) const {
+    makeDirectories(directory_);
+    const std::string path = directory_ + '/' + name;
+    const std::string temporary = path + kTemporarySuffix;
+    Descriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    if (file.get() < 0) failToWrite(temporary, errno);
+    try {
+        // Locked before it has its name, so no other instance ever sees it unlocked.
+        if (flock(file.get(), LOCK_EX) != 0) failToWrite(temporary, errno);
+        writeAll(file.get(), bytes, temporary);
+        if (fsync(file.get()) != 0) failToWrite(temporary, errno);
+        if (rename(temporary.c_str(), path.c_str()) != 0) failToWrite(path, errno);
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    const Descriptor directory(open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.get() < 0 || fsync(directory.get()) != 0) failToWrite(directory_, errno);
+    return std::make_unique<HeldJournal>(file.release());
+}
+
+bool JournalFiles::heldElsewhere(const std::string& name) const {
+    const std::string path = directory_ + '/' + name;
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.get() < 0) return false;
+    return flock(file.get(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+std::optional<std::string> JournalFiles::read(const std::string& name,
+                                              std::size_t maximumBytes) const {
+    const std::string path = directory_ + '/' + name;
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (file.get() < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de lire le journal"), path, errno);
+    }
+    struct stat status {};
+    if (fstat(file.get(), &status) != 0)
+        fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de lire le journal"), path, errno);
+    if (!S_ISREG(status.st_mode) || static_cast<std::uint64_t>(status.st_size) > maximumBytes)
+        fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de lire le journal"), path, EFBIG);
+    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0)
+            fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de lire le journal"), path, errno);
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+std::vector<std::string> JournalFiles::names() const {
+    std::vector<std::string> names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(directory_.c_str()), &closedir);
+    if (!dir) {
+        if (errno == ENOENT) return names;
+        fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de lire le répertoire"), directory_, errno,
+             Subject::Directory);
+    }
+    while (const dirent* entry = readdir(dir.get())) {
+        if (isJournalName(entry->d_name)) names.emplace_back(entry->d_name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void JournalFiles::remove(const std::string& name) const {
+    const std::string path = directory_ + '/' + name;
+    if (unlink(path.c_str()) != 0 && errno != ENOENT)
+        fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de supprimer le journal"), path, errno);
+}
+
+void JournalFiles::setAside(const std::string& name) const {
+    const std::string path = directory_ + '/' + name;
+    const std::string aside = path + kRefusedSuffix;
+    if (rename(path.c_str(), aside.c_str()) != 0 && errno != ENOENT)
+        fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de renommer le journal"), path, errno);
+}
+
+std::string JournalFiles::newName() {
+    static int made = 0;
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    char name[64];
+    std::snprintf(name, sizeof name, "run-%020lld-%d-%d%s",
+                  static_cast<long long>(std::chrono::nanoseconds(now).count()),
+                  static_cast<int>(getpid()), made++, kJournalSuffix);
+    return name;
+}
+
+}  // namespace tobrelk::platform

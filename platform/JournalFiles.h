@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tobrelk::platform {
+
+// $XDG_STATE_HOME/tobrelk, or ~/.local/state/tobrelk when it is unset or not absolute.
+std::string stateDirectory();
+
+// A journal file held locked for as long as this lives, so that another instance of the
+// program never takes a run still going for one a crash stopped.
+class HeldJournal {
+  public:
+    explicit HeldJournal(int descriptor);
+    ~HeldJournal();
+    HeldJournal(const HeldJournal&) = delete;
+    HeldJournal& operator=(const HeldJournal&) = delete;
+
+  private:
+    int descriptor_;
+};
+
+// The journals of runs, each a whole file of one directory: a reader never meets one half
+// written, even after a power cut.
+class JournalFiles {
+  public:
+    explicit JournalFiles(std::string directory);
+
+    const std::string& directory() const { return directory_; }
+
+    // Replaces the journal `name` (or creates it, and the directory) with `bytes`: written to
+    // a temporary file, flushed to disk, renamed into place, the directory flushed. Throws
+    // FileSystemError, leaving the journal as it was.
+    void write(const std::string& name, std::string_view bytes) const;
+    // As write, then keeps the new journal locked.
+    std::unique_ptr<HeldJournal> writeHeld(const std::string& name, std::string_view bytes) const;
+    // Whether another process holds the journal locked.
+    bool heldElsewhere(const std::string& name) const;
+
+    // The journal's bytes; none when there is no such journal. Throws FileSystemError, and
+    // refuses a file larger than `maximumBytes`.
+    std::optional<std::string> read(const std::string& name, std::size_t maximumBytes) const;
+    // Names of the journals, oldest first as the names sort. None when the directory is
+    // missing. Throws FileSystemError.
+    std::vector<std::string> names() const;
+    // Throws FileSystemError; a journal already gone is no error.
+    void remove(const std::string& name) const;
+    // Keeps a journal that could not be read beside the others, out of their way.
+    void setAside(const std::string& name) const;
+
+    // A name no journal has yet; later names sort after earlier ones.
+    static std::string newName();
+
+  private:
+    std::string directory_;
+};
+
+}  // namespace tobrelk::platform

@@ -1,0 +1,289 @@
+#include "Journal.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <utility>
+
+#include "BareName.h"
+#include "JournalText.h"
+#include "platform/Translation.h"
+
+namespace tobrelk::renaming {
+namespace {
+
+constexpr std::string_view magic = "tobrelk journal ";
+constexpr std::string_view version = "1";
+// Far beyond any directory a run renames: a larger count comes from a damaged or hostile file.
+constexpr std::uint64_t mostEntries = 10'000'000;
+// "step 0 a b\n": a text holds at most its size divided by this many entries, which bounds
+// what reading may reserve before the lines are there.
+constexpr std::size_t shortestEntryLine = 11;
+
+template <typename Number>
+void appendNumber(std::string& text, Number number) {
+    char digits[24];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+template <typename Number>
+void appendLine(std::string& text, std::string_view key, Number number) {
+    text += key;
+    text += ' ';
+    appendNumber(text, number);
+    text += '\n';
+}
+
+template <typename Number>
+void appendEntry(std::string& text, std::string_view key, Number number, std::string_view from,
+                 std::string_view to) {
+    text += key;
+    text += ' ';
+    appendNumber(text, number);
+    text += ' ';
+    appendEncoded(text, from);
+    text += ' ';
+    appendEncoded(text, to);
+    text += '\n';
+}
+
+// Thrown inside the reader only; `parseJournal` turns it into the reading's problem.
+struct Refusal {
+    std::size_t line;
+    std::string reason;
+};
+
+// Reads one journal line after the other, refusing at the first thing out of place.
+class JournalReader {
+  public:
+    explicit JournalReader(std::string_view text) : text_(text) {}
+
+    RunJournal read() {
+        if (!text_.starts_with(magic)) {
+            line_ = 1;
+            refuse(platform::translate("Journal", "ce n'est pas un journal de Tobrelk"));
+        }
+        readVersion();
+        RunJournal journal;
+        journal.finished = choice("state", "running", "finished");
+        journal.directory = directory(value("directory"));
+        journal.identity.device = number<std::uint64_t>(value("device"));
+        journal.identity.inode = number<std::uint64_t>(value("inode"));
+        journal.kind = choice("kind", "text", "numbering") ? RunKind::Numbering : RunKind::Text;
+        journal.startBefore = number<std::int32_t>(value("start-before"));
+        journal.startAfter = number<std::int32_t>(value("start-after"));
+        const std::uint64_t steps = count(value("steps"));
+        journal.steps.reserve(reservable(steps));
+        for (std::uint64_t i = 0; i < steps; ++i) {
+            entryLine("step");
+            JournalStep& step = journal.steps.emplace_back();
+            step.inode = number<std::uint64_t>(fields_[1]);
+            step.from = bareName(fields_[2]);
+            step.to = bareName(fields_[3]);
+        }
+        lineAfterEntries("step");
+        expect("failures", 2);
+        const std::uint64_t failures = count(fields_[1]);
+        if (!journal.finished && failures > 0)
+            refuse(platform::translate("Journal",
+                                       "un journal inachevé ne peut pas contenir d'échecs"));
+        journal.failures.reserve(reservable(failures));
+        for (std::uint64_t i = 0; i < failures; ++i) {
+            entryLine("failure");
+            JournalFailure& failure = journal.failures.emplace_back();
+            // 0 for a failure no errno tells, such as a new name another entry also takes.
+            failure.error = number<int>(fields_[1], 0);
+            failure.from = bareName(fields_[2]);
+            // Never renamed to, only shown: a name the run refused (too long, say) stays here.
+            failure.to = decodedField(fields_[3]);
+        }
+        lineAfterEntries("failure");
+        expect("end", 1);
+        if (position_ != text_.size()) {
+            ++line_;
+            refuse(platform::translate("Journal", "des données suivent la fin du journal"));
+        }
+        return journal;
+    }
+
+  private:
+    static constexpr std::size_t mostFields = 4;
+
+    [[noreturn]] void refuse(std::string reason) const { throw Refusal{line_, std::move(reason)}; }
+
+    // Splits the next line at its spaces into `fields_`, counting every field but keeping the
+    // first few.
+    void nextLine() {
+        ++line_;
+        const std::size_t end = text_.find('\n', position_);
+        if (end == std::string_view::npos)
+            refuse(platform::translate("Journal", "le journal s'arrête avant sa fin"));
+        const std::string_view line = text_.substr(position_, end - position_);
+        position_ = end + 1;
+        fieldCount_ = 0;
+        std::size_t fieldStart = 0;
+        for (std::size_t i = 0; i <= line.size(); ++i) {
+            if (i == line.size() || line[i] == ' ') {
+                if (fieldCount_ < mostFields)
+                    fields_[fieldCount_] = line.substr(fieldStart, i - fieldStart);
+                ++fieldCount_;
+                fieldStart = i + 1;
+                continue;
+            }
+            const auto byte = static_cast<unsigned char>(line[i]);
+            if (byte < 0x21 || byte > 0x7e)
+                refuse(platform::translate("Journal", "octet inattendu"));
+        }
+    }
+
+    std::string_view key() const { return fields_[0]; }
+
+    void expect(std::string_view key, std::size_t fields) const {
+        if (this->key() != key)
+            refuse(platform::fillIn(platform::translate("Journal", "« %1 » attendu"), {key}));
+        if (fieldCount_ != fields)
+            refuse(platform::translate("Journal", "nombre de champs inattendu"));
+    }
+
+    std::string_view value(std::string_view key) {
+        nextLine();
+        expect(key, 2);
+        return fields_[1];
+    }
+
+    void readVersion() {
+        nextLine();
+        expect("tobrelk", 3);
+        const std::string_view found = fields_[2];
+        if (found == version) return;
+        const bool number =
+            found.size() <= 9 &&
+            std::all_of(found.begin(), found.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (!number) refuse(platform::translate("Journal", "ce n'est pas un journal de Tobrelk"));
+        refuse(platform::fillIn(platform::translate("Journal", "version %1 du journal inconnue"),
+                                {found}));
+    }
+
+    // Whether the value is `second`.
+    bool choice(std::string_view key, std::string_view first, std::string_view second) {
+        const std::string_view found = value(key);
+        if (found != first && found != second)
+            refuse(platform::translate("Journal", "valeur inconnue"));
+        return found == second;
+    }
+
+    // Only the one way `formatJournal` writes a number is read: no sign on a natural number,
+    // no leading zero, no "-0".
+    template <typename Number>
+    Number number(std::string_view field, Number least = std::numeric_limits<Number>::min()) const {
+        Number parsed{};
+        const char* end = field.data() + field.size();
+        const auto [stop, error] = std::from_chars(field.data(), end, parsed);
+        const bool canonical = field == "0" || !(field.starts_with('0') || field.starts_with("-0"));
+        if (error != std::errc() || stop != end || !canonical || parsed < least)
+            refuse(platform::translate("Journal", "nombre invalide ou hors limites"));
+        return parsed;
+    }
+
+    std::uint64_t count(std::string_view field) const {
+        const auto announced = number<std::uint64_t>(field);
+        if (announced > mostEntries)
+            refuse(platform::fillIn(platform::translate("Journal", "plus de %1 entrées annoncées"),
+                                    {std::to_string(mostEntries)}));
+        return announced;
+    }
+
+    [[noreturn]] void refuseCount() const {
+        refuse(platform::translate("Journal",
+                                   "le nombre annoncé ne correspond pas aux lignes qui suivent"));
+    }
+
+    // One of the entries a count announced.
+    void entryLine(std::string_view key) {
+        nextLine();
+        if (this->key() != key) refuseCount();
+        expect(key, 4);
+    }
+
+    // The line after the announced entries, which must not be one more of them.
+    void lineAfterEntries(std::string_view entryKey) {
+        nextLine();
+        if (key() == entryKey) refuseCount();
+    }
+
+    std::size_t reservable(std::uint64_t announced) const {
+        return std::min<std::uint64_t>(announced, (text_.size() - position_) / shortestEntryLine);
+    }
+
+    std::string decodedField(std::string_view field) const {
+        auto bytes = decoded(field);
+        if (!bytes) refuse(platform::translate("Journal", "encodage %HH invalide"));
+        return std::move(*bytes);
+    }
+
+    std::string bareName(std::string_view field) const {
+        std::string name = decodedField(field);
+        if (bareNameError(name) != 0)
+            refuse(platform::translate(
+                "Journal",
+                "nom de fichier invalide (vide, « . », « .. », avec « / » ou NUL, ou trop long)"));
+        return name;
+    }
+
+    std::string directory(std::string_view field) const {
+        std::string path = decodedField(field);
+        if (!path.starts_with('/') || path.find('\0') != std::string::npos)
+            refuse(platform::translate(
+                "Journal", "répertoire invalide : il faut un chemin absolu, sans octet NUL"));
+        return path;
+    }
+
+    std::string_view text_;
+    std::size_t position_ = 0;
+    std::size_t line_ = 0;
+    std::string_view fields_[mostFields];
+    std::size_t fieldCount_ = 0;
+};
+
+}  // namespace
+
+std::string formatJournal(const RunJournal& journal) {
+    std::size_t names = journal.directory.size();
+    for (const JournalStep& step : journal.steps) names += step.from.size() + step.to.size();
+    for (const JournalFailure& failure : journal.failures)
+        names += failure.from.size() + failure.to.size();
+    const std::size_t entries = journal.steps.size() + journal.failures.size();
+    std::string text;
+    // Names are mostly printable; one that is not makes the string grow once or twice.
+    text.reserve(256 + names + entries * 32);
+    text += magic;
+    text += version;
+    text += journal.finished ? "\nstate finished\n" : "\nstate running\n";
+    text += "directory ";
+    appendEncoded(text, journal.directory);
+    text += '\n';
+    appendLine(text, "device", journal.identity.device);
+    appendLine(text, "inode", journal.identity.inode);
+    text += journal.kind == RunKind::Numbering ? "kind numbering\n" : "kind text\n";
+    appendLine(text, "start-before", journal.startBefore);
+    appendLine(text, "start-after", journal.startAfter);
+    appendLine(text, "steps", journal.steps.size());
+    for (const JournalStep& step : journal.steps)
+        appendEntry(text, "step", step.inode, step.from, step.to);
+    appendLine(text, "failures", journal.failures.size());
+    for (const JournalFailure& failure : journal.failures)
+        appendEntry(text, "failure", failure.error, failure.from, failure.to);
+    text += "end\n";
+    return text;
+}
+
+JournalReading parseJournal(std::string_view text) {
+    try {
+        return {JournalReader(text).read(), {}};
+    } catch (const Refusal& refusal) {
+        return {std::nullopt, platform::fillIn(platform::translate("Journal", "ligne %1 : %2"),
+                                               {std::to_string(refusal.line), refusal.reason})};
+    }
+}
+
+}  // namespace tobrelk::renaming

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Run.h"
+#include "platform/FileName.h"
+#include "platform/FileSystem.h"
+
+namespace tobrelk::renaming {
+
+using platform::DirectoryIdentity;
+
+// One rename of a journal, with the inode number of the file it moves.
+struct JournalStep {
+    platform::FileName from;
+    platform::FileName to;
+    std::uint64_t inode = 0;
+    bool operator==(const JournalStep&) const = default;
+};
+
+// An entry a finished run could not rename, and the errno of its failure.
+struct JournalFailure {
+    platform::FileName from;
+    platform::FileName to;
+    int error = 0;
+    bool operator==(const JournalFailure&) const = default;
+};
+
+// What the journal of a run holds on disk. Written before the first rename with every step the
+// run will make, in order, temporary names included; rewritten once the run ends, with the
+// renames that take it back.
+struct RunJournal {
+    // Unfinished: `steps` is the plan. Finished: `steps` gives every file the run moved its old
+    // name back (from the name it has now to the one it had), and `failures` lists what the run
+    // could not rename.
+    bool finished = false;
+    // Absolute.
+    std::string directory;
+    DirectoryIdentity identity;
+    RunKind kind = RunKind::Text;
+    std::int32_t startBefore = 0;
+    std::int32_t startAfter = 0;
+    std::vector<JournalStep> steps;
+    std::vector<JournalFailure> failures;
+    bool operator==(const RunJournal&) const = default;
+};
+
+// The journal as bytes: a line-based text whose names keep their exact bytes.
+std::string formatJournal(const RunJournal& journal);
+
+// A journal read back, or why it was refused.
+struct JournalReading {
+    std::optional<RunJournal> journal;
+    // Translated; empty when the journal was read.
+    std::string problem;
+};
+
+// Reads a journal strictly: anything malformed, truncated or hostile (a name that is not a
+// bare name, a relative directory, a count beyond reason, a byte out of place) is refused
+// whole, so that nothing ever acts on part of a bad journal.
+JournalReading parseJournal(std::string_view text);
+
+}  // namespace tobrelk::renaming

@@ -1,0 +1,255 @@
+#include "JournaledRun.h"
+
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+#include "RunPreview.h"
+#include "Undo.h"
+#include "platform/Translation.h"
+
+namespace tobrelk::renaming {
+namespace {
+
+// Far above any real journal (a million files take about 60 MB), far below what would hurt.
+constexpr std::size_t kMaximumJournalBytes = std::size_t{1} << 30;
+
+using InodeOfName = std::unordered_map<std::string_view, std::uint64_t>;
+
+InodeOfName inodesOf(const std::vector<platform::DirectoryEntry>& directory) {
+    InodeOfName inodes;
+    inodes.reserve(directory.size());
+    for (const auto& entry : directory) inodes.emplace(entry.name, entry.inode);
+    return inodes;
+}
+
+std::uint64_t inodeOf(const InodeOfName& inodes, std::string_view name) {
+    const auto found = inodes.find(name);
+    return found == inodes.end() ? 0 : found->second;
+}
+
+// The renames in the order the batch will make them, each with the inode of the file it moves.
+std::vector<JournalStep> plannedSteps(const std::vector<Rename>& performed,
+                                      const InodeOfName& listed) {
+    std::vector<JournalStep> steps;
+    steps.reserve(performed.size());
+    // Names a step has given a file since the listing.
+    InodeOfName moved;
+    for (const Rename& rename : performed) {
+        const auto found = moved.find(rename.from);
+        const std::uint64_t inode =
+            found != moved.end() ? found->second : inodeOf(listed, rename.from);
+        moved.insert_or_assign(rename.to, inode);
+        steps.push_back({rename.from, rename.to, inode});
+    }
+    return steps;
+}
+
+RunJournal finishedJournal(const PerformedRun& run, const std::vector<Rename>& renames,
+                           const std::vector<Outcome>& outcomes) {
+    RunJournal journal{
+        true, run.directory, run.identity, run.kind, run.startBefore, run.startAfter, {}, {}};
+    journal.steps.reserve(run.undoRenames.size());
+    for (std::size_t i = 0; i < run.undoRenames.size(); ++i) {
+        journal.steps.push_back({run.undoRenames[i].from, run.undoRenames[i].to,
+                                 i < run.undoInodes.size() ? run.undoInodes[i] : 0});
+    }
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        if (outcomes[i].status == Status::Failed && outcomes[i].error > 0) {
+            journal.failures.push_back({renames[i].from, renames[i].to, outcomes[i].error});
+        }
+    }
+    return journal;
+}
+
+// Thrown where a run's path now leads to another directory than the one it renamed in.
+platform::FileSystemError anotherDirectory(const std::string& path) {
+    return platform::FileSystemError(
+        platform::fillIn(platform::translate("Journal",
+                                             "« %1 » ne mène plus au répertoire du renommage : "
+                                             "un autre répertoire a pris sa place"),
+                         {path}),
+        0);
+}
+
+PerformedRun performedRunOf(const RunJournal& journal, const std::string& name) {
+    PerformedRun run{journal.directory,
+                     journal.kind,
+                     journal.startBefore,
+                     journal.startAfter,
+                     {},
+                     journal.identity,
+                     {},
+                     name};
+    for (const JournalStep& step : journal.steps) {
+        run.undoRenames.push_back({step.from, step.to});
+        run.undoInodes.push_back(step.inode);
+    }
+    return run;
+}
+
+// The files of `run`, each to go back from the name the run gave it.
+std::vector<FileOfRun> filesOfRun(const PerformedRun& run) {
+    std::vector<FileOfRun> files;
+    files.reserve(run.undoRenames.size());
+    for (std::size_t i = 0; i < run.undoRenames.size(); ++i) {
+        files.push_back({run.undoRenames[i].to, run.undoRenames[i].from,
+                         i < run.undoInodes.size() ? run.undoInodes[i] : 0});
+    }
+    return files;
+}
+
+}  // namespace
+
+JournaledRuns::JournaledRuns(platform::FileSystem& fileSystem, platform::JournalFiles journals)
+    : fileSystem_(fileSystem), journals_(std::move(journals)) {}
+
+JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback& betweenSteps) {
+    const DirectoryIdentity identity = fileSystem_.directoryIdentity(".");
+    const std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
+    const InodeOfName listed = inodesOf(listing);
+    RunJournal plan{
+        false,
+        run.directory,
+        identity,
+        run.kind,
+        run.startBefore,
+        run.startBefore,
+        plannedSteps(predictBatch(run.renames, [&listing] { return listing; }).performed, listed),
+        {}};
+    const std::string name = platform::JournalFiles::newName();
+    const auto held = journals_.writeHeld(name, formatJournal(plan));
+    plan = {};
+
+    JournaledResult result{renameBatch(fileSystem_, run.renames, betweenSteps), {}, {}};
+    result.performed = performedRun(run, result.batch);
+    result.performed.identity = identity;
+    result.performed.journal = name;
+    for (const Rename& undo : result.performed.undoRenames) {
+        // Back to the name it had, which the listing knew it by.
+        result.performed.undoInodes.push_back(inodeOf(listed, undo.to));
+    }
+    try {
+        keepAsLastRun(result.performed, run.renames, result.batch.outcomes);
+    } catch (const platform::FileSystemError& error) {
+        result.journalProblem = error.what();
+    }
+    return result;
+}
+
+ReturnResult JournaledRuns::undo(const PerformedRun& run, const StepCallback& betweenSteps) {
+    enterRunDirectory(run.directory, run.identity);
+    const ReturnPlan plan =
+        planReturn(filesOfRun(run), fileSystem_.listEntries("."), Direction::Back);
+    const BatchResult batch = renameBatch(fileSystem_, plan.moves, betweenSteps);
+    ReturnResult result{plan.renames, returnOutcomes(plan, batch), std::nullopt};
+    PerformedRun left = leftToUndo(run, {result.outcomes, {}});
+    if (!left.undoRenames.empty()) result.undoable = left;
+    if (!run.journal.empty()) keepAsLastRun(left, {}, {});
+    return result;
+}
+
+StoredJournals JournaledRuns::stored() const {
+    StoredJournals stored;
+    for (const std::string& name : journals_.names()) {
+        std::string problem;
+        try {
+            const auto bytes = journals_.read(name, kMaximumJournalBytes);
+            if (!bytes) continue;
+            JournalReading reading = parseJournal(*bytes);
+            if (reading.journal && reading.journal->finished) {
+                stored.lastRun = performedRunOf(*reading.journal, name);
+            } else if (reading.journal) {
+                if (!journals_.heldElsewhere(name)) {
+                    stored.unfinished.push_back({name, std::move(*reading.journal)});
+                }
+            } else {
+                problem = reading.problem;
+                journals_.setAside(name);
+            }
+        } catch (const platform::FileSystemError& error) {
+            problem = error.what();
+        }
+        if (!problem.empty()) {
+            stored.problems.push_back(platform::fillIn(
+                platform::translate("Journal", "Le journal « %1 » n'a pas pu être lu : %2"),
+                {journals_.directory() + '/' + name, problem}));
+        }
+    }
+    return stored;
+}
+
+RunProgress JournaledRuns::progress(const UnfinishedJournal& unfinished) {
+    const RunJournal& journal = unfinished.journal;
+    if (fileSystem_.directoryIdentity(journal.directory) != journal.identity) {
+        throw anotherDirectory(journal.directory);
+    }
+    const std::vector<FileOfRun> files = filesOfJournal(journal);
+    const ReturnPlan plan =
+        planReturn(files, fileSystem_.listEntries(journal.directory), Direction::Forward);
+    return {plan.underNewName, files.size() - plan.underNewName};
+}
+
+ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Direction direction,
+                                   const StepCallback& betweenSteps) {
+    const RunJournal& journal = unfinished.journal;
+    enterRunDirectory(journal.directory, journal.identity);
+    const std::vector<FileOfRun> files = filesOfJournal(journal);
+    const ReturnPlan plan = planReturn(files, fileSystem_.listEntries("."), direction);
+    const BatchResult batch = renameBatch(fileSystem_, plan.moves, betweenSteps);
+    ReturnResult result{plan.renames, returnOutcomes(plan, batch), std::nullopt};
+    for (const Outcome& outcome : result.outcomes) {
+        // Stopped: the journal stays, to be asked about again.
+        if (outcome.status == Status::NotAttempted) return result;
+    }
+    if (direction == Direction::Back) {
+        journals_.remove(unfinished.name);
+        return result;
+    }
+    // Carried to its end, the run is the last one, and Ctrl+Z takes it back.
+    PerformedRun run{journal.directory, journal.kind, journal.startBefore, journal.startAfter, {},
+                     journal.identity,  {},           unfinished.name};
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (result.outcomes[i].status != Status::Done || files[i].original == files[i].final) {
+            continue;
+        }
+        run.undoRenames.push_back({files[i].final, files[i].original});
+        run.undoInodes.push_back(files[i].inode);
+    }
+    keepAsLastRun(run, result.renames, result.outcomes);
+    if (!run.undoRenames.empty()) result.undoable = std::move(run);
+    return result;
+}
+
+void JournaledRuns::enterRunDirectory(const std::string& directory,
+                                      const DirectoryIdentity& identity) {
+    // The directory shown may itself be gone; there is then nowhere to come back to.
+    std::string shown;
+    try {
+        shown = fileSystem_.currentDirectory();
+    } catch (const platform::FileSystemError&) {
+    }
+    fileSystem_.changeDirectory(directory);
+    if (fileSystem_.directoryIdentity(".") == identity) return;
+    if (!shown.empty()) fileSystem_.changeDirectory(shown);
+    throw anotherDirectory(directory);
+}
+
+void JournaledRuns::keepAsLastRun(const PerformedRun& run, const std::vector<Rename>& renames,
+                                  const std::vector<Outcome>& outcomes) {
+    if (run.undoRenames.empty()) {
+        // Renamed nothing: the run before stays the one to take back.
+        journals_.remove(run.journal);
+        return;
+    }
+    journals_.write(run.journal, formatJournal(finishedJournal(run, renames, outcomes)));
+    for (const std::string& name : journals_.names()) {
+        if (name == run.journal) continue;
+        const auto bytes = journals_.read(name, kMaximumJournalBytes);
+        if (!bytes) continue;
+        const JournalReading reading = parseJournal(*bytes);
+        if (reading.journal && reading.journal->finished) journals_.remove(name);
+    }
+}
+
+}  // namespace tobrelk::renaming

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "BatchRun.h"
+#include "Journal.h"
+#include "Recovery.h"
+#include "Run.h"
+#include "platform/FileSystem.h"
+#include "platform/JournalFiles.h"
+
+namespace tobrelk::renaming {
+
+// A journal a run left unfinished, as found at start-up.
+struct UnfinishedJournal {
+    std::string name;
+    RunJournal journal;
+};
+
+// What the journals hold at start-up.
+struct StoredJournals {
+    std::vector<UnfinishedJournal> unfinished;
+    // The last finished run that renamed something: what Ctrl+Z takes back.
+    std::optional<PerformedRun> lastRun;
+    // Journals that could not be read, each with why; they are set aside.
+    std::vector<std::string> problems;
+};
+
+// How far an interrupted run got: files under their new names, and the others.
+struct RunProgress {
+    std::size_t done = 0;
+    std::size_t notDone = 0;
+};
+
+// A batch that brought the files of a journal to one end.
+struct ReturnResult {
+    // Per file of the run, for the failure report.
+    std::vector<Rename> renames;
+    std::vector<Outcome> outcomes;
+    // What Ctrl+Z may still take back: the rest of an undo that was stopped, or a run that was
+    // carried to its end; nothing otherwise.
+    std::optional<PerformedRun> undoable;
+};
+
+// A run carried out with its journal.
+struct JournaledResult {
+    BatchResult batch;
+    PerformedRun performed;
+    // Why the journal could not be marked finished after the renames, if it could not; it
+    // then stays unfinished, and the next start offers to finish the run.
+    std::string journalProblem;
+};
+
+// Runs that keep a journal, so that no interruption leaves a user's files scattered, and an
+// undo that outlives the program.
+class JournaledRuns {
+  public:
+    JournaledRuns(platform::FileSystem& fileSystem, platform::JournalFiles journals);
+
+    // Carries out `run` in the current directory once the journal of its plan is on disk.
+    // Throws FileSystemError, renaming nothing, when the journal cannot be written.
+    JournaledResult perform(const PlannedRun& run, const StepCallback& betweenSteps = {});
+
+    // Gives the files of `run` their old names back, each found by its inode number wherever it
+    // is, in the directory the run renamed in: throws FileSystemError when that path now leads
+    // to another directory or nowhere.
+    ReturnResult undo(const PerformedRun& run, const StepCallback& betweenSteps = {});
+
+    StoredJournals stored() const;
+
+    // How far the run of `unfinished` got. Throws FileSystemError when its directory is gone
+    // or is another one now.
+    RunProgress progress(const UnfinishedJournal& unfinished);
+    // Brings every file of the run to one end, without replacing any file; the journal is then
+    // done with. Throws FileSystemError, touching nothing, as `progress`.
+    ReturnResult finish(const UnfinishedJournal& unfinished, Direction direction,
+                        const StepCallback& betweenSteps = {});
+
+  private:
+    void enterRunDirectory(const std::string& directory, const DirectoryIdentity& identity);
+    void keepAsLastRun(const PerformedRun& run, const std::vector<Rename>& renames,
+                       const std::vector<Outcome>& outcomes);
+
+    platform::FileSystem& fileSystem_;
+    platform::JournalFiles journals_;
+};
+
+}  // namespace tobrelk::renaming

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "BatchPlan.h"
+#include "BatchRun.h"
+#include "FailureReason.h"
+#include "Journal.h"
+#include "Rename.h"
+#include "platform/FileSystem.h"
+
+namespace tobrelk::renaming {
+
+// One file a journal moves: the name it had before the run, the one the run gives it, and its
+// inode number (0 when the file system numbers none).
+struct FileOfRun {
+    platform::FileName original;
+    platform::FileName final;
+    std::uint64_t inode = 0;
+};
+
+// The files of an unfinished journal, from its plan; of a finished one, from what takes it back.
+std::vector<FileOfRun> filesOfJournal(const RunJournal& journal);
+
+enum class Direction {
+    // Every file to the name the run gives it.
+    Forward,
+    // Every file to the name it had before the run.
+    Back,
+};
+
+// How to bring the files of a run to one end, from wherever the directory now holds them.
+struct ReturnPlan {
+    // Per file: from the name it has now (the name it should have, when not found) to its name
+    // at that end.
+    std::vector<Rename> renames;
+    // Per file: Done when already there; Failed when left alone, with ENOENT when nothing
+    // holds it and kAnotherFile when another file has its name; NotAttempted for those to move.
+    std::vector<Outcome> outcomes;
+    // The batch to run, and the file each of its moves is.
+    std::vector<Rename> moves;
+    std::vector<std::size_t> fileOfMove;
+    // Files under the name the run gives them.
+    std::size_t underNewName = 0;
+};
+
+// Finds each file under the name the run gives it, its old name or a temporary name of the
+// batch, wherever that name holds the file's inode number, so that no other file that took one
+// of its names is ever moved. A file without an inode number is taken to be what holds its
+// new name, else its old one.
+ReturnPlan planReturn(const std::vector<FileOfRun>& files,
+                      const std::vector<platform::DirectoryEntry>& directory, Direction direction);
+
+// Per file, what became of it once the plan's batch returned `batch`.
+std::vector<Outcome> returnOutcomes(const ReturnPlan& plan, const BatchResult& batch);
+
+}  // namespace tobrelk::renaming

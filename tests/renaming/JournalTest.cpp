@@ -1,0 +1,187 @@
+#include <cerrno>
+#include <string>
+#include <utility>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "renaming/Journal.h"
+
+namespace tobrelk::renaming {
+namespace {
+
+// Every byte a name may hold, "/" and NUL aside: 254 of them.
+std::string everyNameByte() {
+    std::string name;
+    for (int byte = 1; byte < 256; ++byte) {
+        if (byte != '/') name += static_cast<char>(byte);
+    }
+    return name;
+}
+
+RunJournal awkwardJournal(bool finished) {
+    RunJournal journal;
+    journal.finished = finished;
+    journal.directory = "/home/ana/été 2024/100%\n\xff";
+    journal.identity = {UINT64_MAX, 1};
+    journal.kind = RunKind::Numbering;
+    journal.startBefore = INT32_MIN;
+    journal.startAfter = INT32_MAX;
+    journal.steps = {
+        {"a b\tc", "line\nbreak", 0},
+        {"100%", "%41", UINT64_MAX},
+        {"\xff\xfe latin-1 \xe9", ".hidden", 7},
+        {std::string(255, 'n'), everyNameByte(), 8},
+        {"-", "end", 9},
+    };
+    if (finished) {
+        journal.failures = {
+            {"photo.jpg", "00001.jpg", EEXIST},
+            // Another entry took that new name: no errno tells it.
+            {"copy.jpg", "00001.jpg", 0},
+            // A new name the run refused stays as it was, to be shown.
+            {"long.jpg", std::string(300, 'x') + "/.", ENAMETOOLONG},
+        };
+    }
+    return journal;
+}
+
+TEST(Journal, KeepsEveryByteThroughItsText) {
+    for (const bool finished : {false, true}) {
+        const RunJournal journal = awkwardJournal(finished);
+        const JournalReading reading = parseJournal(formatJournal(journal));
+        ASSERT_TRUE(reading.journal) << reading.problem;
+        EXPECT_EQ(*reading.journal, journal);
+        EXPECT_EQ(reading.problem, "");
+    }
+}
+
+const std::string valid =
+    "tobrelk journal 1\n"
+    "state finished\n"
+    "directory /home/ana/Photos%20d'%C3%A9t%C3%A9\n"
+    "device 2049\n"
+    "inode 131\n"
+    "kind numbering\n"
+    "start-before 1\n"
+    "start-after 3\n"
+    "steps 2\n"
+    "step 12 IMG%201.jpg 00001.jpg\n"
+    "step 13 IMG%202.jpg 00002.jpg\n"
+    "failures 1\n"
+    "failure 17 IMG%203.jpg 00003.jpg\n"
+    "end\n";
+
+TEST(Journal, WritesOneLinePerFactWithNamesEscaped) {
+    RunJournal journal;
+    journal.finished = true;
+    journal.directory = "/home/ana/Photos d'été";
+    journal.identity = {2049, 131};
+    journal.kind = RunKind::Numbering;
+    journal.startBefore = 1;
+    journal.startAfter = 3;
+    journal.steps = {{"IMG 1.jpg", "00001.jpg", 12}, {"IMG 2.jpg", "00002.jpg", 13}};
+    journal.failures = {{"IMG 3.jpg", "00003.jpg", EEXIST}};
+    EXPECT_EQ(formatJournal(journal), valid);
+    const JournalReading reading = parseJournal(valid);
+    ASSERT_TRUE(reading.journal) << reading.problem;
+    EXPECT_EQ(*reading.journal, journal);
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) throw std::logic_error("no " + from + " in the journal");
+    return text.replace(at, from.size(), to);
+}
+
+TEST(Journal, RefusesWholeWhatIsMalformedTruncatedOrHostile) {
+    const std::string notJournal = "ligne 1 : ce n'est pas un journal de Tobrelk";
+    const std::string stray = "octet inattendu";
+    const std::string fields = "nombre de champs inattendu";
+    const std::string badNumber = "nombre invalide ou hors limites";
+    const std::string mismatch = "le nombre annoncé ne correspond pas aux lignes qui suivent";
+    const std::string badName =
+        "nom de fichier invalide (vide, « . », « .. », avec « / » ou NUL, ou trop long)";
+    const std::string badEscape = "encodage %HH invalide";
+    const std::string badDirectory =
+        "ligne 3 : répertoire invalide : il faut un chemin absolu, sans octet NUL";
+    const std::string truncated = "le journal s'arrête avant sa fin";
+    const std::string step = "step 12 IMG%201.jpg 00001.jpg";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", notJournal},
+        {"\xff\xd8\xff\xe0 JFIF", notJournal},
+        {replaced(valid, "journal 1", "journal 2"), "ligne 1 : version 2 du journal inconnue"},
+        {replaced(valid, "journal 1", "journal one"), notJournal},
+        {replaced(valid, "journal 1", "journal 1 beta"), "ligne 1 : " + fields},
+        // Truncated anywhere.
+        {valid.substr(0, valid.size() - 4), "ligne 14 : " + truncated},
+        {valid.substr(0, valid.size() - 1), "ligne 14 : " + truncated},
+        {valid.substr(0, valid.find("step 13") + 10), "ligne 11 : " + truncated},
+        {valid.substr(0, valid.find("step 12")), "ligne 10 : " + truncated},
+        {valid + "end\n", "ligne 15 : des données suivent la fin du journal"},
+        {valid + "\n", "ligne 15 : des données suivent la fin du journal"},
+        // Stray bytes.
+        {replaced(valid, "state finished\n", "state finished\r\n"), "ligne 2 : " + stray},
+        {replaced(valid, "device 2049", "device\t2049"), "ligne 4 : " + stray},
+        {replaced(valid, "IMG%201.jpg", "IMG\xc3\xa9.jpg"), "ligne 10 : " + stray},
+        {replaced(valid, "IMG%201.jpg", std::string("IMG\0.jpg", 8)), "ligne 10 : " + stray},
+        // Keys unknown, out of order or missing; fields too many or too few.
+        {replaced(valid, "kind numbering", "sort numbering"), "ligne 6 : « kind » attendu"},
+        {replaced(valid, "device 2049\ninode 131", "inode 131\ndevice 2049"),
+         "ligne 4 : « device » attendu"},
+        {replaced(valid, "start-after 3\n", ""), "ligne 8 : « start-after » attendu"},
+        {replaced(valid, "device 2049", "device 2049 7"), "ligne 4 : " + fields},
+        {replaced(valid, "end\n", "end \n"), "ligne 14 : " + fields},
+        {replaced(valid, step, "step 12  IMG%201.jpg 00001.jpg"), "ligne 10 : " + fields},
+        {replaced(valid, step, "step 12 IMG%201.jpg"), "ligne 10 : " + fields},
+        {replaced(valid, "state finished", "state paused"), "ligne 2 : valeur inconnue"},
+        {replaced(valid, "kind numbering", "kind Numbering"), "ligne 6 : valeur inconnue"},
+        // Numbers that do not parse, overflow or are written another way.
+        {replaced(valid, "device 2049", "device -1"), "ligne 4 : " + badNumber},
+        {replaced(valid, "device 2049", "device 18446744073709551616"), "ligne 4 : " + badNumber},
+        {replaced(valid, "inode 131", "inode 0x83"), "ligne 5 : " + badNumber},
+        {replaced(valid, "inode 131", "inode +131"), "ligne 5 : " + badNumber},
+        {replaced(valid, "inode 131", "inode 0131"), "ligne 5 : " + badNumber},
+        {replaced(valid, "start-before 1", "start-before 2147483648"), "ligne 7 : " + badNumber},
+        {replaced(valid, "start-after 3", "start-after -0"), "ligne 8 : " + badNumber},
+        {replaced(valid, "step 12", "step 1.5"), "ligne 10 : " + badNumber},
+        {replaced(valid, "failure 17", "failure 2147483648"), "ligne 13 : " + badNumber},
+        {replaced(valid, "failure 17", "failure -17"), "ligne 13 : " + badNumber},
+        // Counts beyond reason or that the lines do not bear out.
+        {replaced(valid, "steps 2", "steps 10000001"),
+         "ligne 9 : plus de 10000000 entrées annoncées"},
+        {replaced(valid, "steps 2", "steps 99999999999999999999"), "ligne 9 : " + badNumber},
+        {replaced(valid, "steps 2", "steps 10000000"), "ligne 12 : " + mismatch},
+        {replaced(valid, "steps 2", "steps 1"), "ligne 11 : " + mismatch},
+        {replaced(valid, "failures 1", "failures 2"), "ligne 14 : " + mismatch},
+        {replaced(valid, "failures 1", "failures 0"), "ligne 13 : " + mismatch},
+        {replaced(valid, "state finished", "state running"),
+         "ligne 12 : un journal inachevé ne peut pas contenir d'échecs"},
+        // Names that would lead out of the directory, or are no names.
+        {replaced(valid, "IMG%201.jpg", "."), "ligne 10 : " + badName},
+        {replaced(valid, "00001.jpg", ".."), "ligne 10 : " + badName},
+        {replaced(valid, "IMG%201.jpg", "../etc/passwd"), "ligne 10 : " + badName},
+        {replaced(valid, "IMG%201.jpg", "a%00b"), "ligne 10 : " + badName},
+        {replaced(valid, "IMG%201.jpg", std::string(256, 'a')), "ligne 10 : " + badName},
+        {replaced(valid, step, "step 12 IMG%201.jpg "), "ligne 10 : " + badName},
+        {replaced(valid, "IMG%203.jpg", "sub/photo.jpg"), "ligne 13 : " + badName},
+        // Escapes the writer never makes.
+        {replaced(valid, "IMG%201.jpg", "IMG%2"), "ligne 10 : " + badEscape},
+        {replaced(valid, "IMG%201.jpg", "100%"), "ligne 10 : " + badEscape},
+        {replaced(valid, "IMG%201.jpg", "IMG%zz.jpg"), "ligne 10 : " + badEscape},
+        {replaced(valid, "IMG%201.jpg", "a%2fb"), "ligne 10 : " + badEscape},
+        {replaced(valid, "IMG%201.jpg", "%41.jpg"), "ligne 10 : " + badEscape},
+        {replaced(valid, "00003.jpg", "%"), "ligne 13 : " + badEscape},
+        // A directory that is not one absolute path.
+        {replaced(valid, "/home/ana/Photos", "Photos"), badDirectory},
+        {replaced(valid, "/home/ana/Photos", "/home/a%00b"), badDirectory},
+    };
+    for (const auto& [text, problem] : cases) {
+        const JournalReading reading = parseJournal(text);
+        EXPECT_FALSE(reading.journal) << problem;
+        EXPECT_EQ(reading.problem, problem) << text;
+    }
+}
+
+}  // namespace
+}  // namespace tobrelk::renaming

@@ -1,0 +1,239 @@
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QFile>
+
+#include "WindowTest.h"
+#include "platform/JournalFiles.h"
+#include "platform/PosixFileSystem.h"
+#include "renaming/Journal.h"
+
+namespace tobrelk::testing {
+namespace {
+
+using Names = std::vector<std::string>;
+using Files = std::map<std::string, std::string>;
+using Box = RecordingMessages::Box;
+
+class JournalTest : public WindowTest {
+  protected:
+    std::uint64_t inodeOf(const std::string& name) {
+        for (const auto& entry : posixFileSystem.listEntries(directory.path())) {
+            if (entry.name == name) return entry.inode;
+        }
+        ADD_FAILURE() << "no " << name;
+        return 0;
+    }
+
+    // The journal a swap of "a" and "b" leaves when killed halfway: "a" has stepped aside under
+    // a temporary name and "b" has taken its name.
+    void leaveHalfDoneSwap() {
+        createFiles({"a", "b"});
+        const std::uint64_t a = inodeOf("a");
+        const std::uint64_t b = inodeOf("b");
+        renaming::RunJournal journal{
+            false,
+            directory.path(),
+            posixFileSystem.directoryIdentity(directory.path()),
+            renaming::RunKind::Text,
+            1,
+            1,
+            {{"a", ".tobrelk-0", a}, {"b", "a", b}, {".tobrelk-0", "b", a}},
+            {}};
+        platform::JournalFiles(stateHome.path() + "/tobrelk")
+            .write("run-1.journal", renaming::formatJournal(journal));
+        directory.rename("a", ".tobrelk-0");
+        directory.rename("b", "a");
+    }
+
+    // Closes the program and starts it again, as a user does.
+    void restart() {
+        openWindow();
+        form().takeUpJournals();
+    }
+
+    void numberAllJpegs() {
+        chooseExtension(".jpg");
+        click(form().Button1);
+        click(form().Button3);
+    }
+
+    void undo() {
+        for (QAction* action : form().FileListBox1->actions()) {
+            if (action->text() == "Annuler le dernier renommage") return action->trigger();
+        }
+        ADD_FAILURE() << "no undo entry";
+    }
+};
+
+struct StartUpCase {
+    const char* title;
+    int answer;
+    Files after;
+    // Whether the question comes again at the next start.
+    bool askedAgain;
+};
+
+class StartUpQuestion : public JournalTest, public ::testing::WithParamInterface<StartUpCase> {};
+
+TEST_P(StartUpQuestion, BringsTheFilesOfAnInterruptedRunToTheEndChosen) {
+    leaveHalfDoneSwap();
+    messages.answers = {GetParam().answer};
+    restart();
+    ASSERT_EQ(messages.boxes.size(), 1U);
+    EXPECT_EQ(
+        messages.boxes[0],
+        (Box{RecordingMessages::Kind::Question, "Tobrelk",
+             QString::fromStdString("Un renommage a été interrompu dans « " + directory.path() +
+                                    " ».\nFichiers qui ont leur nouveau nom : 1 ; qui "
+                                    "ne l'ont pas encore : 1.\nTerminer ce renommage, ou "
+                                    "rendre à chaque fichier son ancien nom ?"),
+             "Terminer|Revenir en arrière|Plus tard"}));
+    EXPECT_EQ(directory.contents(), GetParam().after);
+
+    messages.boxes.clear();
+    restart();
+    EXPECT_EQ(messages.boxes.size(), GetParam().askedAgain ? 1U : 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, StartUpQuestion,
+    ::testing::Values(StartUpCase{"Finish", 0, {{"a", "b"}, {"b", "a"}}, false},
+                      StartUpCase{"GoBack", 1, {{"a", "a"}, {"b", "b"}}, false},
+                      StartUpCase{"Later", 2, {{".tobrelk-0", "a"}, {"a", "b"}}, true}),
+    [](const auto& info) { return info.param.title; });
+
+TEST_F(JournalTest, AnInterruptedRunWhoseDirectoryIsGoneOrAnotherIsReportedAndKept) {
+    for (const bool another : {false, true}) {
+        SCOPED_TRACE(another ? "another directory under its path" : "directory gone");
+        messages.boxes.clear();
+        directory.makeDirectory("photos");
+        const auto identity = posixFileSystem.directoryIdentity(directory.pathOf("photos"));
+        renaming::RunJournal journal{false,
+                                     directory.pathOf("photos"),
+                                     identity,
+                                     renaming::RunKind::Text,
+                                     1,
+                                     1,
+                                     {{"a", "b", 1}},
+                                     {}};
+        platform::JournalFiles(stateHome.path() + "/tobrelk")
+            .write("run-1.journal", renaming::formatJournal(journal));
+        directory.rename("photos", "moved");
+        if (another) directory.makeDirectory("photos");
+
+        restart();
+        ASSERT_EQ(messages.boxes.size(), 1U);
+        EXPECT_EQ(messages.boxes[0].kind, RecordingMessages::Kind::Error);
+        EXPECT_TRUE(messages.boxes[0].text.startsWith(
+            QString::fromStdString("Un renommage interrompu dans « " + directory.pathOf("photos") +
+                                   " » ne peut pas être repris : ")))
+            << messages.boxes[0].text.toStdString();
+        restart();
+        EXPECT_EQ(messages.boxes.size(), 2U);
+        directory.removeAll("moved");
+        if (another) directory.removeAll("photos");
+    }
+}
+
+TEST_F(JournalTest, ABadJournalIsReportedAndSetAsideWithoutTouchingAFile) {
+    createFiles({"a", "b"});
+    const std::string journals = stateHome.path() + "/tobrelk";
+    // Whole but for its last line, as a journal cut short would be.
+    std::string text =
+        renaming::formatJournal({false,
+                                 directory.path(),
+                                 posixFileSystem.directoryIdentity(directory.path()),
+                                 renaming::RunKind::Text,
+                                 1,
+                                 1,
+                                 {{"a", "b", inodeOf("a")}, {"b", "a", inodeOf("b")}},
+                                 {}});
+    text.resize(text.size() - 4);
+    platform::JournalFiles(journals).write("run-1.journal", text);
+
+    restart();
+    EXPECT_EQ(directory.contents(), (Files{{"a", "a"}, {"b", "b"}}));
+    ASSERT_EQ(messages.boxes.size(), 1U);
+    EXPECT_TRUE(messages.boxes[0].text.startsWith(
+        QString::fromStdString("Le journal « " + journals + "/run-1.journal » n'a pas pu être lu")))
+        << messages.boxes[0].text.toStdString();
+    EXPECT_EQ(platform::JournalFiles(journals).names(), std::vector<std::string>{});
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(journals + "/run-1.journal.refused")));
+    restart();
+    EXPECT_EQ(messages.boxes.size(), 1U);
+}
+
+TEST_F(JournalTest, CtrlZAfterARestartTakesBackTheLastRun) {
+    createFiles({"a.jpg", "b.jpg"});
+    openWindow();
+    numberAllJpegs();
+    ASSERT_EQ(directory.contents(), (Files{{"1.jpg", "a.jpg"}, {"2.jpg", "b.jpg"}}));
+
+    restart();
+    ASSERT_TRUE(form().mnuAnnuler->isEnabled());
+    undo();
+    EXPECT_EQ(directory.contents(), (Files{{"a.jpg", "a.jpg"}, {"b.jpg", "b.jpg"}}));
+    EXPECT_FALSE(form().mnuAnnuler->isEnabled());
+    restart();
+    EXPECT_FALSE(form().mnuAnnuler->isEnabled());
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST_F(JournalTest, UndoLeavesAloneAFileThatTookTheNameOfOneOfTheRun) {
+    createFiles({"a.jpg", "b.jpg"});
+    openWindow();
+    numberAllJpegs();
+    // Another program replaces 1.jpg with a file of its own, made before the old one goes so
+    // that it cannot be given the same inode number.
+    directory.write("newcomer", "newcomer");
+    directory.rename("newcomer", "1.jpg");
+
+    undo();
+    EXPECT_EQ(directory.contents(), (Files{{"1.jpg", "newcomer"}, {"b.jpg", "b.jpg"}}));
+    EXPECT_EQ(messages.boxes,
+              (std::vector<Box>{{RecordingMessages::Kind::Error, "Tobrelk",
+                                 "1 fichier n'a pas été renommé :\n"
+                                 "« 1.jpg » → « a.jpg » : remplacé par un autre fichier"}}));
+}
+
+TEST_F(JournalTest, UndoNeverActsOnAnotherDirectoryThatTookThePathOfTheRun) {
+    directory.makeDirectory("photos");
+    directory.write("photos/a.jpg", "a");
+    openWindow();
+    openDirectory(directory.pathOf("photos"));
+    numberAllJpegs();
+    openDirectory(directory.path());
+    // The run's directory moves away and another takes its path.
+    directory.rename("photos", "moved");
+    directory.makeDirectory("photos");
+    directory.write("photos/1.jpg", "other");
+
+    undo();
+    EXPECT_EQ(directory.read("photos/1.jpg"), "other");
+    EXPECT_EQ(directory.read("moved/1.jpg"), "a");
+    ASSERT_EQ(messages.boxes.size(), 1U);
+    EXPECT_EQ(messages.boxes[0].text,
+              QString::fromStdString("« " + directory.pathOf("photos") +
+                                     " » ne mène plus au répertoire du renommage : un autre "
+                                     "répertoire a pris sa place."));
+    EXPECT_EQ(posixFileSystem.currentDirectory(), directory.path());
+}
+
+TEST_F(JournalTest, NoRunStartsWithoutItsJournal) {
+    createFiles({"a.jpg"});
+    // A file where the state directory should be: nothing can be written below it.
+    stateHome.write("tobrelk", "not a directory");
+    openWindow();
+    numberAllJpegs();
+    EXPECT_EQ(directory.contents(), (Files{{"a.jpg", "a.jpg"}}));
+    ASSERT_EQ(messages.boxes.size(), 1U);
+    EXPECT_EQ(messages.boxes[0].kind, RecordingMessages::Kind::Error);
+    EXPECT_TRUE(messages.boxes[0].text.startsWith("Impossible d'écrire le journal"))
+        << messages.boxes[0].text.toStdString();
+}
+
+}  // namespace
+}  // namespace tobrelk::testing
