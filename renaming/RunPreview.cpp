@@ -37,6 +37,11 @@ class NamesInMemory {
         kinds_.erase(source);
         kinds_.emplace(to, PathKind::RegularFile);
         return {};
+    }
+
+  private:
+    std::unordered_map<FileName, PathKind> kinds_;
+};
 
 // What one listing says of the renames: for each, the entry it moves when it can move freely
 // (its file is a regular file there and nothing there holds its new name), kNotFound
