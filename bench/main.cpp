@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include "TableReporter.h"
 
@@ -20,6 +21,9 @@ int main(int argc, char* argv[]) {
         }
     }
     QApplication application(argc, argv);
+    // The runs timed here keep journals like any other; they must never reach the user's.
+    const QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", state.path().toUtf8());
     benchmark::Initialize(&argc, argv);
     tobrelk::bench::TableReporter reporter(raw);
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -127,14 +127,16 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
     const DirectoryIdentity identity = fileSystem_.directoryIdentity(".");
     std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
     const InodesByName listed(run.renames, listing);
-    RunJournal plan{false,
-                    run.directory,
-                    identity,
-                    run.kind,
-                    run.startBefore,
-                    run.startBefore,
-                    plannedSteps(predictBatch(run.renames, std::move(listing)).performed, listed),
-                    {}};
+    RunJournal plan{
+        false,
+        run.directory,
+        identity,
+        run.kind,
+        run.startBefore,
+        run.startBefore,
+        plannedSteps(predictBatch(run.renames, [&listing] { return std::move(listing); }).performed,
+                     listed),
+        {}};
     const std::string name = platform::JournalFiles::newName();
     const auto held = journals_.writeHeld(name, formatJournal(plan));
     plan = {};

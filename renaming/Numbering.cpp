@@ -17,9 +17,10 @@ platform::FileName numericName(std::int64_t number, int width, std::string_view 
     return digits + std::string(processing::extractFileExt(oldName));
 }
 
-std::vector<Rename> numericRenames(const std::vector<platform::FileName>& names,
-                                   std::int32_t start) {
-    const int width = processing::NbreChiffres(static_cast<std::int64_t>(names.size()));
+std::vector<Rename> numericRenames(const std::vector<platform::FileName>& names, std::int32_t start,
+                                   int minimumWidth) {
+    const int width =
+        std::max(processing::NbreChiffres(static_cast<std::int64_t>(names.size())), minimumWidth);
     const std::int64_t available = std::int64_t{std::numeric_limits<std::int32_t>::max()} - start;
     const auto count = static_cast<std::size_t>(
         std::min<std::int64_t>(static_cast<std::int64_t>(names.size()), available));

@@ -1,26 +1,45 @@
 #include "Run.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Numbering.h"
 #include "TextCheck.h"
 #include "Undo.h"
+#include "processing/DigitWidth.h"
 
 namespace tobrelk::renaming {
 
 PlannedRun planNumbering(std::string directory, const std::vector<platform::FileName>& entries,
-                         std::int32_t start) {
-    PlannedRun run{std::move(directory), RunKind::Numbering, numericRenames(entries, start), start,
-                   std::nullopt};
+                         std::int32_t start, const std::optional<StoppedNumbering>& stopped) {
+    const int goOnWidth = stopped && stopped->entriesLeft == entries ? stopped->width : 0;
+    PlannedRun run{
+        std::move(directory),
+        RunKind::Numbering,
+        numericRenames(entries, start, goOnWidth),
+        start,
+        std::nullopt,
+        std::max(processing::NbreChiffres(static_cast<std::int64_t>(entries.size())), goOnWidth)};
     if (run.renames.size() < entries.size()) run.unnumbered = entries[run.renames.size()];
     return run;
+}
+
+std::optional<StoppedNumbering> stoppedNumbering(const PlannedRun& run, const BatchResult& result) {
+    if (run.kind != RunKind::Numbering || entriesSettledInOrder(result) == run.renames.size()) {
+        return std::nullopt;
+    }
+    return StoppedNumbering{run.width, entriesNotReached(run.renames, result)};
 }
 
 PlannedRun planTextRun(std::string directory, const std::vector<platform::FileName>& entries,
                        TextPlacement placement, std::string_view text, std::int32_t start) {
     checkNamingText(placement, text);
-    return {std::move(directory), RunKind::Text, textRenames(entries, placement, text), start,
-            std::nullopt};
+    return {std::move(directory),
+            RunKind::Text,
+            textRenames(entries, placement, text),
+            start,
+            std::nullopt,
+            0};
 }
 
 std::int32_t startNumberAfter(const PlannedRun& run, const BatchResult& result) {

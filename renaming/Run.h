@@ -25,6 +25,15 @@ struct PlannedRun {
     std::int32_t startBefore = 0;
     // The first entry left without a number because the numbers ran out.
     std::optional<platform::FileName> unnumbered;
+    // A numbering run's digit width.
+    int width = 0;
+};
+
+// A numbering run the user stopped, so that numbering the entries it left goes on with its
+// digit width rather than a narrower one.
+struct StoppedNumbering {
+    int width = 0;
+    std::vector<platform::FileName> entriesLeft;
 };
 
 // A run that has been carried out, as far as it takes to put it back.
@@ -45,9 +54,13 @@ struct PerformedRun {
     std::string journal;
 };
 
-// Numbers the entries from `start` on, as far as the numbers go.
+// Numbers the entries from `start` on, as far as the numbers go, with at least the digit width
+// of `stopped` when the entries are those it left.
 PlannedRun planNumbering(std::string directory, const std::vector<platform::FileName>& entries,
-                         std::int32_t start);
+                         std::int32_t start, const std::optional<StoppedNumbering>& stopped = {});
+
+// What a numbering run stopped before its end leaves to go on with; none for any other run.
+std::optional<StoppedNumbering> stoppedNumbering(const PlannedRun& run, const BatchResult& result);
 
 // Throws ControlCharacterInText for a text no new name may hold.
 PlannedRun planTextRun(std::string directory, const std::vector<platform::FileName>& entries,

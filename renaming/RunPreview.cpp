@@ -1,13 +1,13 @@
 #include "RunPreview.h"
 
 #include <cerrno>
-#include <optional>
+#include <future>
 #include <unordered_map>
 #include <utility>
 
 #include "BatchRun.h"
+#include "DirectoryIndex.h"
 #include "FailureReason.h"
-#include "NameTable.h"
 #include "platform/Translation.h"
 
 namespace tobrelk::renaming {
@@ -15,6 +15,8 @@ namespace {
 
 using platform::FileName;
 using platform::PathKind;
+
+constexpr std::size_t kNotFound = DirectoryIndex::kNotFound;
 
 // The names of one directory, renamed in memory the way renameNoReplace renames files.
 class NamesInMemory {
@@ -41,36 +43,74 @@ class NamesInMemory {
     std::unordered_map<FileName, PathKind> kinds_;
 };
 
-// The outcomes when the moves meet nothing: every file that moves is a file of the directory
-// that only one move takes, and no new name is held by anything there. Each move is then free
-// of every other, and the batch gives each one its new name, in list order. None otherwise.
-std::optional<BatchResult> batchOfFreeMoves(
-    const std::vector<Rename>& renames, const std::vector<platform::DirectoryEntry>& directory) {
-    struct Entry {
-        PathKind kind;
-        bool moves = false;
-    };
-    BatchPlan plan = planBatch(renames);
-    NameTable names(directory.size());
-    std::vector<Entry> entries;
-    entries.reserve(directory.size());
-    for (const auto& entry : directory) {
-        if (names.insert(entry.name).second) entries.push_back({entry.kind});
-    }
+// What one listing says of the renames: for each, the entry it moves when it can move freely
+// (its file is a regular file there and nothing there holds its new name), kNotFound
+// otherwise.
+struct Listing {
+    std::vector<platform::DirectoryEntry> entries;
+    std::vector<std::size_t> freeSources;
+};
+
+Listing readListing(const std::vector<Rename>& renames,
+                    std::vector<platform::DirectoryEntry> entries) {
+    Listing listing{std::move(entries), std::vector<std::size_t>(renames.size(), kNotFound)};
+    if (listing.entries.size() > DirectoryIndex::kMaxEntries) return listing;
+    // Looked up in pairs: each rename's new name, then its file.
+    const DirectoryIndex index(listing.entries);
+    std::size_t target = kNotFound;
+    index.findEach(
+        2 * renames.size(),
+        [&renames](std::size_t k) -> std::string_view {
+            return k % 2 == 0 ? renames[k / 2].to : renames[k / 2].from;
+        },
+        [&](std::size_t k, std::size_t found) {
+            if (k % 2 == 0) {
+                target = found;
+            } else if (target == kNotFound && found != kNotFound &&
+                       listing.entries[found].kind == PathKind::RegularFile) {
+                listing.freeSources[k / 2] = found;
+            }
+        });
+    return listing;
+}
+
+// Whether the moves meet nothing: each moves a file no other move takes, and moves freely.
+// Each move is then free of every other, and the batch renames them one after the other in
+// list order.
+bool movesAreFree(const BatchPlan& plan, const Listing& listing) {
+    std::vector<bool> moving(listing.entries.size());
     for (const std::size_t i : plan.moves) {
-        if (names.find(renames[i].to) != NameTable::kNotFound) return std::nullopt;
-        const std::size_t source = names.find(renames[i].from);
-        if (source == NameTable::kNotFound || entries[source].kind != PathKind::RegularFile ||
-            entries[source].moves) {
-            return std::nullopt;
-        }
-        entries[source].moves = true;
-        plan.outcomes[i].status = Status::Done;
+        const std::size_t source = listing.freeSources[i];
+        if (source == kNotFound || moving[source]) return false;
+        moving[source] = true;
     }
-    BatchResult result{std::move(plan.outcomes), {}};
-    result.performed.reserve(plan.moves.size());
-    for (const std::size_t i : plan.moves) result.performed.push_back(renames[i]);
-    return result;
+    return true;
+}
+
+// The batch `renames` make in the listed directory. The directory is listed and looked up
+// while the batch is planned, the two being of about the same cost. The result is made by
+// `freeMoves` from the plan when the moves meet nothing, by `inMemory` from the names of the
+// directory otherwise.
+template <typename FreeMoves, typename InMemory>
+auto predict(const std::vector<Rename>& renames, const ListDirectory& listDirectory,
+             FreeMoves freeMoves, InMemory inMemory) {
+    auto reading = std::async(besidePrediction(renames.size()), [&renames, &listDirectory] {
+        return readListing(renames, listDirectory());
+    });
+    BatchPlan plan = planBatch(renames);
+    Listing listing = reading.get();
+    if (!movesAreFree(plan, listing)) return inMemory(std::move(listing.entries));
+    for (const std::size_t i : plan.moves) plan.outcomes[i].status = Status::Done;
+    return freeMoves(std::move(plan));
+}
+
+// The run's own batch, carried out on the names of the directory held in memory.
+BatchResult batchInMemory(const std::vector<Rename>& renames,
+                          std::vector<platform::DirectoryEntry> directory) {
+    NamesInMemory names(std::move(directory));
+    return renameBatch([&names](const FileName& from,
+                                const FileName& to) { return names.renameNoReplace(from, to); },
+                       renames);
 }
 
 // `one` or `several` translated, with the count in place of %1.
@@ -81,18 +121,42 @@ std::string counted(std::size_t count, const char* one, const char* several) {
 
 }  // namespace
 
-BatchResult predictBatch(const std::vector<Rename>& renames,
-                         std::vector<platform::DirectoryEntry> directory) {
-    if (auto result = batchOfFreeMoves(renames, directory)) return std::move(*result);
-    NamesInMemory names(std::move(directory));
-    return renameBatch([&names](const FileName& from,
-                                const FileName& to) { return names.renameNoReplace(from, to); },
-                       renames);
+std::launch besidePrediction(std::size_t entries) {
+    // Measured on two cores shared with other work: below this a thread's start and
+    // wake-up were a loss.
+    constexpr std::size_t kLongList = 5000;
+    return entries >= kLongList ? std::launch::async : std::launch::deferred;
+}
+
+BatchResult predictBatch(const std::vector<Rename>& renames, const ListDirectory& listDirectory) {
+    return predict(
+        renames, listDirectory,
+        [&renames](BatchPlan plan) {
+            BatchResult batch{std::move(plan.outcomes), {}};
+            batch.performed.reserve(plan.moves.size());
+            for (const std::size_t i : plan.moves) batch.performed.push_back(renames[i]);
+            return batch;
+        },
+        [&renames](std::vector<platform::DirectoryEntry> directory) {
+            return batchInMemory(renames, std::move(directory));
+        });
 }
 
 RunPreview previewRun(const PlannedRun& run, std::size_t entries,
                       std::vector<platform::DirectoryEntry> directory) {
-    RunPreview preview{predictBatch(run.renames, std::move(directory)).outcomes, 0, 0, 0};
+    return previewRun(run, entries, [&directory] { return std::move(directory); });
+}
+
+RunPreview previewRun(const PlannedRun& run, std::size_t entries,
+                      const ListDirectory& listDirectory) {
+    // The renames alone are left out of the batch here: the preview needs only the outcomes.
+    RunPreview preview{
+        predict(
+            run.renames, listDirectory, [](BatchPlan plan) { return std::move(plan.outcomes); },
+            [&run](std::vector<platform::DirectoryEntry> directory) {
+                return batchInMemory(run.renames, std::move(directory)).outcomes;
+            }),
+        0, 0, 0};
     preview.outcomes.resize(entries, {Status::Failed, kOutOfNumbers, {}});
     for (std::size_t i = 0; i < preview.outcomes.size(); ++i) {
         const Outcome& outcome = preview.outcomes[i];

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
 #include "BatchPlan.h"
+#include "BatchRun.h"
 #include "Run.h"
 #include "platform/FileSystem.h"
 
@@ -20,16 +23,28 @@ struct RunPreview {
     std::size_t failing = 0;
 };
 
-// What the run's own batch will do to `renames` in `directory`, listed as it is now: the
-// outcomes, and the renames in the order it will make them, temporary names included.
-BatchResult predictBatch(const std::vector<Rename>& renames,
-                         std::vector<platform::DirectoryEntry> directory);
+// Takes the one listing of the directory a prediction reads. Called once, on a thread of its
+// own for a long list; what it throws reaches the caller of the prediction.
+using ListDirectory = std::function<std::vector<platform::DirectoryEntry>()>;
+
+// How work beside a prediction for `entries` entries is best run: on a thread of its own
+// for a long list, where it saves time, in the caller's thread for a short one, where
+// starting a thread would cost more than the work.
+std::launch besidePrediction(std::size_t entries);
+
+// What renameBatch would do to `renames` in the directory as listDirectory finds it: each
+// entry's outcome and every rename in order, temporary names included. Moves that meet
+// nothing, the usual case, are told by the batch's own plan and a look-up each; otherwise the
+// run's own batch is carried out on the names in memory.
+BatchResult predictBatch(const std::vector<Rename>& renames, const ListDirectory& listDirectory);
 
 // Predicts `run` over a list of `entries` entries from `directory`, one listing of the
-// directory taken as it is now: the batch's own plan, and, when moves meet one another or
-// names held in the directory, the run's own batch carried out on the names in memory.
+// directory taken as it is now.
 RunPreview previewRun(const PlannedRun& run, std::size_t entries,
                       std::vector<platform::DirectoryEntry> directory);
+// The same, the directory listed by `listDirectory`.
+RunPreview previewRun(const PlannedRun& run, std::size_t entries,
+                      const ListDirectory& listDirectory);
 
 // Whether the entry keeps its name because its new name is that name.
 bool keepsItsName(const Rename& rename, const Outcome& outcome);

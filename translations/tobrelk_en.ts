@@ -589,5 +589,15 @@ Finish this renaming, or give every file its old name back?</translation>
         <source>Plus tard</source>
         <translation>Later</translation>
     </message>
+    <message>
+        <source>Renommage arrêté : %1 fichiers renommés sur %2.
+Rendre à ces fichiers leur ancien nom ?</source>
+        <translation>Renaming stopped: %1 files renamed of %2.
+Give these files their old names back?</translation>
+    </message>
+    <message>
+        <source>Arrêter ici</source>
+        <translation>Stop here</translation>
+    </message>
 </context>
 </TS>

@@ -33,7 +33,6 @@ PreviewDialog::PreviewDialog(std::vector<renaming::Rename> renames,
 
     table->setObjectName(QStringLiteral("table"));
     table->setAccessibleName(tr("Nouveaux noms"));
-    table->setModel(model_);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -46,6 +45,8 @@ PreviewDialog::PreviewDialog(std::vector<renaming::Rename> renames,
     rows->hide();
     rows->setSectionResizeMode(QHeaderView::Fixed);
     rows->setDefaultSectionSize(fontMetrics().height() + 6);
+    // Set after the rows' size, which the header would otherwise give each of 100 000 rows.
+    table->setModel(model_);
     QHeaderView* columns = table->horizontalHeader();
     columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->setStretchLastSection(true);

@@ -1,9 +1,11 @@
+#include <future>
+#include <utility>
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QPushButton>
-#include <utility>
 
 #include "PreviewDialog.h"
 #include "UTobrelk.h"
@@ -13,17 +15,24 @@ namespace tobrelk::window {
 
 void TFormTobrelk::mnuApercuNumeriqueClick(QObject*) {
     checkDigitsField();
-    showPreview(plannedNumbering(), Button3);
+    showPreview(&TFormTobrelk::plannedNumbering, Button3);
 }
 
 void TFormTobrelk::mnuApercuTexteClick(QObject*) {
-    showPreview(plannedTextRun(), Button2);
+    showPreview(&TFormTobrelk::plannedTextRun, Button2);
 }
 
-void TFormTobrelk::showPreview(renaming::PlannedRun run, QPushButton* runButton) {
+void TFormTobrelk::showPreview(renaming::PlannedRun (TFormTobrelk::*plan)() const,
+                               QPushButton* runButton) {
+    // The listing the prediction reads is taken while the new names are worked out.
     const std::vector<platform::FileName>& entries = ListBox1->entries();
+    auto listing = std::async(renaming::besidePrediction(entries.size()),
+                              [this, directory = DirectoryListBox1->directory()] {
+                                  return fileSystem_.listEntries(directory);
+                              });
+    renaming::PlannedRun run = (this->*plan)();
     renaming::RunPreview preview =
-        renaming::previewRun(run, entries.size(), fileSystem_.listEntries(run.directory));
+        renaming::previewRun(run, entries.size(), [&listing] { return listing.get(); });
     std::vector<platform::FileName> notNumbered(
         entries.begin() + static_cast<std::ptrdiff_t>(run.renames.size()), entries.end());
     PreviewDialog dialog(std::move(run.renames), std::move(notNumbered), std::move(preview), this);

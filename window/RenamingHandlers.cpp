@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 
+#include "ErrorReport.h"
 #include "RenameProgress.h"
 #include "UTobrelk.h"
 #include "processing/IntegerConversion.h"
@@ -14,10 +15,12 @@ void TFormTobrelk::Button3Click(QObject*) {
     consultDigitsField(ListBox1->entries().size());
     const renaming::PlannedRun run = plannedNumbering();
     const auto result = performRun(run);
+    if (!result) return;
+    stoppedNumbering_ = renaming::stoppedNumbering(run, *result);
     // With nothing to number the start number stays as the user typed it.
-    if (!run.renames.empty()) spinNbreDepart->setValue(renaming::startNumberAfter(run, result));
-    rereadAndReport(run.directory, run.renames, result.outcomes);
-    if (const auto message = renaming::numbersRunOutMessage(run, result)) {
+    if (!run.renames.empty()) spinNbreDepart->setValue(renaming::startNumberAfter(run, *result));
+    rereadAndReport(run.directory, run.renames, result->outcomes);
+    if (const auto message = renaming::numbersRunOutMessage(run, *result)) {
         reportError(*message);
     }
 }
@@ -25,7 +28,7 @@ void TFormTobrelk::Button3Click(QObject*) {
 void TFormTobrelk::Button2Click(QObject*) {
     const renaming::PlannedRun run = plannedTextRun();
     const auto result = performRun(run);
-    rereadAndReport(run.directory, run.renames, result.outcomes);
+    if (result) rereadAndReport(run.directory, run.renames, result->outcomes);
 }
 
 void TFormTobrelk::consultDigitsField(std::size_t entries) {
@@ -41,13 +44,31 @@ void TFormTobrelk::checkDigitsField() const {
     if (!eNbreChiffres->text().isEmpty()) processing::strToInt(eNbreChiffres->text().toStdString());
 }
 
-renaming::BatchResult TFormTobrelk::performRun(const renaming::PlannedRun& run) {
-    RenameProgress progress(this);
-    auto result = journaledRuns_.perform(run, progress.steps());
+std::optional<renaming::BatchResult> TFormTobrelk::performRun(const renaming::PlannedRun& run) {
+    auto result = [this, &run] {
+        RenameProgress progress(this);
+        return journaledRuns_.perform(run, progress.steps());
+    }();
+    const std::size_t renamed = result.performed.undoRenames.size();
     recordForUndo(std::move(result.performed));
-    // What a cancelled run did not reach stays in the list for another run.
-    ListBox1->items().assign(renaming::entriesNotReached(run.renames, result.batch));
     if (!result.journalProblem.empty()) reportError(result.journalProblem);
+    auto notReached = renaming::entriesNotReached(run.renames, result.batch);
+    if (!notReached.empty() && renamed > 0) {
+        enum Choice { GoBack, StopHere };
+        const int choice = messages_.ask(
+            kApplicationTitle,
+            tr("Renommage arrêté : %1 fichiers renommés sur %2.\nRendre à ces fichiers leur "
+               "ancien nom ?")
+                .arg(renamed)
+                .arg(run.renames.size()),
+            {tr("Revenir en arrière"), tr("Arrêter ici")});
+        if (choice == GoBack) {
+            undoLastRun();
+            return std::nullopt;
+        }
+    }
+    // What a cancelled run did not reach stays in the list for another run.
+    ListBox1->items().assign(std::move(notReached));
     return std::move(result.batch);
 }
 

@@ -7,7 +7,7 @@ namespace tobrelk::window {
 
 renaming::PlannedRun TFormTobrelk::plannedNumbering() const {
     return renaming::planNumbering(DirectoryListBox1->directory(), ListBox1->entries(),
-                                   spinNbreDepart->value());
+                                   spinNbreDepart->value(), stoppedNumbering_);
 }
 
 renaming::PlannedRun TFormTobrelk::plannedTextRun() const {

@@ -160,16 +160,19 @@ class TFormTobrelk : public QWidget {
     void consultDigitsField(std::size_t entries);
     // Throws the conversion error of a digits field that holds text other than an integer.
     void checkDigitsField() const;
-    // Shows what `run` will do, with one listing of its directory; "Renommer" there clicks
-    // `runButton`, so that the run is the one the button makes.
-    void showPreview(renaming::PlannedRun run, QPushButton* runButton);
+    // Shows what the run `plan` makes will do, with one listing of its directory; "Renommer"
+    // there clicks `runButton`, so that the run is the one the button makes.
+    void showPreview(renaming::PlannedRun (TFormTobrelk::*plan)() const, QPushButton* runButton);
     // The previews are offered when there are entries to preview.
     void offerPreviews();
     // Shift+F10 asks the focused control for its context menu, as the Menu key does.
     void openContextMenuOfFocus();
-    // Carries out a run with its journal, keeps it for undoing, and keeps in the processing
-    // list the entries that a cancelled run did not reach.
-    renaming::BatchResult performRun(const renaming::PlannedRun& run);
+    // Carries out a run with its journal and keeps it for undoing. When the user stops it,
+    // asks whether to go back; none when the run was taken back, else the processing list
+    // keeps the entries the run did not reach.
+    std::optional<renaming::BatchResult> performRun(const renaming::PlannedRun& run);
+    // Gives the files of the last run their old names back, which there must be.
+    void undoLastRun();
     // Asks whether to finish, take back or leave for later a run an interruption stopped.
     void askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfinished);
     // After a run that entered `runDirectory`: re-reads the file list, then shows the report
@@ -200,6 +203,8 @@ class TFormTobrelk : public QWidget {
     // The last directory shown on each volume, by mount point.
     std::map<std::string, std::string> lastDirectoryOnVolume_;
     renaming::RunHistory runHistory_;
+    // The numbering run the user stopped last, if any.
+    std::optional<renaming::StoppedNumbering> stoppedNumbering_;
     renaming::JournaledRuns journaledRuns_;
 };
 

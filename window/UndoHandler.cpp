@@ -8,7 +8,10 @@
 namespace tobrelk::window {
 
 void TFormTobrelk::mnuAnnulerClick(QObject*) {
-    if (!runHistory_.last()) return;
+    if (runHistory_.last()) undoLastRun();
+}
+
+void TFormTobrelk::undoLastRun() {
     // The run's names are bare names of its own directory, which need not be the one shown
     // any more; re-reading the file list comes back to that one. Should that directory be
     // gone or another one now, the run stays undoable.
@@ -16,8 +19,11 @@ void TFormTobrelk::mnuAnnulerClick(QObject*) {
     RenameProgress progress(this);
     auto result = journaledRuns_.undo(run, progress.steps());
     runHistory_.takeLast();
-    if (!result.undoable) giveStartNumberBack(run);
-    if (result.undoable) recordForUndo(std::move(*result.undoable));
+    if (result.undoable) {
+        recordForUndo(std::move(*result.undoable));
+    } else {
+        giveStartNumberBack(run);
+    }
     mnuAnnuler->setEnabled(runHistory_.last().has_value());
     rereadAndReport(run.directory, result.renames, result.outcomes);
 }

@@ -1,17 +1,18 @@
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <limits>
 #include <map>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include "TempDirectory.h"
 #include "platform/PosixFileSystem.h"
 #include "renaming/BatchRun.h"
 #include "renaming/FailureReason.h"
 #include "renaming/FailureReport.h"
+#include "renaming/Numbering.h"
 #include "renaming/RunPreview.h"
 
 namespace tobrelk::renaming {
@@ -94,6 +95,20 @@ TEST_P(PreviewCases, PredictTheRunExactly) {
         EXPECT_TRUE(directory.exists(c.entries[i]));
     }
     EXPECT_EQ(preview.renamed + preview.unchanged + preview.failing, c.entries.size());
+}
+
+// The renames a run makes, temporary names included, are known before it starts, in order.
+TEST_P(PreviewCases, PredictTheRunsRenamesInOrder) {
+    const PlannedRun run = plannedRun();
+    const BatchResult predicted =
+        predictBatch(run.renames, [this] { return fileSystem.listEntries(directory.path()); });
+    const BatchResult result = renameBatch(fileSystem, run.renames);
+    EXPECT_EQ(predicted.performed, result.performed);
+    ASSERT_EQ(predicted.outcomes.size(), result.outcomes.size());
+    for (std::size_t i = 0; i < result.outcomes.size(); ++i) {
+        EXPECT_EQ(predicted.outcomes[i].status, result.outcomes[i].status) << "entry " << i;
+        EXPECT_EQ(predicted.outcomes[i].leftAs, result.outcomes[i].leftAs) << "entry " << i;
+    }
 }
 
 const std::string kTooLong(255, 'n');
@@ -199,6 +214,30 @@ INSTANTIATE_TEST_SUITE_P(RunPreview, PreviewCases,
                                                 {},
                                                 {"renommé", "renommé",
                                                  "hors de la plage des numéros"}}));
+
+// A list long enough that the directory is listed on a thread of its own while the batch is
+// planned: numbered afresh, each file moves freely; numbered on by one, the files form a chain.
+TEST(LongPreview, PredictsTheRunsOfALongListExactly) {
+    constexpr int kFiles = 6000;
+    testing::TempDirectory directory;
+    ASSERT_EQ(chdir(directory.path().c_str()), 0);
+    Names entries;
+    for (int i = 1; i <= kFiles; ++i) entries.push_back(numericName(i, 4, ".jpg"));
+    for (const std::string& name : entries) directory.write(name);
+    platform::PosixFileSystem fileSystem;
+    for (const std::int32_t start : {10001, 10002}) {
+        const PlannedRun run = planNumbering(directory.path(), entries, start);
+        const BatchResult predicted =
+            predictBatch(run.renames, [&] { return fileSystem.listEntries(directory.path()); });
+        const BatchResult result = renameBatch(fileSystem, run.renames);
+        EXPECT_EQ(predicted.performed, result.performed) << "from " << start;
+        for (std::size_t i = 0; i < result.outcomes.size(); ++i) {
+            ASSERT_EQ(predicted.outcomes[i].status, result.outcomes[i].status) << "entry " << i;
+        }
+        entries.clear();
+        for (const Rename& rename : run.renames) entries.push_back(rename.to);
+    }
+}
 
 TEST(PreviewSummary, CountsWhatWillAndWillNotBeRenamed) {
     EXPECT_EQ(previewSummary({{}, 1, 0, 0}), "1 fichier sera renommé, 0 ne le seront pas.");

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <QAction>
+#include <QFile>
 
 #include "WindowTest.h"
 #include "platform/JournalFiles.h"
@@ -103,6 +104,67 @@ INSTANTIATE_TEST_SUITE_P(
                       StartUpCase{"GoBack", 1, {{"a", "a"}, {"b", "b"}}, false},
                       StartUpCase{"Later", 2, {{".tobrelk-0", "a"}, {"a", "b"}}, true}),
     [](const auto& info) { return info.param.title; });
+
+TEST_F(JournalTest, AnInterruptedRunWhoseDirectoryIsGoneOrAnotherIsReportedAndKept) {
+    for (const bool another : {false, true}) {
+        SCOPED_TRACE(another ? "another directory under its path" : "directory gone");
+        messages.boxes.clear();
+        directory.makeDirectory("photos");
+        const auto identity = posixFileSystem.directoryIdentity(directory.pathOf("photos"));
+        renaming::RunJournal journal{false,
+                                     directory.pathOf("photos"),
+                                     identity,
+                                     renaming::RunKind::Text,
+                                     1,
+                                     1,
+                                     {{"a", "b", 1}},
+                                     {}};
+        platform::JournalFiles(stateHome.path() + "/tobrelk")
+            .write("run-1.journal", renaming::formatJournal(journal));
+        directory.rename("photos", "moved");
+        if (another) directory.makeDirectory("photos");
+
+        restart();
+        ASSERT_EQ(messages.boxes.size(), 1U);
+        EXPECT_EQ(messages.boxes[0].kind, RecordingMessages::Kind::Error);
+        EXPECT_TRUE(messages.boxes[0].text.startsWith(
+            QString::fromStdString("Un renommage interrompu dans « " + directory.pathOf("photos") +
+                                   " » ne peut pas être repris : ")))
+            << messages.boxes[0].text.toStdString();
+        restart();
+        EXPECT_EQ(messages.boxes.size(), 2U);
+        directory.removeAll("moved");
+        if (another) directory.removeAll("photos");
+    }
+}
+
+TEST_F(JournalTest, ABadJournalIsReportedAndSetAsideWithoutTouchingAFile) {
+    createFiles({"a", "b"});
+    const std::string journals = stateHome.path() + "/tobrelk";
+    // Whole but for its last line, as a journal cut short would be.
+    std::string text =
+        renaming::formatJournal({false,
+                                 directory.path(),
+                                 posixFileSystem.directoryIdentity(directory.path()),
+                                 renaming::RunKind::Text,
+                                 1,
+                                 1,
+                                 {{"a", "b", inodeOf("a")}, {"b", "a", inodeOf("b")}},
+                                 {}});
+    text.resize(text.size() - 4);
+    platform::JournalFiles(journals).write("run-1.journal", text);
+
+    restart();
+    EXPECT_EQ(directory.contents(), (Files{{"a", "a"}, {"b", "b"}}));
+    ASSERT_EQ(messages.boxes.size(), 1U);
+    EXPECT_TRUE(messages.boxes[0].text.startsWith(
+        QString::fromStdString("Le journal « " + journals + "/run-1.journal » n'a pas pu être lu")))
+        << messages.boxes[0].text.toStdString();
+    EXPECT_EQ(platform::JournalFiles(journals).names(), std::vector<std::string>{});
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(journals + "/run-1.journal.refused")));
+    restart();
+    EXPECT_EQ(messages.boxes.size(), 1U);
+}
 
 TEST_F(JournalTest, CtrlZAfterARestartTakesBackTheLastRun) {
     createFiles({"a.jpg", "b.jpg"});

@@ -29,6 +29,16 @@ class ProgressTest : public WindowTest {
         });
     }
 
+    // The question Cancel asks once `renamed` files of `total` have their new names.
+    static RecordingMessages::Box stopQuestion(int renamed, int total) {
+        return {RecordingMessages::Kind::Question, "Tobrelk",
+                QString("Renommage arrêté : %1 fichiers renommés sur %2.\nRendre à ces fichiers "
+                        "leur ancien nom ?")
+                    .arg(renamed)
+                    .arg(total),
+                "Revenir en arrière|Arrêter ici"};
+    }
+
     FaultyFileSystem disk;
     bool shownWhenCancelled = false;
 };
@@ -46,7 +56,8 @@ TEST_F(ProgressTest, CancelStopsAfterTheCurrentFileAndKeepsTheRestInTheList) {
     EXPECT_EQ(directory.read("4.jpg"), "d.jpg");
     EXPECT_EQ(processingList(), (Names{"e.jpg", "f.jpg", "g.jpg"}));
     EXPECT_EQ(form().spinNbreDepart->text(), "5");
-    EXPECT_TRUE(messages.boxes.empty());
+    // Closing the question stops there.
+    EXPECT_EQ(messages.boxes, (std::vector<RecordingMessages::Box>{stopQuestion(4, 7)}));
     EXPECT_EQ(form().findChild<QProgressDialog*>(), nullptr);
 
     // Another run carries on from where the first stopped.
@@ -67,10 +78,42 @@ TEST_F(ProgressTest, ACancelledTextRunReportsOnlyWhatItTried) {
 
     // a.jpg met an existing name; e, f and g were never tried.
     EXPECT_EQ(processingList(), (Names{"e.jpg", "f.jpg", "g.jpg"}));
-    ASSERT_EQ(messages.boxes.size(), 1u);
-    EXPECT_TRUE(messages.boxes[0].text.startsWith("1 fichier n'a pas été renommé :\n« a.jpg »"));
+    ASSERT_EQ(messages.boxes.size(), 2u);
+    EXPECT_EQ(messages.boxes[0], stopQuestion(3, 7));
+    EXPECT_TRUE(messages.boxes[1].text.startsWith("1 fichier n'a pas été renommé :\n« a.jpg »"));
     EXPECT_EQ(directory.read("a.jpg_x"), "taken");
     EXPECT_EQ(directory.read("d.jpg_x"), "d.jpg");
+}
+
+TEST_F(ProgressTest, GoingBackAfterCancelGivesEveryFileItsOldName) {
+    cancelAt(4);
+    messages.answers = {0};
+    openWindow(disk);
+    chooseExtension(".jpg");
+    click(form().Button1);
+    click(form().Button3);
+
+    EXPECT_EQ(directory.names(),
+              (Names{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg", "g.jpg"}));
+    EXPECT_EQ(directory.read("d.jpg"), "d.jpg");
+    EXPECT_EQ(processingList().size(), 7u);
+    EXPECT_EQ(form().spinNbreDepart->text(), "1");
+    EXPECT_FALSE(form().mnuAnnuler->isEnabled());
+    EXPECT_EQ(messages.boxes, (std::vector<RecordingMessages::Box>{stopQuestion(4, 7)}));
+}
+
+TEST_F(ProgressTest, NumberingTheEntriesAStoppedRunLeftKeepsItsDigitWidth) {
+    for (const char* name : {"h.jpg", "i.jpg", "j.jpg"}) directory.write(name, name);
+    cancelAt(4);
+    openWindow(disk);
+    chooseExtension(".jpg");
+    click(form().Button1);
+    click(form().Button3);
+    ASSERT_EQ(processingList().size(), 6u);
+
+    click(form().Button3);
+    EXPECT_EQ(directory.names(), (Names{"01.jpg", "02.jpg", "03.jpg", "04.jpg", "05.jpg", "06.jpg",
+                                        "07.jpg", "08.jpg", "09.jpg", "10.jpg"}));
 }
 
 // Undoing takes as long as the run did, so it shows the same progress and may be stopped;

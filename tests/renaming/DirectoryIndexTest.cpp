@@ -1,0 +1,61 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "renaming/DirectoryIndex.h"
+
+namespace tobrelk::renaming {
+namespace {
+
+using platform::DirectoryEntry;
+using platform::PathKind;
+
+// Enough names that many share a first slot and probe on.
+std::vector<DirectoryEntry> manyEntries() {
+    std::vector<DirectoryEntry> entries;
+    for (int i = 0; i < 5000; ++i) {
+        entries.push_back({"photo" + std::to_string(i) + ".jpg", PathKind::RegularFile});
+    }
+    entries.push_back({std::string("nul\0byte", 8), PathKind::Other});
+    entries.push_back({"\xff\xfe", PathKind::Directory});
+    entries.push_back({"", PathKind::Other});
+    return entries;
+}
+
+TEST(DirectoryIndex, FindsEveryEntryWhereTheListingHoldsIt) {
+    const auto entries = manyEntries();
+    const DirectoryIndex index(entries);
+    for (std::size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(index.find(entries[i].name), i);
+}
+
+TEST(DirectoryIndex, TellsNamesTheListingLacks) {
+    const auto entries = manyEntries();
+    const DirectoryIndex index(entries);
+    for (const std::string name : {"photo5000.jpg", "photo1.JPG", "photo1.jpg ", "nul", "\xff"}) {
+        EXPECT_EQ(index.find(name), DirectoryIndex::kNotFound) << name;
+    }
+    const std::vector<DirectoryEntry> none;
+    EXPECT_EQ(DirectoryIndex(none).find("a"), DirectoryIndex::kNotFound);
+}
+
+TEST(DirectoryIndex, FindsManyNamesInOrderAsOneByOne) {
+    const auto entries = manyEntries();
+    const DirectoryIndex index(entries);
+    std::vector<std::string> names;
+    for (int i = 0; i < 6000; i += 3) names.push_back("photo" + std::to_string(i) + ".jpg");
+    names.push_back("\xff\xfe");
+    std::vector<std::size_t> found;
+    index.findEach(
+        names.size(), [&names](std::size_t i) -> std::string_view { return names[i]; },
+        [&found](std::size_t i, std::size_t entry) {
+            EXPECT_EQ(i, found.size());
+            found.push_back(entry);
+        });
+    ASSERT_EQ(found.size(), names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(found[i], index.find(names[i])) << names[i];
+}
+
+}  // namespace
+}  // namespace tobrelk::renaming
