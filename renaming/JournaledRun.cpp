@@ -118,14 +118,27 @@ std::vector<FileOfRun> filesOfRun(const PerformedRun& run) {
     return files;
 }
 
+// A run stopped while it was planned: every entry not reached, nothing to take back.
+JournaledResult stoppedBeforeRenaming(const PlannedRun& run) {
+    JournaledResult result{{std::vector<Outcome>(run.renames.size()), {}}, {}, {}};
+    result.performed = performedRun(run, result.batch);
+    return result;
+}
+
 }  // namespace
 
 JournaledRuns::JournaledRuns(platform::FileSystem& fileSystem, platform::JournalFiles journals)
     : fileSystem_(fileSystem), journals_(std::move(journals)) {}
 
 JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback& betweenSteps) {
+    // Planning a long run takes seconds: it shows as progress, and stopping it then renames
+    // nothing.
+    const auto goOn = [&run, &betweenSteps] {
+        return !betweenSteps || betweenSteps(0, run.renames.size());
+    };
     const DirectoryIdentity identity = fileSystem_.directoryIdentity(".");
     std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
+    if (!goOn()) return stoppedBeforeRenaming(run);
     const InodesByName listed(run.renames, listing);
     RunJournal plan{
         false,
@@ -137,6 +150,7 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
         plannedSteps(predictBatch(run.renames, [&listing] { return std::move(listing); }).performed,
                      listed),
         {}};
+    if (!goOn()) return stoppedBeforeRenaming(run);
     const std::string name = platform::JournalFiles::newName();
     const auto held = journals_.writeHeld(name, formatJournal(plan));
     plan = {};

@@ -38,8 +38,8 @@ TEST(JournaledRunTest, ThePlanGivesEveryStepTheInodeOfTheFileItMoves) {
         directory.path(), RunKind::Text, {{"a", "b"}, {"b", "a"}, {"c", "d"}, {"x", "y"}}, 1, {}};
     std::vector<JournalStep> planned;
     runs.perform(run, [&](std::size_t, std::size_t) {
-        if (planned.empty()) {
-            const auto names = files.names();
+        // The journal is there from the first call after planning on.
+        if (const auto names = files.names(); planned.empty() && !names.empty()) {
             EXPECT_EQ(names.size(), 1u);
             const auto reading = parseJournal(files.read(names.at(0), 1 << 20).value());
             EXPECT_TRUE(reading.journal && !reading.journal->finished) << reading.problem;
@@ -54,6 +54,35 @@ TEST(JournaledRunTest, ThePlanGivesEveryStepTheInodeOfTheFileItMoves) {
     EXPECT_EQ(directory.read("a"), "b");
     EXPECT_EQ(directory.read("b"), "a");
     EXPECT_EQ(directory.read("d"), "c");
+}
+
+// Stopped while it is planned, a run renames nothing and leaves no journal.
+TEST(JournaledRunTest, AStopWhilePlanningRenamesNothing) {
+    TempDirectory directory;
+    TempDirectory journals;
+    for (const char* name : {"a", "b"}) directory.write(name, name);
+    ASSERT_EQ(chdir(directory.path().c_str()), 0);
+    platform::PosixFileSystem fileSystem;
+    const platform::JournalFiles files(journals.path());
+    JournaledRuns runs(fileSystem, files);
+    for (int stopAt = 1; stopAt <= 2; ++stopAt) {
+        int calls = 0;
+        const auto result =
+            runs.perform({directory.path(), RunKind::Numbering, {{"a", "1"}, {"b", "2"}}, 1, {}},
+                         [&](std::size_t done, std::size_t total) {
+                             EXPECT_EQ(done, 0u);
+                             EXPECT_EQ(total, 2u);
+                             return ++calls < stopAt;
+                         });
+        EXPECT_EQ(calls, stopAt);
+        EXPECT_EQ(directory.names(), (std::vector<std::string>{"a", "b"}));
+        EXPECT_TRUE(files.names().empty());
+        EXPECT_TRUE(result.performed.undoRenames.empty());
+        for (const Outcome& outcome : result.batch.outcomes) {
+            EXPECT_EQ(outcome.status, Status::NotAttempted);
+        }
+    }
+    ASSERT_EQ(chdir("/"), 0);
 }
 
 // A run that renamed something is the one to take back: the journal of the run before goes,
