@@ -70,8 +70,8 @@ RunJournal finishedJournal(const PerformedRun& run, const std::vector<Rename>& r
         true, run.directory, run.identity, run.kind, run.startBefore, run.startAfter, {}, {}};
     journal.steps.reserve(run.undoRenames.size());
     for (std::size_t i = 0; i < run.undoRenames.size(); ++i) {
-        journal.steps.push_back({run.undoRenames[i].from, run.undoRenames[i].to,
-                                 i < run.undoInodes.size() ? run.undoInodes[i] : 0});
+        journal.steps.push_back(
+            {run.undoRenames[i].from, run.undoRenames[i].to, undoInode(run, i)});
     }
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         if (outcomes[i].status == Status::Failed && outcomes[i].error > 0) {
@@ -112,8 +112,7 @@ std::vector<FileOfRun> filesOfRun(const PerformedRun& run) {
     std::vector<FileOfRun> files;
     files.reserve(run.undoRenames.size());
     for (std::size_t i = 0; i < run.undoRenames.size(); ++i) {
-        files.push_back({run.undoRenames[i].to, run.undoRenames[i].from,
-                         i < run.undoInodes.size() ? run.undoInodes[i] : 0});
+        files.push_back({run.undoRenames[i].to, run.undoRenames[i].from, undoInode(run, i)});
     }
     return files;
 }

@@ -60,6 +60,10 @@ PerformedRun performedRun(const PlannedRun& run, const BatchResult& result) {
             {}};
 }
 
+std::uint64_t undoInode(const PerformedRun& run, std::size_t i) {
+    return i < run.undoInodes.size() ? run.undoInodes[i] : 0;
+}
+
 std::optional<std::string> numbersRunOutMessage(const PlannedRun& run, const BatchResult& result) {
     if (!run.unnumbered || entriesSettledInOrder(result) < run.renames.size()) return std::nullopt;
     return numberRangeExceeded(*run.unnumbered);

@@ -72,6 +72,9 @@ std::int32_t startNumberAfter(const PlannedRun& run, const BatchResult& result);
 
 PerformedRun performedRun(const PlannedRun& run, const BatchResult& result);
 
+// The inode number of the file undo rename `i` of `run` moves back; 0 when unknown.
+std::uint64_t undoInode(const PerformedRun& run, std::size_t i);
+
 // The message for a numbering run that reached the end of the numbers without being stopped;
 // none otherwise.
 std::optional<std::string> numbersRunOutMessage(const PlannedRun& run, const BatchResult& result);

@@ -47,7 +47,7 @@ PerformedRun leftToUndo(const PerformedRun& run, const BatchResult& result) {
     for (std::size_t i = 0; i < run.undoRenames.size(); ++i) {
         if (result.outcomes[i].status == Status::NotAttempted) {
             left.undoRenames.push_back(run.undoRenames[i]);
-            if (i < run.undoInodes.size()) left.undoInodes.push_back(run.undoInodes[i]);
+            left.undoInodes.push_back(undoInode(run, i));
         }
     }
     return left;
