@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "platform/HeapRetention.h"
 #include "platform/PosixFileSystem.h"
 #include "window/CommandLine.h"
 #include "window/UTobrelk.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
             stderr);
         return 1;
     }
+    tobrelk::platform::keepFreedMemoryForReuse();
     QApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(TOBRELK_VERSION));
     // Where the settings live: ~/.config/tobrelk/tobrelk.conf.

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "TableReporter.h"
+#include "platform/HeapRetention.h"
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -20,6 +21,8 @@ int main(int argc, char* argv[]) {
             break;
         }
     }
+    // The program's own memory settings, so that ours is timed as users meet it.
+    tobrelk::platform::keepFreedMemoryForReuse();
     QApplication application(argc, argv);
     // The runs timed here keep journals like any other; they must never reach the user's.
     const QTemporaryDir state;
