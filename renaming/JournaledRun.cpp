@@ -1,5 +1,6 @@
 #include "JournaledRun.h"
 
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -138,7 +139,9 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
     const DirectoryIdentity identity = fileSystem_.directoryIdentity(".");
     std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
     if (!goOn()) return stoppedBeforeRenaming(run);
-    const InodesByName listed(run.renames, listing);
+    // Held until the undo knows its inodes; a million names' table, freed before the journal
+    // is written again.
+    std::optional<InodesByName> listed(std::in_place, run.renames, listing);
     RunJournal plan{
         false,
         run.directory,
@@ -147,7 +150,7 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
         run.startBefore,
         run.startBefore,
         plannedSteps(predictBatch(run.renames, [&listing] { return std::move(listing); }).performed,
-                     listed),
+                     *listed),
         {}};
     if (!goOn()) return stoppedBeforeRenaming(run);
     const std::string name = platform::JournalFiles::newName();
@@ -156,13 +159,17 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
 
     JournaledResult result{renameBatch(fileSystem_, run.renames, betweenSteps), {}, {}};
     result.performed = performedRun(run, result.batch);
+    // The undo now holds what the steps did; a million steps would otherwise be held twice
+    // while the journal is written.
+    std::vector<Rename>().swap(result.batch.performed);
     result.performed.identity = identity;
     result.performed.journal = name;
     result.performed.undoInodes.reserve(result.performed.undoRenames.size());
     for (const Rename& undo : result.performed.undoRenames) {
         // Back to the name it had, which the listing knew it by.
-        result.performed.undoInodes.push_back(listed(undo.to));
+        result.performed.undoInodes.push_back((*listed)(undo.to));
     }
+    listed.reset();
     try {
         keepAsLastRun(result.performed, run.renames, result.batch.outcomes);
     } catch (const platform::FileSystemError& error) {

@@ -46,6 +46,7 @@ struct ReturnResult {
 
 // A run carried out with its journal.
 struct JournaledResult {
+    // The outcomes; the steps carried out are not kept, `performed` holding what takes them back.
     BatchResult batch;
     PerformedRun performed;
     // Why the journal could not be marked finished after the renames, if it could not; it
