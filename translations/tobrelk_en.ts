@@ -315,6 +315,10 @@
         <source>%1 fichiers renommés sur %2</source>
         <translation>%1 of %2 files renamed</translation>
     </message>
+    <message>
+        <source>%1 fichier renommé sur %2</source>
+        <translation>%1 of %2 files renamed</translation>
+    </message>
 </context>
 <context>
     <name>RunPreview</name>
@@ -598,6 +602,12 @@ Give these files their old names back?</translation>
     <message>
         <source>Arrêter ici</source>
         <translation>Stop here</translation>
+    </message>
+    <message>
+        <source>Renommage arrêté : 1 fichier renommé sur %1.
+Rendre à ce fichier son ancien nom ?</source>
+        <translation>Renaming stopped: 1 file renamed of %1.
+Give this file its old name back?</translation>
     </message>
 </context>
 </TS>

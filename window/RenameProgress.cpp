@@ -37,10 +37,12 @@ bool RenameProgress::step(std::size_t done, std::size_t total) {
     }
     dialog_->setMaximum(static_cast<int>(total));
     dialog_->setValue(static_cast<int>(done));
+    // French counts none and one in the singular.
+    const char* label = done <= 1
+                            ? QT_TRANSLATE_NOOP("RenameProgress", "%1 fichier renommé sur %2")
+                            : QT_TRANSLATE_NOOP("RenameProgress", "%1 fichiers renommés sur %2");
     dialog_->setLabelText(
-        QCoreApplication::translate("RenameProgress", "%1 fichiers renommés sur %2")
-            .arg(done)
-            .arg(total));
+        QCoreApplication::translate("RenameProgress", label).arg(done).arg(total));
     QCoreApplication::processEvents();
     sinceUpdate_.restart();
     return !dialog_->wasCanceled();

@@ -55,13 +55,17 @@ std::optional<renaming::BatchResult> TFormTobrelk::performRun(const renaming::Pl
     auto notReached = renaming::entriesNotReached(run.renames, result.batch);
     if (!notReached.empty() && renamed > 0) {
         enum Choice { GoBack, StopHere };
-        const int choice = messages_.ask(
-            kApplicationTitle,
-            tr("Renommage arrêté : %1 fichiers renommés sur %2.\nRendre à ces fichiers leur "
-               "ancien nom ?")
-                .arg(renamed)
-                .arg(run.renames.size()),
-            {tr("Revenir en arrière"), tr("Arrêter ici")});
+        const QString question =
+            renamed == 1
+                ? tr("Renommage arrêté : 1 fichier renommé sur %1.\nRendre à ce fichier son "
+                     "ancien nom ?")
+                      .arg(run.renames.size())
+                : tr("Renommage arrêté : %1 fichiers renommés sur %2.\nRendre à ces fichiers "
+                     "leur ancien nom ?")
+                      .arg(renamed)
+                      .arg(run.renames.size());
+        const int choice = messages_.ask(kApplicationTitle, question,
+                                         {tr("Revenir en arrière"), tr("Arrêter ici")});
         if (choice == GoBack) {
             undoLastRun();
             return std::nullopt;

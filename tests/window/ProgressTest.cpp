@@ -32,10 +32,14 @@ class ProgressTest : public WindowTest {
     // The question Cancel asks once `renamed` files of `total` have their new names.
     static RecordingMessages::Box stopQuestion(int renamed, int total) {
         return {RecordingMessages::Kind::Question, "Tobrelk",
-                QString("Renommage arrêté : %1 fichiers renommés sur %2.\nRendre à ces fichiers "
-                        "leur ancien nom ?")
-                    .arg(renamed)
-                    .arg(total),
+                renamed == 1
+                    ? QString("Renommage arrêté : 1 fichier renommé sur %1.\nRendre à ce fichier "
+                              "son ancien nom ?")
+                          .arg(total)
+                    : QString("Renommage arrêté : %1 fichiers renommés sur %2.\nRendre à ces "
+                              "fichiers leur ancien nom ?")
+                          .arg(renamed)
+                          .arg(total),
                 "Revenir en arrière|Arrêter ici"};
     }
 
@@ -100,6 +104,22 @@ TEST_F(ProgressTest, GoingBackAfterCancelGivesEveryFileItsOldName) {
     EXPECT_EQ(form().spinNbreDepart->text(), "1");
     EXPECT_FALSE(form().mnuAnnuler->isEnabled());
     EXPECT_EQ(messages.boxes, (std::vector<RecordingMessages::Box>{stopQuestion(4, 7)}));
+}
+
+TEST_F(ProgressTest, CancelAfterOneRenamedFileAsksAboutThatOneFile) {
+    // The first three new names are taken, so the dialog is up by the time one file moved.
+    for (const char* name : {"a.jpg_x", "b.jpg_x", "c.jpg_x"}) directory.write(name, "taken");
+    cancelAt(4);
+    openWindow(disk);
+    chooseExtension(".jpg");
+    click(form().Button1);
+    form().Edit2->setText("_x");
+    form().RadioButton2->setChecked(true);
+    click(form().Button2);
+
+    ASSERT_EQ(messages.boxes.size(), 2u);
+    EXPECT_EQ(messages.boxes[0], stopQuestion(1, 7));
+    EXPECT_EQ(directory.read("d.jpg_x"), "d.jpg");
 }
 
 TEST_F(ProgressTest, NumberingTheEntriesAStoppedRunLeftKeepsItsDigitWidth) {
