@@ -43,6 +43,16 @@ class ProgressTest : public WindowTest {
                 "Revenir en arrière|Arrêter ici"};
     }
 
+    // Collects every .jpg of the directory and puts `text` after each name.
+    void appendToEveryJpg(const QString& text) {
+        openWindow(disk);
+        chooseExtension(".jpg");
+        click(form().Button1);
+        form().Edit2->setText(text);
+        form().RadioButton2->setChecked(true);
+        click(form().Button2);
+    }
+
     FaultyFileSystem disk;
     bool shownWhenCancelled = false;
 };
@@ -73,12 +83,7 @@ TEST_F(ProgressTest, CancelStopsAfterTheCurrentFileAndKeepsTheRestInTheList) {
 TEST_F(ProgressTest, ACancelledTextRunReportsOnlyWhatItTried) {
     directory.write("a.jpg_x", "taken");
     cancelAt(4);
-    openWindow(disk);
-    chooseExtension(".jpg");
-    click(form().Button1);
-    form().Edit2->setText("_x");
-    form().RadioButton2->setChecked(true);
-    click(form().Button2);
+    appendToEveryJpg("_x");
 
     // a.jpg met an existing name; e, f and g were never tried.
     EXPECT_EQ(processingList(), (Names{"e.jpg", "f.jpg", "g.jpg"}));
@@ -110,12 +115,7 @@ TEST_F(ProgressTest, CancelAfterOneRenamedFileAsksAboutThatOneFile) {
     // The first three new names are taken, so the dialog is up by the time one file moved.
     for (const char* name : {"a.jpg_x", "b.jpg_x", "c.jpg_x"}) directory.write(name, "taken");
     cancelAt(4);
-    openWindow(disk);
-    chooseExtension(".jpg");
-    click(form().Button1);
-    form().Edit2->setText("_x");
-    form().RadioButton2->setChecked(true);
-    click(form().Button2);
+    appendToEveryJpg("_x");
 
     ASSERT_EQ(messages.boxes.size(), 2u);
     EXPECT_EQ(messages.boxes[0], stopQuestion(1, 7));
