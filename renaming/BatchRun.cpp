@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -17,15 +19,22 @@ namespace {
 using platform::FileName;
 
 constexpr int kTemporaryNameAttempts = 100;
+// Moves and names by number. 32 bits, as the name table numbers names, so that a batch of a
+// million files keeps its links in half the memory.
+using Index = std::uint32_t;
 // Stands for "no move" and "no name" in the links below.
-constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+constexpr Index kNone = std::numeric_limits<Index>::max();
+
+Index indexOf(std::size_t i) {
+    return static_cast<Index>(i);
+}
 
 // A name the batch meets, old or new, by its id.
 struct Name {
     // The first pending move whose file has this name now.
-    std::size_t firstWaiting = kNone;
+    Index firstWaiting = kNone;
     // The pending move whose new name this is.
-    std::size_t taker = kNone;
+    Index taker = kNone;
 
     bool inUse() const { return firstWaiting != kNone || taker != kNone; }
 };
@@ -33,10 +42,10 @@ struct Name {
 // An entry the plan moves: the ids of its names, and its neighbours among the moves waiting
 // under the same old name, in list order.
 struct Move {
-    std::size_t source = kNone;
-    std::size_t target = kNone;
-    std::size_t next = kNone;
-    std::size_t previous = kNone;
+    Index source = kNone;
+    Index target = kNone;
+    Index next = kNone;
+    Index previous = kNone;
     bool pending = false;
 };
 
@@ -57,18 +66,18 @@ class BatchRun {
             moves_[i].source = nameId(entries[i].from);
             moves_[i].target = nameId(entries[i].to);
         }
-        std::vector<std::size_t> lastWaiting(names_.size(), kNone);
+        std::vector<Index> lastWaiting(names_.size(), kNone);
         for (const std::size_t i : plan.moves) {
             Move& move = moves_[i];
-            std::size_t& last = lastWaiting[move.source];
+            Index& last = lastWaiting[move.source];
             if (last == kNone) {
-                names_[move.source].firstWaiting = i;
+                names_[move.source].firstWaiting = indexOf(i);
             } else {
-                moves_[last].next = i;
+                moves_[last].next = indexOf(i);
                 move.previous = last;
             }
-            last = i;
-            names_[move.target].taker = i;
+            last = indexOf(i);
+            names_[move.target].taker = indexOf(i);
             move.pending = true;
         }
         pendingCount_ = plan.moves.size();
@@ -90,10 +99,10 @@ class BatchRun {
     }
 
   private:
-    std::size_t nameId(const FileName& name) {
+    Index nameId(const FileName& name) {
         const auto [id, added] = nameIds_.insert(name);
         if (added) names_.emplace_back();
-        return id;
+        return indexOf(id);
     }
 
     // A move may go once its file is the first one waiting under its name and no pending
@@ -102,19 +111,26 @@ class BatchRun {
     void updateReadiness(std::size_t i) {
         const Move& move = moves_[i];
         if (names_[move.source].firstWaiting == i && names_[move.target].firstWaiting == kNone) {
-            ready_.push(i);
+            ready_.push(indexOf(i));
         }
     }
 
-    // The errno of a failed rename, which the outcomes keep; 0 on success.
-    int rename(const FileName& from, const FileName& to) {
+    // Renames the file of `step`'s entry from `from` to `to`, its names for that step. The
+    // errno of a failed rename, which the outcomes keep; 0 on success.
+    int rename(const FileName& from, const FileName& to, BatchStep step) {
         const platform::RenameResult renamed = renameNoReplace_(from, to);
-        if (renamed) result_.performed.push_back({from, to});
+        if (renamed) result_.performed.push_back(step);
         return renamed.errorNumber();
     }
 
+    int rename(std::size_t i, StepKind kind) {
+        const Rename& entry = entries_[i];
+        return kind == StepKind::Forward ? rename(entry.from, entry.to, {indexOf(i), kind, 0})
+                                         : rename(entry.to, entry.from, {indexOf(i), kind, 0});
+    }
+
     void moveOne(std::size_t i) {
-        if (const int error = rename(entries_[i].from, entries_[i].to)) {
+        if (const int error = rename(i, StepKind::Forward)) {
             settle(i, {Status::Failed, error, {}});
         } else {
             settleDeparted(i, {Status::Done, 0, {}});
@@ -146,8 +162,7 @@ class BatchRun {
     // find it gone, as they would one after the other.
     void settleDeparted(std::size_t i, Outcome outcome) {
         std::vector<std::size_t> sameFile;
-        for (std::size_t k = names_[moves_[i].source].firstWaiting; k != kNone;
-             k = moves_[k].next) {
+        for (Index k = names_[moves_[i].source].firstWaiting; k != kNone; k = moves_[k].next) {
             if (k != i) sameFile.push_back(k);
         }
         for (const std::size_t other : sameFile) settle(other, {Status::Failed, ENOENT, {}});
@@ -175,54 +190,62 @@ class BatchRun {
     // keeps a name it was not meant to have; they then wait as an ordinary chain.
     void moveCircle(const std::vector<std::size_t>& circle) {
         const std::size_t first = circle.front();
-        auto [error, temporary] = toTemporaryName(entries_[first].from);
+        auto [error, aside] = stepAside(first);
         if (error != 0) {
             settle(first, {Status::Failed, error, {}});
             return;
         }
         // Each file's new name is the next one's old name, so the last one's is free now.
         std::size_t unmoved = circle.size();
-        while (unmoved > 1 && (error = rename(entries_[circle[unmoved - 1]].from,
-                                              entries_[circle[unmoved - 1]].to)) == 0) {
+        while (unmoved > 1 && (error = rename(circle[unmoved - 1], StepKind::Forward)) == 0) {
             --unmoved;
         }
-        if (error == 0) error = rename(temporary, entries_[first].to);
+        const FileName temporary = temporaryName(aside);
+        if (error == 0) {
+            error = rename(temporary, entries_[first].to,
+                           {indexOf(first), StepKind::OnFromAside, aside});
+        }
         if (error == 0) {
             for (const std::size_t i : circle) settleDeparted(i, {Status::Done, 0, {}});
             return;
         }
         std::size_t back = unmoved;
-        while (back < circle.size() &&
-               rename(entries_[circle[back]].to, entries_[circle[back]].from) == 0) {
-            ++back;
-        }
+        while (back < circle.size() && rename(circle[back], StepKind::Back) == 0) ++back;
         // A file that cannot go back has its new name all the same, and so do those after it.
         for (std::size_t k = back; k < circle.size(); ++k) {
             settleDeparted(circle[k], {Status::Done, 0, {}});
         }
         if (unmoved > 1) settle(circle[unmoved - 1], {Status::Failed, error, {}});
-        putBack(first, temporary, unmoved > 1 ? 0 : error);
+        putBack(first, aside, unmoved > 1 ? 0 : error);
     }
 
-    std::pair<int, FileName> toTemporaryName(const FileName& from) {
+    // Moves the file of entry `i` to a temporary name: the errno of the failure, or 0 and
+    // the name's number.
+    std::pair<int, std::uint32_t> stepAside(std::size_t i) {
         for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-            FileName temporary = kTemporaryNamePrefix + std::to_string(temporaryCount_++);
+            const std::uint32_t number = temporaryCount_++;
+            const FileName temporary = temporaryName(number);
             // A name the batch still works with, even one of a missing file, is not free.
             if (const std::size_t id = nameIds_.find(temporary);
                 id != NameTable::kNotFound && names_[id].inUse()) {
                 continue;
             }
-            const int error = rename(from, temporary);
-            if (error != EEXIST) return {error, std::move(temporary)};
+            const int error =
+                rename(entries_[i].from, temporary, {indexOf(i), StepKind::Aside, number});
+            if (error != EEXIST) return {error, number};
         }
-        return {EEXIST, {}};
+        return {EEXIST, 0};
     }
 
-    // Gives the file that stepped aside its old name back, after the failure `error` or,
-    // with 0, to wait again. Should even that fail, the entry says which name the file kept.
-    void putBack(std::size_t i, const FileName& temporary, int error) {
-        if (const int backError = rename(temporary, entries_[i].from)) {
-            settleDeparted(i, {Status::Failed, error != 0 ? error : backError, temporary});
+    // Gives the file that stepped aside under temporary name `aside` its old name back, after
+    // the failure `error` or, with 0, to wait again. Should even that fail, the entry says
+    // which name the file kept.
+    void putBack(std::size_t i, std::uint32_t aside, int error) {
+        FileName temporary = temporaryName(aside);
+        if (const int backError =
+                rename(temporary, entries_[i].from, {indexOf(i), StepKind::BackFromAside, aside})) {
+            settleDeparted(i,
+                           {Status::Failed, error != 0 ? error : backError, std::move(temporary)});
         } else if (error != 0) {
             settle(i, {Status::Failed, error, {}});
         }
@@ -237,11 +260,32 @@ class BatchRun {
     std::vector<Move> moves_;
     std::size_t pendingCount_ = 0;
     std::size_t firstPending_ = 0;
-    std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> ready_;
-    int temporaryCount_ = 0;
+    std::priority_queue<Index, std::vector<Index>, std::greater<>> ready_;
+    std::uint32_t temporaryCount_ = 0;
 };
 
 }  // namespace
+
+FileName temporaryName(std::uint32_t number) {
+    return kTemporaryNamePrefix + std::to_string(number);
+}
+
+Rename stepRename(const std::vector<Rename>& entries, const BatchStep& step) {
+    const Rename& entry = entries[step.entry];
+    switch (step.kind) {
+        case StepKind::Forward:
+            return entry;
+        case StepKind::Back:
+            return {entry.to, entry.from};
+        case StepKind::Aside:
+            return {entry.from, temporaryName(step.temporary)};
+        case StepKind::OnFromAside:
+            return {temporaryName(step.temporary), entry.to};
+        case StepKind::BackFromAside:
+            return {temporaryName(step.temporary), entry.from};
+    }
+    return entry;
+}
 
 BatchResult renameBatch(platform::FileSystem& fileSystem, const std::vector<Rename>& entries,
                         const StepCallback& betweenSteps) {

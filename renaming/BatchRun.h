@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -13,12 +14,42 @@ namespace tobrelk::renaming {
 // name after a crash stays out of the lists.
 inline constexpr char kTemporaryNamePrefix[] = ".tobrelk-";
 
+// Which two names of its entry a step of a batch moves the entry's file between.
+enum class StepKind : std::uint8_t {
+    // From the old name to the new one.
+    Forward,
+    // From the new name back to the old one.
+    Back,
+    // From the old name to a temporary one.
+    Aside,
+    // From the temporary name to the new one.
+    OnFromAside,
+    // From the temporary name back to the old one.
+    BackFromAside,
+};
+
+// A rename the batch carried out. Each moves the file of one entry, and no other entry ever
+// moves that file; a step thus costs a few bytes rather than a copy of two names.
+struct BatchStep {
+    std::uint32_t entry = 0;
+    StepKind kind = StepKind::Forward;
+    // The number of the temporary name, for a step to or from one.
+    std::uint32_t temporary = 0;
+    bool operator==(const BatchStep&) const = default;
+};
+
 struct BatchResult {
     // One per entry, in list order.
     std::vector<Outcome> outcomes;
     // Every rename the file system carried out, in order, temporary names included.
-    std::vector<Rename> performed;
+    std::vector<BatchStep> performed;
 };
+
+// The temporary name numbered `number`.
+platform::FileName temporaryName(std::uint32_t number);
+
+// The names `step` of a batch over `entries` moved its file from and to.
+Rename stepRename(const std::vector<Rename>& entries, const BatchStep& step);
 
 // Called between two steps with the number of entries settled so far and the number of
 // entries; returning false stops the batch, leaving the rest NotAttempted.

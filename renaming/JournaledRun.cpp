@@ -15,52 +15,33 @@ namespace {
 // Far above any real journal (a million files take about 60 MB), far below what would hurt.
 constexpr std::size_t kMaximumJournalBytes = std::size_t{1} << 30;
 
-// The inode number the listing gives the old name of each rename; 0 for a name it does not
-// hold. Keyed by the renames' own names, so that the listing need not outlive it.
-class InodesByName {
-  public:
-    InodesByName(const std::vector<Rename>& renames,
-                 const std::vector<platform::DirectoryEntry>& directory)
-        : names_(renames.size()) {
-        for (const Rename& rename : renames) names_.insert(rename.from);
-        inodes_.resize(names_.size());
-        for (const auto& entry : directory) {
-            if (const std::size_t id = names_.find(entry.name); id != NameTable::kNotFound) {
-                inodes_[id] = entry.inode;
-            }
+// Per rename, the inode number the listing gives its old name; 0 for a name it does not hold.
+std::vector<std::uint64_t> inodesOfRenames(const std::vector<Rename>& renames,
+                                           const std::vector<platform::DirectoryEntry>& directory) {
+    NameTable names(renames.size());
+    for (const Rename& rename : renames) names.insert(rename.from);
+    std::vector<std::uint64_t> inodesByName(names.size());
+    for (const auto& entry : directory) {
+        if (const std::size_t id = names.find(entry.name); id != NameTable::kNotFound) {
+            inodesByName[id] = entry.inode;
         }
     }
+    std::vector<std::uint64_t> inodes;
+    inodes.reserve(renames.size());
+    for (const Rename& rename : renames) inodes.push_back(inodesByName[names.find(rename.from)]);
+    return inodes;
+}
 
-    std::uint64_t operator()(std::string_view name) const {
-        const std::size_t id = names_.find(name);
-        return id == NameTable::kNotFound ? 0 : inodes_[id];
-    }
-
-  private:
-    NameTable names_;
-    std::vector<std::uint64_t> inodes_;
-};
-
-// The renames in the order the batch will make them, each with the inode of the file it moves.
-std::vector<JournalStep> plannedSteps(const std::vector<Rename>& performed,
-                                      const InodesByName& listed) {
+// The renames in the order the batch will make them, each with the inode of the file it moves:
+// the file its entry names.
+std::vector<JournalStep> plannedSteps(const std::vector<Rename>& renames,
+                                      const std::vector<BatchStep>& performed,
+                                      const std::vector<std::uint64_t>& inodes) {
     std::vector<JournalStep> steps;
     steps.reserve(performed.size());
-    // Names a step has given a file since the listing, with that file's inode.
-    NameTable moved(performed.size());
-    std::vector<std::uint64_t> movedInodes;
-    movedInodes.reserve(performed.size());
-    for (const Rename& rename : performed) {
-        const std::size_t from = moved.find(rename.from);
-        const std::uint64_t inode =
-            from != NameTable::kNotFound ? movedInodes[from] : listed(rename.from);
-        const auto [to, added] = moved.insert(rename.to);
-        if (added) {
-            movedInodes.push_back(inode);
-        } else {
-            movedInodes[to] = inode;
-        }
-        steps.push_back({rename.from, rename.to, inode});
+    for (const BatchStep& step : performed) {
+        Rename names = stepRename(renames, step);
+        steps.push_back({std::move(names.from), std::move(names.to), inodes[step.entry]});
     }
     return steps;
 }
@@ -121,7 +102,7 @@ std::vector<FileOfRun> filesOfRun(const PerformedRun& run) {
 // A run stopped while it was planned: every entry not reached, nothing to take back.
 JournaledResult stoppedBeforeRenaming(const PlannedRun& run) {
     JournaledResult result{{std::vector<Outcome>(run.renames.size()), {}}, {}, {}};
-    result.performed = performedRun(run, result.batch);
+    result.performed = performedRun(run, result.batch, {});
     return result;
 }
 
@@ -139,9 +120,7 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
     const DirectoryIdentity identity = fileSystem_.directoryIdentity(".");
     std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
     if (!goOn()) return stoppedBeforeRenaming(run);
-    // Held until the undo knows its inodes; a million names' table, freed before the journal
-    // is written again.
-    std::optional<InodesByName> listed(std::in_place, run.renames, listing);
+    const std::vector<std::uint64_t> inodes = inodesOfRenames(run.renames, listing);
     RunJournal plan{
         false,
         run.directory,
@@ -149,8 +128,9 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
         run.kind,
         run.startBefore,
         run.startBefore,
-        plannedSteps(predictBatch(run.renames, [&listing] { return std::move(listing); }).performed,
-                     *listed),
+        plannedSteps(run.renames,
+                     predictBatch(run.renames, [&listing] { return std::move(listing); }).performed,
+                     inodes),
         {}};
     if (!goOn()) return stoppedBeforeRenaming(run);
     const std::string name = platform::JournalFiles::newName();
@@ -158,18 +138,11 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
     plan = {};
 
     JournaledResult result{renameBatch(fileSystem_, run.renames, betweenSteps), {}, {}};
-    result.performed = performedRun(run, result.batch);
-    // The undo now holds what the steps did; a million steps would otherwise be held twice
-    // while the journal is written.
-    std::vector<Rename>().swap(result.batch.performed);
+    result.performed = performedRun(run, result.batch, inodes);
+    // What takes the steps back is kept instead.
+    result.batch.performed = {};
     result.performed.identity = identity;
     result.performed.journal = name;
-    result.performed.undoInodes.reserve(result.performed.undoRenames.size());
-    for (const Rename& undo : result.performed.undoRenames) {
-        // Back to the name it had, which the listing knew it by.
-        result.performed.undoInodes.push_back((*listed)(undo.to));
-    }
-    listed.reset();
     try {
         keepAsLastRun(result.performed, run.renames, result.batch.outcomes);
     } catch (const platform::FileSystemError& error) {

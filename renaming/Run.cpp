@@ -49,15 +49,20 @@ std::int32_t startNumberAfter(const PlannedRun& run, const BatchResult& result) 
                                      static_cast<std::int64_t>(entriesSettledInOrder(result)));
 }
 
-PerformedRun performedRun(const PlannedRun& run, const BatchResult& result) {
-    return {run.directory,
-            run.kind,
-            run.startBefore,
-            startNumberAfter(run, result),
-            undoRenames(result.performed),
-            {},
-            {},
-            {}};
+PerformedRun performedRun(const PlannedRun& run, const BatchResult& result,
+                          const std::vector<std::uint64_t>& inodes) {
+    BatchUndo undo = undoBatch(run.renames, result.performed);
+    PerformedRun performed{run.directory,
+                           run.kind,
+                           run.startBefore,
+                           startNumberAfter(run, result),
+                           std::move(undo.renames),
+                           {},
+                           {},
+                           {}};
+    performed.undoInodes.reserve(undo.entries.size());
+    for (const std::size_t entry : undo.entries) performed.undoInodes.push_back(inodes[entry]);
+    return performed;
 }
 
 std::uint64_t undoInode(const PerformedRun& run, std::size_t i) {

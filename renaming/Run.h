@@ -70,7 +70,10 @@ PlannedRun planTextRun(std::string directory, const std::vector<platform::FileNa
 // order, renamed or not, so a stopped one leaves it at the first entry it did not reach.
 std::int32_t startNumberAfter(const PlannedRun& run, const BatchResult& result);
 
-PerformedRun performedRun(const PlannedRun& run, const BatchResult& result);
+// What takes `run` back after its batch returned `result`; `inodes` gives, per entry, the inode
+// number of the file it names (0 where unknown).
+PerformedRun performedRun(const PlannedRun& run, const BatchResult& result,
+                          const std::vector<std::uint64_t>& inodes);
 
 // The inode number of the file undo rename `i` of `run` moves back; 0 when unknown.
 std::uint64_t undoInode(const PerformedRun& run, std::size_t i);

@@ -1,6 +1,7 @@
 #include "RunPreview.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <future>
 #include <unordered_map>
 #include <utility>
@@ -131,10 +132,12 @@ std::launch besidePrediction(std::size_t entries) {
 BatchResult predictBatch(const std::vector<Rename>& renames, const ListDirectory& listDirectory) {
     return predict(
         renames, listDirectory,
-        [&renames](BatchPlan plan) {
+        [](BatchPlan plan) {
             BatchResult batch{std::move(plan.outcomes), {}};
             batch.performed.reserve(plan.moves.size());
-            for (const std::size_t i : plan.moves) batch.performed.push_back(renames[i]);
+            for (const std::size_t i : plan.moves) {
+                batch.performed.push_back({static_cast<std::uint32_t>(i), StepKind::Forward, 0});
+            }
             return batch;
         },
         [&renames](std::vector<platform::DirectoryEntry> directory) {

@@ -1,44 +1,29 @@
 #include "Undo.h"
 
-#include "NameTable.h"
+#include <utility>
 
 namespace tobrelk::renaming {
 
-std::vector<Rename> undoRenames(const std::vector<Rename>& performed) {
-    // Each file's journey, as the steps it started and ended with, in the order the files
-    // first moved; found again by the name the file has now. Names are looked at in place,
-    // not copied, as a run of 100 000 files makes as many steps.
-    struct Journey {
-        std::size_t first;
-        std::size_t last;
-    };
+BatchUndo undoBatch(const std::vector<Rename>& entries, const std::vector<BatchStep>& performed) {
+    // Each step moves its own entry's file, so a file's journey is the steps of its entry.
     constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    std::vector<Journey> journeys;
-    NameTable names(2 * performed.size());
-    // By name id, the journey of the file that has that name now; kNone for none.
-    std::vector<std::size_t> journeyByName;
-    journeyByName.reserve(2 * performed.size());
+    std::vector<std::size_t> lastStep(entries.size(), kNone);
+    std::vector<std::size_t> firstMoved;
     for (std::size_t step = 0; step < performed.size(); ++step) {
-        const std::size_t from = names.find(performed[step].from);
-        std::size_t i = from == NameTable::kNotFound ? kNone : journeyByName[from];
-        if (from != NameTable::kNotFound) journeyByName[from] = kNone;
-        if (i == kNone) {
-            i = journeys.size();
-            journeys.push_back({step, step});
-        }
-        journeys[i].last = step;
-        const auto [to, added] = names.insert(performed[step].to);
-        if (added) journeyByName.push_back(kNone);
-        journeyByName[to] = i;
+        std::size_t& last = lastStep[performed[step].entry];
+        if (last == kNone) firstMoved.push_back(performed[step].entry);
+        last = step;
     }
-    std::vector<Rename> back;
-    back.reserve(journeys.size());
-    for (const Journey& journey : journeys) {
-        const auto& from = performed[journey.first].from;
-        const auto& to = performed[journey.last].to;
-        if (from != to) back.push_back({to, from});
+    BatchUndo undo;
+    undo.renames.reserve(firstMoved.size());
+    undo.entries.reserve(firstMoved.size());
+    for (const std::size_t entry : firstMoved) {
+        Rename back = stepRename(entries, performed[lastStep[entry]]);
+        if (back.to == entries[entry].from) continue;
+        undo.renames.push_back({std::move(back.to), entries[entry].from});
+        undo.entries.push_back(entry);
     }
-    return back;
+    return undo;
 }
 
 PerformedRun leftToUndo(const PerformedRun& run, const BatchResult& result) {

@@ -8,10 +8,17 @@
 
 namespace tobrelk::renaming {
 
-// From the renames a run carried out, in order, one rename per file it moved: from the name
-// the file ended with back to the one it had before the run. A file that passed through
-// temporary names goes straight back; one that came back to its own name is left out.
-std::vector<Rename> undoRenames(const std::vector<Rename>& performed);
+// What takes back a batch over some entries.
+struct BatchUndo {
+    // One rename per file the batch moved, in the order the files first moved: from the name
+    // the file ended with back to the one it had before. A file that passed through temporary
+    // names goes straight back; one that came back to its own name is left out.
+    std::vector<Rename> renames;
+    // Per rename, the entry whose file it moves.
+    std::vector<std::size_t> entries;
+};
+
+BatchUndo undoBatch(const std::vector<Rename>& entries, const std::vector<BatchStep>& performed);
 
 // What is still to undo once the undo of `run` has returned `result`: the renames it did not
 // reach, as a stopped undo leaves those files as the run named them. Those it tried are

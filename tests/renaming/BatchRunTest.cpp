@@ -175,9 +175,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BatchRunTest, ReportsEveryRenameMadeInOrderTemporaryNamesIncluded) {
     create({{"1", "one"}, {"2", "two"}, {"a", "A"}, {"b", "B"}});
-    run({{"1", "2"}, {"2", "3"}, {"a", "b"}, {"b", "a"}});
+    const Renames entries{{"1", "2"}, {"2", "3"}, {"a", "b"}, {"b", "a"}};
+    run(entries);
+    Renames performed;
+    for (const BatchStep& step : result.performed) performed.push_back(stepRename(entries, step));
     EXPECT_EQ(
-        result.performed,
+        performed,
         (Renames{{"2", "3"}, {"1", "2"}, {"a", ".tobrelk-0"}, {"b", "a"}, {".tobrelk-0", "b"}}));
 }
 

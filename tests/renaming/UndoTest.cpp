@@ -20,7 +20,8 @@ using Renames = std::vector<Rename>;
 
 struct StepsCase {
     const char* title;
-    Renames performed;
+    Renames entries;
+    std::vector<BatchStep> performed;
     Renames undo;
 };
 
@@ -31,25 +32,34 @@ void PrintTo(const StepsCase& stepsCase, std::ostream* out) {
 class UndoRenamesTest : public ::testing::TestWithParam<StepsCase> {};
 
 TEST_P(UndoRenamesTest, SendsEveryMovedFileStraightBack) {
-    EXPECT_EQ(undoRenames(GetParam().performed), GetParam().undo);
+    EXPECT_EQ(undoBatch(GetParam().entries, GetParam().performed).renames, GetParam().undo);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, UndoRenamesTest,
-    ::testing::Values(
-        StepsCase{"nothing renamed", {}, {}},
-        StepsCase{"a chain, in the order the files moved",
-                  {{"2", "3"}, {"1", "2"}},
-                  {{"3", "2"}, {"2", "1"}}},
-        StepsCase{
-            "a swap through temporary names",
-            {{"a", ".tobrelk-0"}, {"b", ".tobrelk-1"}, {".tobrelk-0", "b"}, {".tobrelk-1", "a"}},
-            {{"b", "a"}, {"a", "b"}}},
-        StepsCase{
-            "a file put back under its own name", {{"1", ".tobrelk-0"}, {".tobrelk-0", "1"}}, {}},
-        StepsCase{
-            "a file left under a temporary name", {{"a", ".tobrelk-0"}}, {{".tobrelk-0", "a"}}}),
-    testing::NamedByPrintTo());
+INSTANTIATE_TEST_SUITE_P(Runs, UndoRenamesTest,
+                         ::testing::Values(StepsCase{"nothing renamed", {{"a", "b"}}, {}, {}},
+                                           StepsCase{"a chain, in the order the files moved",
+                                                     {{"1", "2"}, {"2", "3"}},
+                                                     {{1, StepKind::Forward, 0},
+                                                      {0, StepKind::Forward, 0}},
+                                                     {{"3", "2"}, {"2", "1"}}},
+                                           StepsCase{"a swap through a temporary name",
+                                                     {{"a", "b"}, {"b", "a"}},
+                                                     {{0, StepKind::Aside, 3},
+                                                      {1, StepKind::Forward, 0},
+                                                      {0, StepKind::OnFromAside, 3}},
+                                                     {{"b", "a"}, {"a", "b"}}},
+                                           StepsCase{"files sent back where a circle failed",
+                                                     {{"1", "2"}, {"2", "3"}, {"3", "1"}},
+                                                     {{0, StepKind::Aside, 0},
+                                                      {2, StepKind::Forward, 0},
+                                                      {2, StepKind::Back, 0},
+                                                      {0, StepKind::BackFromAside, 0}},
+                                                     {}},
+                                           StepsCase{"a file left under a temporary name",
+                                                     {{"a", "b"}, {"b", "a"}},
+                                                     {{0, StepKind::Aside, 0}},
+                                                     {{".tobrelk-0", "a"}}}),
+                         testing::NamedByPrintTo());
 
 struct RoundTrip {
     const char* title;
@@ -82,7 +92,7 @@ TEST_P(UndoRoundTripTest, PutsEveryFileBackUnderItsOldName) {
     ASSERT_NE(directory.contents(), roundTrip.before);
 
     platform::PosixFileSystem undoing;
-    const Renames undo = undoRenames(run.performed);
+    const Renames undo = undoBatch(roundTrip.run, run.performed).renames;
     const BatchResult result = renameBatch(undoing, undo);
     EXPECT_EQ(directory.contents(), roundTrip.before);
     for (const Outcome& outcome : result.outcomes) EXPECT_EQ(outcome.status, Status::Done);
