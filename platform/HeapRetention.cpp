@@ -1,17 +1,29 @@
 #include "HeapRetention.h"
 
+#include <cstddef>
+
 #include <malloc.h>
 
 namespace tobrelk::platform {
+namespace {
+
+// Blocks up to this size (the allocator's most) come from the heap rather than from maps of
+// their own.
+constexpr int kLargestHeapBlock = 32 << 20;
+// Free heap kept for the next batch.
+constexpr std::size_t kFreeHeapKept = 64 << 20;
+
+}  // namespace
 
 void keepFreedMemoryForReuse() {
-    // A preview or a run of 100 000 names frees some 30 MB at once; blocks up to 32 MB (the
-    // allocator's most) come from the heap rather than from maps of their own, and up to
-    // 64 MB of free heap stays with the program. Beyond that the memory goes back as before.
-    constexpr int kLargestHeapBlock = 32 << 20;
-    constexpr int kFreeHeapKept = 64 << 20;
+    // A preview or a run of 100 000 names frees some 30 MB at once. Beyond what is kept the
+    // memory goes back as before.
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
-    mallopt(M_TRIM_THRESHOLD, kFreeHeapKept);
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(kFreeHeapKept));
+}
+
+void returnFreedMemoryBeyondKept() {
+    if (mallinfo2().fordblks > kFreeHeapKept) malloc_trim(kFreeHeapKept);
 }
 
 }  // namespace tobrelk::platform

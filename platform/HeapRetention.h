@@ -7,4 +7,9 @@ namespace tobrelk::platform {
 // work itself. Call once, before the first window.
 void keepFreedMemoryForReuse();
 
+// Hands the heap's free memory back to the system once there is more of it than
+// keepFreedMemoryForReuse keeps. The allocator trims only the top of its heap by itself, and a
+// run of a million files frees tables of tens of MB below those it still holds.
+void returnFreedMemoryBeyondKept();
+
 }  // namespace tobrelk::platform

@@ -251,11 +251,20 @@ class JournalReader {
 }  // namespace
 
 std::string formatJournal(const RunJournal& journal) {
+    return formatJournal(journal, journal.steps.size(),
+                         [&journal](std::size_t i) { return journal.steps[i]; });
+}
+
+std::string formatJournal(const RunJournal& journal, std::size_t count,
+                          const JournalStepAt& stepAt) {
     std::size_t names = journal.directory.size();
-    for (const JournalStep& step : journal.steps) names += step.from.size() + step.to.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const JournalStep step = stepAt(i);
+        names += step.from.size() + step.to.size();
+    }
     for (const JournalFailure& failure : journal.failures)
         names += failure.from.size() + failure.to.size();
-    const std::size_t entries = journal.steps.size() + journal.failures.size();
+    const std::size_t entries = count + journal.failures.size();
     std::string text;
     // Names are mostly printable; one that is not makes the string grow once or twice.
     text.reserve(256 + names + entries * 32);
@@ -274,9 +283,11 @@ std::string formatJournal(const RunJournal& journal) {
     text += journal.kind == RunKind::Numbering ? "kind numbering\n" : "kind text\n";
     appendLine(text, "start-before", journal.startBefore);
     appendLine(text, "start-after", journal.startAfter);
-    appendLine(text, "steps", journal.steps.size());
-    for (const JournalStep& step : journal.steps)
+    appendLine(text, "steps", count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const JournalStep step = stepAt(i);
         appendEntry(text, "step", step.inode, step.from, step.to);
+    }
     appendLine(text, "failures", journal.failures.size());
     for (const JournalFailure& failure : journal.failures)
         appendEntry(text, "failure", failure.error, failure.from, failure.to);

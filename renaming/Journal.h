@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +53,14 @@ struct RunJournal {
 
 // The journal as bytes: a line-based text whose names keep their exact bytes.
 std::string formatJournal(const RunJournal& journal);
+
+// Makes step `i` of a journal whose steps are not held as such.
+using JournalStepAt = std::function<JournalStep(std::size_t i)>;
+
+// As formatJournal, with the `count` steps `stepAt` makes in place of the journal's own, so that
+// a run of a million files is written without a copy of all its steps.
+std::string formatJournal(const RunJournal& journal, std::size_t count,
+                          const JournalStepAt& stepAt);
 
 // The bytes every finished journal starts with, and no unfinished one. A journal file is only
 // ever replaced whole, so its start tells which it is without reading a million lines.

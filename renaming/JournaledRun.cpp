@@ -7,6 +7,7 @@
 #include "NameTable.h"
 #include "RunPreview.h"
 #include "Undo.h"
+#include "platform/HeapRetention.h"
 #include "platform/Translation.h"
 
 namespace tobrelk::renaming {
@@ -32,35 +33,32 @@ std::vector<std::uint64_t> inodesOfRenames(const std::vector<Rename>& renames,
     return inodes;
 }
 
-// The renames in the order the batch will make them, each with the inode of the file it moves:
-// the file its entry names.
-std::vector<JournalStep> plannedSteps(const std::vector<Rename>& renames,
-                                      const std::vector<BatchStep>& performed,
-                                      const std::vector<std::uint64_t>& inodes) {
-    std::vector<JournalStep> steps;
-    steps.reserve(performed.size());
-    for (const BatchStep& step : performed) {
-        Rename names = stepRename(renames, step);
-        steps.push_back({std::move(names.from), std::move(names.to), inodes[step.entry]});
-    }
-    return steps;
+// The journal of `run` before its first rename: every step its batch will make, in order,
+// each with the inode of the file its entry names.
+std::string plannedJournal(const PlannedRun& run, const DirectoryIdentity& identity,
+                           const std::vector<BatchStep>& steps,
+                           const std::vector<std::uint64_t>& inodes) {
+    return formatJournal(
+        {false, run.directory, identity, run.kind, run.startBefore, run.startBefore, {}, {}},
+        steps.size(), [&](std::size_t i) {
+            Rename names = stepRename(run.renames, steps[i]);
+            return JournalStep{std::move(names.from), std::move(names.to), inodes[steps[i].entry]};
+        });
 }
 
-RunJournal finishedJournal(const PerformedRun& run, const std::vector<Rename>& renames,
-                           const std::vector<Outcome>& outcomes) {
+// The journal of `run` and its undo, finished: its steps give the files their old names back.
+std::string finishedJournal(const PerformedRun& run, const std::vector<Rename>& renames,
+                            const std::vector<Outcome>& outcomes) {
     RunJournal journal{
         true, run.directory, run.identity, run.kind, run.startBefore, run.startAfter, {}, {}};
-    journal.steps.reserve(run.undoRenames.size());
-    for (std::size_t i = 0; i < run.undoRenames.size(); ++i) {
-        journal.steps.push_back(
-            {run.undoRenames[i].from, run.undoRenames[i].to, undoInode(run, i)});
-    }
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         if (outcomes[i].status == Status::Failed && outcomes[i].error > 0) {
             journal.failures.push_back({renames[i].from, renames[i].to, outcomes[i].error});
         }
     }
-    return journal;
+    return formatJournal(journal, run.undoRenames.size(), [&run](std::size_t i) {
+        return JournalStep{run.undoRenames[i].from, run.undoRenames[i].to, undoInode(run, i)};
+    });
 }
 
 // Thrown where a run's path now leads to another directory than the one it renamed in.
@@ -121,23 +119,20 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
     std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
     if (!goOn()) return stoppedBeforeRenaming(run);
     const std::vector<std::uint64_t> inodes = inodesOfRenames(run.renames, listing);
-    RunJournal plan{
-        false,
-        run.directory,
-        identity,
-        run.kind,
-        run.startBefore,
-        run.startBefore,
-        plannedSteps(run.renames,
-                     predictBatch(run.renames, [&listing] { return std::move(listing); }).performed,
-                     inodes),
-        {}};
+    std::string plan = plannedJournal(
+        run, identity,
+        predictBatch(run.renames, [&listing] { return std::move(listing); }).performed, inodes);
     if (!goOn()) return stoppedBeforeRenaming(run);
     const std::string name = platform::JournalFiles::newName();
-    const auto held = journals_.writeHeld(name, formatJournal(plan));
-    plan = {};
+    const auto held = journals_.writeHeld(name, plan);
+    std::string().swap(plan);
+    // The tables of the prediction are done with; a million files' worth would otherwise stay
+    // resident beside the batch's own.
+    platform::returnFreedMemoryBeyondKept();
 
     JournaledResult result{renameBatch(fileSystem_, run.renames, betweenSteps), {}, {}};
+    // As for the batch's own tables.
+    platform::returnFreedMemoryBeyondKept();
     result.performed = performedRun(run, result.batch, inodes);
     // What takes the steps back is kept instead.
     result.batch.performed = {};
@@ -256,7 +251,7 @@ void JournaledRuns::keepAsLastRun(const PerformedRun& run, const std::vector<Ren
         journals_.remove(run.journal);
         return;
     }
-    journals_.write(run.journal, formatJournal(finishedJournal(run, renames, outcomes)));
+    journals_.write(run.journal, finishedJournal(run, renames, outcomes));
     // The run before is done with; unfinished journals stay for the next start to take up.
     const std::string_view finished = finishedJournalStart();
     for (const std::string& name : journals_.names()) {
