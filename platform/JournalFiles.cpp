@@ -118,11 +118,15 @@ HeldJournal::~HeldJournal() {
 JournalFiles::JournalFiles(std::string directory) : directory_(std::move(directory)) {}
 
 void JournalFiles::write(const std::string& name, std::string_view bytes) const {
+    write(name, [bytes](const BytesSink& sink) { sink(bytes); });
+}
+
+void JournalFiles::write(const std::string& name, const BytesSource& bytes) const {
     writeHeld(name, bytes);
 }
 
 std::unique_ptr<HeldJournal> JournalFiles::writeHeld(const std::string& name,
-                                                     std::string_view bytes) const {
+                                                     const BytesSource& bytes) const {
     makeDirectories(directory_);
     const std::string path = directory_ + '/' + name;
     const std::string temporary = path + kTemporarySuffix;
@@ -131,7 +135,8 @@ std::unique_ptr<HeldJournal> JournalFiles::writeHeld(const std::string& name,
     try {
         // Locked before it has its name, so no other instance ever sees it unlocked.
         if (flock(file.get(), LOCK_EX) != 0) failToWrite(temporary, errno);
-        writeAll(file.get(), bytes, temporary);
+        bytes(
+            [&file, &temporary](std::string_view part) { writeAll(file.get(), part, temporary); });
         if (fsync(file.get()) != 0) failToWrite(temporary, errno);
         if (rename(temporary.c_str(), path.c_str()) != 0) failToWrite(path, errno);
     } catch (...) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,12 @@ class HeldJournal {
     int descriptor_;
 };
 
+// Takes the next part of a file's bytes.
+using BytesSink = std::function<void(std::string_view part)>;
+// Hands a file's bytes, in order, part after part to the sink it is given, so that a journal of
+// a million files need not be held whole in memory.
+using BytesSource = std::function<void(const BytesSink& sink)>;
+
 // The journals of runs, each a whole file of one directory: a reader never meets one half
 // written, even after a power cut.
 class JournalFiles {
@@ -36,8 +43,9 @@ class JournalFiles {
     // a temporary file, flushed to disk, renamed into place, the directory flushed. Throws
     // FileSystemError, leaving the journal as it was.
     void write(const std::string& name, std::string_view bytes) const;
+    void write(const std::string& name, const BytesSource& bytes) const;
     // As write, then keeps the new journal locked.
-    std::unique_ptr<HeldJournal> writeHeld(const std::string& name, std::string_view bytes) const;
+    std::unique_ptr<HeldJournal> writeHeld(const std::string& name, const BytesSource& bytes) const;
     // Whether another process holds the journal locked.
     bool heldElsewhere(const std::string& name) const;
 

@@ -251,23 +251,24 @@ class JournalReader {
 }  // namespace
 
 std::string formatJournal(const RunJournal& journal) {
-    return formatJournal(journal, journal.steps.size(),
-                         [&journal](std::size_t i) { return journal.steps[i]; });
+    std::string text;
+    writeJournal(
+        journal, journal.steps.size(), [&journal](std::size_t i) { return journal.steps[i]; },
+        [&text](std::string_view part) { text += part; });
+    return text;
 }
 
-std::string formatJournal(const RunJournal& journal, std::size_t count,
-                          const JournalStepAt& stepAt) {
-    std::size_t names = journal.directory.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const JournalStep step = stepAt(i);
-        names += step.from.size() + step.to.size();
-    }
-    for (const JournalFailure& failure : journal.failures)
-        names += failure.from.size() + failure.to.size();
-    const std::size_t entries = count + journal.failures.size();
+void writeJournal(const RunJournal& journal, std::size_t count, const JournalStepAt& stepAt,
+                  const std::function<void(std::string_view)>& sink) {
+    // Handed on in parts of about this size.
+    constexpr std::size_t kPartBytes = 1 << 20;
     std::string text;
-    // Names are mostly printable; one that is not makes the string grow once or twice.
-    text.reserve(256 + names + entries * 32);
+    text.reserve(kPartBytes + 4096);
+    const auto handOnFull = [&] {
+        if (text.size() < kPartBytes) return;
+        sink(text);
+        text.clear();
+    };
     if (journal.finished) {
         text += finishedStart;
     } else {
@@ -287,12 +288,15 @@ std::string formatJournal(const RunJournal& journal, std::size_t count,
     for (std::size_t i = 0; i < count; ++i) {
         const JournalStep step = stepAt(i);
         appendEntry(text, "step", step.inode, step.from, step.to);
+        handOnFull();
     }
     appendLine(text, "failures", journal.failures.size());
-    for (const JournalFailure& failure : journal.failures)
+    for (const JournalFailure& failure : journal.failures) {
         appendEntry(text, "failure", failure.error, failure.from, failure.to);
+        handOnFull();
+    }
     text += "end\n";
-    return text;
+    sink(text);
 }
 
 std::string_view finishedJournalStart() {

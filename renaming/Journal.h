@@ -57,10 +57,11 @@ std::string formatJournal(const RunJournal& journal);
 // Makes step `i` of a journal whose steps are not held as such.
 using JournalStepAt = std::function<JournalStep(std::size_t i)>;
 
-// As formatJournal, with the `count` steps `stepAt` makes in place of the journal's own, so that
-// a run of a million files is written without a copy of all its steps.
-std::string formatJournal(const RunJournal& journal, std::size_t count,
-                          const JournalStepAt& stepAt);
+// The same bytes, handed to `sink` in parts, with the `count` steps `stepAt` makes in place of
+// the journal's own: a run of a million files is written without a copy of its steps or its
+// whole text.
+void writeJournal(const RunJournal& journal, std::size_t count, const JournalStepAt& stepAt,
+                  const std::function<void(std::string_view)>& sink);
 
 // The bytes every finished journal starts with, and no unfinished one. A journal file is only
 // ever replaced whole, so its start tells which it is without reading a million lines.

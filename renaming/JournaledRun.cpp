@@ -35,20 +35,25 @@ std::vector<std::uint64_t> inodesOfRenames(const std::vector<Rename>& renames,
 
 // The journal of `run` before its first rename: every step its batch will make, in order,
 // each with the inode of the file its entry names.
-std::string plannedJournal(const PlannedRun& run, const DirectoryIdentity& identity,
-                           const std::vector<BatchStep>& steps,
-                           const std::vector<std::uint64_t>& inodes) {
-    return formatJournal(
-        {false, run.directory, identity, run.kind, run.startBefore, run.startBefore, {}, {}},
-        steps.size(), [&](std::size_t i) {
-            Rename names = stepRename(run.renames, steps[i]);
-            return JournalStep{std::move(names.from), std::move(names.to), inodes[steps[i].entry]};
-        });
+platform::BytesSource plannedJournal(const PlannedRun& run, const DirectoryIdentity& identity,
+                                     const std::vector<BatchStep>& steps,
+                                     const std::vector<std::uint64_t>& inodes) {
+    return [&run, identity, &steps, &inodes](const platform::BytesSink& sink) {
+        writeJournal(
+            {false, run.directory, identity, run.kind, run.startBefore, run.startBefore, {}, {}},
+            steps.size(),
+            [&](std::size_t i) {
+                Rename names = stepRename(run.renames, steps[i]);
+                return JournalStep{std::move(names.from), std::move(names.to),
+                                   inodes[steps[i].entry]};
+            },
+            sink);
+    };
 }
 
 // The journal of `run` and its undo, finished: its steps give the files their old names back.
-std::string finishedJournal(const PerformedRun& run, const std::vector<Rename>& renames,
-                            const std::vector<Outcome>& outcomes) {
+platform::BytesSource finishedJournal(const PerformedRun& run, const std::vector<Rename>& renames,
+                                      const std::vector<Outcome>& outcomes) {
     RunJournal journal{
         true, run.directory, run.identity, run.kind, run.startBefore, run.startAfter, {}, {}};
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
@@ -56,9 +61,15 @@ std::string finishedJournal(const PerformedRun& run, const std::vector<Rename>& 
             journal.failures.push_back({renames[i].from, renames[i].to, outcomes[i].error});
         }
     }
-    return formatJournal(journal, run.undoRenames.size(), [&run](std::size_t i) {
-        return JournalStep{run.undoRenames[i].from, run.undoRenames[i].to, undoInode(run, i)};
-    });
+    return [&run, journal = std::move(journal)](const platform::BytesSink& sink) {
+        writeJournal(
+            journal, run.undoRenames.size(),
+            [&run](std::size_t i) {
+                return JournalStep{run.undoRenames[i].from, run.undoRenames[i].to,
+                                   undoInode(run, i)};
+            },
+            sink);
+    };
 }
 
 // Thrown where a run's path now leads to another directory than the one it renamed in.
@@ -119,13 +130,12 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
     std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
     if (!goOn()) return stoppedBeforeRenaming(run);
     const std::vector<std::uint64_t> inodes = inodesOfRenames(run.renames, listing);
-    std::string plan = plannedJournal(
-        run, identity,
-        predictBatch(run.renames, [&listing] { return std::move(listing); }).performed, inodes);
+    std::vector<BatchStep> steps =
+        predictBatch(run.renames, [&listing] { return std::move(listing); }).performed;
     if (!goOn()) return stoppedBeforeRenaming(run);
     const std::string name = platform::JournalFiles::newName();
-    const auto held = journals_.writeHeld(name, plan);
-    std::string().swap(plan);
+    const auto held = journals_.writeHeld(name, plannedJournal(run, identity, steps, inodes));
+    std::vector<BatchStep>().swap(steps);
     // The tables of the prediction are done with; a million files' worth would otherwise stay
     // resident beside the batch's own.
     platform::returnFreedMemoryBeyondKept();
