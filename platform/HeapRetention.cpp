@@ -23,7 +23,7 @@ void keepFreedMemoryForReuse() {
 }
 
 void returnFreedMemoryBeyondKept() {
-    if (mallinfo2().fordblks > kFreeHeapKept) malloc_trim(kFreeHeapKept);
+    if (mallinfo2().fordblks > kFreeHeapKept) malloc_trim(0);
 }
 
 }  // namespace tobrelk::platform

@@ -153,6 +153,8 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
     } catch (const platform::FileSystemError& error) {
         result.journalProblem = error.what();
     }
+    // The window reads the directory again next.
+    platform::returnFreedMemoryBeyondKept();
     return result;
 }
 
