@@ -1,7 +1,6 @@
 #include "BatchPlan.h"
 
 #include "BareName.h"
-#include "NameTable.h"
 
 namespace tobrelk::renaming {
 namespace {
@@ -14,9 +13,13 @@ int namesError(const Rename& entry) {
 }  // namespace
 
 BatchPlan planBatch(const std::vector<Rename>& entries) {
+    NameTable newNames(entries.size());
+    return planBatch(entries, newNames);
+}
+
+BatchPlan planBatch(const std::vector<Rename>& entries, NameTable& newNames) {
     BatchPlan plan;
     plan.outcomes.resize(entries.size());
-    NameTable claimed(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Rename& entry = entries[i];
         Outcome& outcome = plan.outcomes[i];
@@ -24,7 +27,7 @@ BatchPlan planBatch(const std::vector<Rename>& entries) {
             outcome = {Status::Failed, error, {}};
         } else if (entry.from == entry.to) {
             outcome.status = Status::Done;
-        } else if (!claimed.insert(entry.to).second) {
+        } else if (!newNames.insert(entry.to).second) {
             outcome.status = Status::NameTakenInBatch;
         } else {
             plan.moves.push_back(i);

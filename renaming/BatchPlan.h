@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "NameTable.h"
 #include "Rename.h"
 
 namespace tobrelk::renaming {
@@ -37,5 +38,8 @@ struct BatchPlan {
 // Refuses the entries whose names are not bare names, settles those whose name does not
 // change, and lets only the first of several entries take one new name.
 BatchPlan planBatch(const std::vector<Rename>& entries);
+// The same, the new names of the moves numbered in `newNames`, a table the caller goes on
+// with rather than a second one.
+BatchPlan planBatch(const std::vector<Rename>& entries, NameTable& newNames);
 
 }  // namespace tobrelk::renaming

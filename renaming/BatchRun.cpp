@@ -58,13 +58,15 @@ class BatchRun {
           entries_(entries),
           nameIds_(2 * entries.size()),
           moves_(entries.size()) {
-        BatchPlan plan = planBatch(entries);
+        // The plan numbers the moves' new names in the batch's own table.
+        BatchPlan plan = planBatch(entries, nameIds_);
         result_.outcomes = std::move(plan.outcomes);
         result_.performed.reserve(plan.moves.size());
         names_.reserve(2 * plan.moves.size());
+        names_.resize(nameIds_.size());
         for (const std::size_t i : plan.moves) {
             moves_[i].source = nameId(entries[i].from);
-            moves_[i].target = nameId(entries[i].to);
+            moves_[i].target = indexOf(nameIds_.find(entries[i].to));
         }
         std::vector<Index> lastWaiting(names_.size(), kNone);
         for (const std::size_t i : plan.moves) {
