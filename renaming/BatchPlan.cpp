@@ -1,6 +1,7 @@
 #include "BatchPlan.h"
 
 #include "BareName.h"
+#include "TemporaryName.h"
 
 namespace tobrelk::renaming {
 namespace {
@@ -11,6 +12,16 @@ int namesError(const Rename& entry) {
 }
 
 }  // namespace
+
+LeftAs LeftAs::temporary(std::uint32_t number) {
+    LeftAs left;
+    left.numberAfter_ = number + 1;
+    return left;
+}
+
+platform::FileName LeftAs::name() const {
+    return empty() ? platform::FileName() : temporaryName(numberAfter_ - 1);
+}
 
 BatchPlan planBatch(const std::vector<Rename>& entries) {
     NameTable newNames(entries.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "NameTable.h"
@@ -8,7 +9,7 @@
 namespace tobrelk::renaming {
 
 // What became of one entry of a batch.
-enum class Status {
+enum class Status : std::uint8_t {
     // The file has its new name (or had it already).
     Done,
     // The file system or the name check refused: `error` holds the errno.
@@ -19,12 +20,29 @@ enum class Status {
     NotAttempted,
 };
 
+// The temporary name a file was left under, if any. Kept as its number: a batch of a million
+// entries holds an outcome for each, and hardly any has one.
+class LeftAs {
+  public:
+    LeftAs() = default;
+    static LeftAs temporary(std::uint32_t number);
+
+    bool empty() const { return numberAfter_ == 0; }
+    // Empty for none.
+    platform::FileName name() const;
+    bool operator==(const LeftAs&) const = default;
+
+  private:
+    // The number plus one; 0 for none.
+    std::uint32_t numberAfter_ = 0;
+};
+
 struct Outcome {
     Status status = Status::NotAttempted;
     int error = 0;
     // Set when the file could be neither given its new name nor put back under its old one:
     // the name it now has.
-    platform::FileName leftAs;
+    LeftAs leftAs;
 };
 
 // The entries settled before any file is touched, and those that move.

@@ -243,11 +243,11 @@ class BatchRun {
     // the failure `error` or, with 0, to wait again. Should even that fail, the entry says
     // which name the file kept.
     void putBack(std::size_t i, std::uint32_t aside, int error) {
-        FileName temporary = temporaryName(aside);
+        const FileName temporary = temporaryName(aside);
         if (const int backError =
                 rename(temporary, entries_[i].from, {indexOf(i), StepKind::BackFromAside, aside})) {
-            settleDeparted(i,
-                           {Status::Failed, error != 0 ? error : backError, std::move(temporary)});
+            settleDeparted(
+                i, {Status::Failed, error != 0 ? error : backError, LeftAs::temporary(aside)});
         } else if (error != 0) {
             settle(i, {Status::Failed, error, {}});
         }
@@ -267,10 +267,6 @@ class BatchRun {
 };
 
 }  // namespace
-
-FileName temporaryName(std::uint32_t number) {
-    return kTemporaryNamePrefix + std::to_string(number);
-}
 
 Rename stepRename(const std::vector<Rename>& entries, const BatchStep& step) {
     const Rename& entry = entries[step.entry];

@@ -6,13 +6,10 @@
 
 #include "BatchPlan.h"
 #include "Rename.h"
+#include "TemporaryName.h"
 #include "platform/FileSystem.h"
 
 namespace tobrelk::renaming {
-
-// What the name of a file stepping aside starts with. Hidden, so that a file left under such a
-// name after a crash stays out of the lists.
-inline constexpr char kTemporaryNamePrefix[] = ".tobrelk-";
 
 // Which two names of its entry a step of a batch moves the entry's file between.
 enum class StepKind : std::uint8_t {
@@ -44,9 +41,6 @@ struct BatchResult {
     // Every rename the file system carried out, in order, temporary names included.
     std::vector<BatchStep> performed;
 };
-
-// The temporary name numbered `number`.
-platform::FileName temporaryName(std::uint32_t number);
 
 // The names `step` of a batch over `entries` moved its file from and to.
 Rename stepRename(const std::vector<Rename>& entries, const BatchStep& step);

@@ -17,7 +17,7 @@ std::string reason(const Outcome& outcome, std::size_t nameCharacters) {
     if (!outcome.leftAs.empty()) {
         text += platform::fillIn(
             platform::translate("FailureReport", " ; il porte maintenant le nom %1"),
-            {quoted(outcome.leftAs, nameCharacters)});
+            {quoted(outcome.leftAs.name(), nameCharacters)});
     }
     return text;
 }

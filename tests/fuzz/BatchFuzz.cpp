@@ -148,7 +148,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (outcome.status == Status::Done && from != to) || !outcome.leftAs.empty();
         if ((outcome.status == Status::Failed) != (outcome.error != 0)) std::abort();
         if (outcome.status == Status::NotAttempted && !stopped) std::abort();
-        if (moved && !whereNow.emplace(from, outcome.leftAs.empty() ? to : outcome.leftAs).second) {
+        if (moved &&
+            !whereNow.emplace(from, outcome.leftAs.empty() ? to : outcome.leftAs.name()).second) {
             std::abort();
         }
         if (fileSystem.failures <= 1 && fileSystem.intruders.empty() && !outcome.leftAs.empty()) {

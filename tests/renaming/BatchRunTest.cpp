@@ -35,7 +35,7 @@ std::string describe(const Outcome& outcome) {
                        : outcome.error == EINVAL ? "EINVAL"
                        : outcome.error == EACCES ? "EACCES"
                                                  : std::to_string(outcome.error);
-    if (!outcome.leftAs.empty()) text += " left as " + outcome.leftAs;
+    if (!outcome.leftAs.empty()) text += " left as " + outcome.leftAs.name();
     return text;
 }
 

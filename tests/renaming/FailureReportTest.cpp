@@ -30,7 +30,7 @@ TEST(FailureReport, ListsEachFileTriedWithItsNewNameAndReason) {
                       {kDone,
                        {Status::NameTakenInBatch, 0, {}},
                        {Status::Failed, EINVAL, {}},
-                       {Status::Failed, EACCES, ".tobrelk-3"},
+                       {Status::Failed, EACCES, LeftAs::temporary(3)},
                        {Status::NotAttempted, 0, {}}}),
               "3 fichiers n'ont pas été renommés :\n"
               "« b » → « x » : nom en double\n"
@@ -61,27 +61,21 @@ TEST(FailureReport, ShortensLongNamesInTheSummaryOnly) {
     const std::string shortened = std::string(20, 'a') + "…" + std::string(14, 'b') + "z.jpg";
     const FailureReport report =
         failureReport({{"a.jpg", longName}, {longName, "b.jpg"}},
-                      {{Status::Failed, ENAMETOOLONG, {}}, {Status::Failed, EACCES, longName}});
+                      {{Status::Failed, ENAMETOOLONG, {}}, {Status::Failed, EACCES, {}}});
     EXPECT_EQ(report.summary,
               "2 fichiers n'ont pas été renommés :\n"
               "« a.jpg » → « " +
                   shortened +
                   " » : nom refusé\n"
                   "« " +
-                  shortened +
-                  " » → « b.jpg » : accès refusé ; il porte "
-                  "maintenant le nom « " +
-                  shortened + " »");
+                  shortened + " » → « b.jpg » : accès refusé");
     EXPECT_EQ(report.details,
               "2 fichiers n'ont pas été renommés :\n"
               "« a.jpg » → « " +
                   longName +
                   " » : nom refusé\n"
                   "« " +
-                  longName +
-                  " » → « b.jpg » : accès refusé ; il porte "
-                  "maintenant le nom « " +
-                  longName + " »");
+                  longName + " » → « b.jpg » : accès refusé");
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST(HiddenNames, LeavesOutFilesNotRenamedAndNamesHiddenBefore) {
                                 {{Status::Failed, EEXIST, {}},
                                  {Status::NameTakenInBatch, 0, {}},
                                  {Status::NotAttempted, 0, {}},
-                                 {Status::Failed, EACCES, ".tobrelk-1"},
+                                 {Status::Failed, EACCES, LeftAs::temporary(1)},
                                  kDone,
                                  kDone}),
               "");
