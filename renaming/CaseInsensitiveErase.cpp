@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include <QChar>
 #include <QLocale>
 #include <QString>
+#include <QStringView>
 
 namespace tobrelk::renaming {
 namespace {
@@ -70,7 +72,9 @@ UpperForm upperForm(std::string_view text, const QLocale& locale) {
             ++at;
             continue;
         }
-        for (const char32_t symbol : locale.toUpper(QString::fromUcs4(&codePoint, 1)).toUcs4()) {
+        // One character: QString::fromUcs4 would drop a U+FEFF as a byte-order mark.
+        const QString character = QStringView(QChar::fromUcs4(codePoint)).toString();
+        for (const char32_t symbol : locale.toUpper(character).toUcs4()) {
             form.symbols.push_back(symbol);
         }
         at += length;

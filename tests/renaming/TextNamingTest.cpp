@@ -64,6 +64,12 @@ TEST(TextName, PlacesOrErasesTheText) {
          "\xe2\x82"},
         {kErase, "\xc0\xa0", "x\xc0\xa0y", "xy"},
         {kErase, " ", "x\xc0\xa0y", "x\xc0\xa0y"},
+        // U+FEFF inside a name is a character like any other, not a byte-order mark.
+        {kErase, "\xef\xbb\xbf",
+         "a\xef\xbb\xbf"
+         "b",
+         "ab"},
+        {kErase, "\xff\xef\xbb\xbf", "\xff\xef\xbb\xbf", ""},
     };
     for (const auto& [placement, text, name, expected] : cases) {
         EXPECT_EQ(textName(placement, text, name), expected)
