@@ -259,7 +259,7 @@ std::string formatJournal(const RunJournal& journal) {
 }
 
 void writeJournal(const RunJournal& journal, std::size_t count, const JournalStepAt& stepAt,
-                  const std::function<void(std::string_view)>& sink) {
+                  const platform::BytesSink& sink) {
     // Handed on in parts of about this size.
     constexpr std::size_t kPartBytes = 1 << 20;
     std::string text;

@@ -11,6 +11,7 @@
 #include "Run.h"
 #include "platform/FileName.h"
 #include "platform/FileSystem.h"
+#include "platform/JournalFiles.h"
 
 namespace tobrelk::renaming {
 
@@ -61,7 +62,7 @@ using JournalStepAt = std::function<JournalStep(std::size_t i)>;
 // the journal's own: a run of a million files is written without a copy of its steps or its
 // whole text.
 void writeJournal(const RunJournal& journal, std::size_t count, const JournalStepAt& stepAt,
-                  const std::function<void(std::string_view)>& sink);
+                  const platform::BytesSink& sink);
 
 // The bytes every finished journal starts with, and no unfinished one. A journal file is only
 // ever replaced whole, so its start tells which it is without reading a million lines.

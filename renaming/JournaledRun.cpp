@@ -20,7 +20,9 @@ constexpr std::size_t kMaximumJournalBytes = std::size_t{1} << 30;
 std::vector<std::uint64_t> inodesOfRenames(const std::vector<Rename>& renames,
                                            const std::vector<platform::DirectoryEntry>& directory) {
     NameTable names(renames.size());
-    for (const Rename& rename : renames) names.insert(rename.from);
+    std::vector<std::size_t> nameOfRename;
+    nameOfRename.reserve(renames.size());
+    for (const Rename& rename : renames) nameOfRename.push_back(names.insert(rename.from).first);
     std::vector<std::uint64_t> inodesByName(names.size());
     for (const auto& entry : directory) {
         if (const std::size_t id = names.find(entry.name); id != NameTable::kNotFound) {
@@ -29,7 +31,7 @@ std::vector<std::uint64_t> inodesOfRenames(const std::vector<Rename>& renames,
     }
     std::vector<std::uint64_t> inodes;
     inodes.reserve(renames.size());
-    for (const Rename& rename : renames) inodes.push_back(inodesByName[names.find(rename.from)]);
+    for (const std::size_t id : nameOfRename) inodes.push_back(inodesByName[id]);
     return inodes;
 }
 
