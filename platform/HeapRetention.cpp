@@ -7,9 +7,10 @@
 namespace tobrelk::platform {
 namespace {
 
-// Blocks up to this size (the allocator's most) come from the heap rather than from maps of
-// their own.
-constexpr int kLargestHeapBlock = 32 << 20;
+// Blocks up to this size come from the heap rather than from maps of their own: every table
+// of a run or a preview of 100 000 names does. The larger tables of a million names go back to
+// the system as soon as they are freed, instead of staying resident under the next phase.
+constexpr int kLargestHeapBlock = 8 << 20;
 // Free heap kept for the next batch.
 constexpr std::size_t kFreeHeapKept = 64 << 20;
 

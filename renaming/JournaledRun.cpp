@@ -4,7 +4,6 @@
 #include <string_view>
 #include <utility>
 
-#include "NameTable.h"
 #include "RunPreview.h"
 #include "Undo.h"
 #include "platform/HeapRetention.h"
@@ -15,25 +14,6 @@ namespace {
 
 // Far above any real journal (a million files take about 60 MB), far below what would hurt.
 constexpr std::size_t kMaximumJournalBytes = std::size_t{1} << 30;
-
-// Per rename, the inode number the listing gives its old name; 0 for a name it does not hold.
-std::vector<std::uint64_t> inodesOfRenames(const std::vector<Rename>& renames,
-                                           const std::vector<platform::DirectoryEntry>& directory) {
-    NameTable names(renames.size());
-    std::vector<std::size_t> nameOfRename;
-    nameOfRename.reserve(renames.size());
-    for (const Rename& rename : renames) nameOfRename.push_back(names.insert(rename.from).first);
-    std::vector<std::uint64_t> inodesByName(names.size());
-    for (const auto& entry : directory) {
-        if (const std::size_t id = names.find(entry.name); id != NameTable::kNotFound) {
-            inodesByName[id] = entry.inode;
-        }
-    }
-    std::vector<std::uint64_t> inodes;
-    inodes.reserve(renames.size());
-    for (const std::size_t id : nameOfRename) inodes.push_back(inodesByName[id]);
-    return inodes;
-}
 
 // The journal of `run` before its first rename: every step its batch will make, in order,
 // each with the inode of the file its entry names.
@@ -129,12 +109,12 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
         return !betweenSteps || betweenSteps(0, run.renames.size());
     };
     const DirectoryIdentity identity = fileSystem_.directoryIdentity(".");
-    std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
+    PredictedBatch predicted =
+        predictBatch(run.renames, [this] { return fileSystem_.listEntries("."); });
     if (!goOn()) return stoppedBeforeRenaming(run);
-    const std::vector<std::uint64_t> inodes = inodesOfRenames(run.renames, listing);
-    std::vector<BatchStep> steps =
-        predictBatch(run.renames, [&listing] { return std::move(listing); }).performed;
-    if (!goOn()) return stoppedBeforeRenaming(run);
+    const std::vector<std::uint64_t> inodes = std::move(predicted.inodes);
+    std::vector<BatchStep> steps = std::move(predicted.batch.performed);
+    predicted = {};
     const std::string name = platform::JournalFiles::newName();
     const auto held = journals_.writeHeld(name, plannedJournal(run, identity, steps, inodes));
     std::vector<BatchStep>().swap(steps);

@@ -46,15 +46,19 @@ class NamesInMemory {
 
 // What one listing says of the renames: for each, the entry it moves when it can move freely
 // (its file is a regular file there and nothing there holds its new name), kNotFound
-// otherwise.
+// otherwise; and when asked for, the inode number of its file.
 struct Listing {
     std::vector<platform::DirectoryEntry> entries;
-    std::vector<std::size_t> freeSources;
+    std::vector<std::uint32_t> freeSources;
+    std::vector<std::uint64_t> inodes;
 };
 
+constexpr std::uint32_t kNoSource = UINT32_MAX;
+
 Listing readListing(const std::vector<Rename>& renames,
-                    std::vector<platform::DirectoryEntry> entries) {
-    Listing listing{std::move(entries), std::vector<std::size_t>(renames.size(), kNotFound)};
+                    std::vector<platform::DirectoryEntry> entries, bool withInodes) {
+    Listing listing{std::move(entries), std::vector<std::uint32_t>(renames.size(), kNoSource),
+                    std::vector<std::uint64_t>(withInodes ? renames.size() : 0)};
     if (listing.entries.size() > DirectoryIndex::kMaxEntries) return listing;
     // Looked up in pairs: each rename's new name, then its file.
     const DirectoryIndex index(listing.entries);
@@ -67,9 +71,12 @@ Listing readListing(const std::vector<Rename>& renames,
         [&](std::size_t k, std::size_t found) {
             if (k % 2 == 0) {
                 target = found;
-            } else if (target == kNotFound && found != kNotFound &&
-                       listing.entries[found].kind == PathKind::RegularFile) {
-                listing.freeSources[k / 2] = found;
+                return;
+            }
+            if (found == kNotFound) return;
+            if (withInodes) listing.inodes[k / 2] = listing.entries[found].inode;
+            if (target == kNotFound && listing.entries[found].kind == PathKind::RegularFile) {
+                listing.freeSources[k / 2] = static_cast<std::uint32_t>(found);
             }
         });
     return listing;
@@ -81,8 +88,8 @@ Listing readListing(const std::vector<Rename>& renames,
 bool movesAreFree(const BatchPlan& plan, const Listing& listing) {
     std::vector<bool> moving(listing.entries.size());
     for (const std::size_t i : plan.moves) {
-        const std::size_t source = listing.freeSources[i];
-        if (source == kNotFound || moving[source]) return false;
+        const std::uint32_t source = listing.freeSources[i];
+        if (source == kNoSource || moving[source]) return false;
         moving[source] = true;
     }
     return true;
@@ -91,18 +98,22 @@ bool movesAreFree(const BatchPlan& plan, const Listing& listing) {
 // The batch `renames` make in the listed directory. The directory is listed and looked up
 // while the batch is planned, the two being of about the same cost. The result is made by
 // `freeMoves` from the plan when the moves meet nothing, by `inMemory` from the names of the
-// directory otherwise.
+// directory otherwise, each given the inode numbers when asked for.
 template <typename FreeMoves, typename InMemory>
 auto predict(const std::vector<Rename>& renames, const ListDirectory& listDirectory,
-             FreeMoves freeMoves, InMemory inMemory) {
-    auto reading = std::async(besidePrediction(renames.size()), [&renames, &listDirectory] {
-        return readListing(renames, listDirectory());
-    });
+             bool withInodes, FreeMoves freeMoves, InMemory inMemory) {
+    auto reading = std::async(besidePrediction(renames.size()),
+                              [&] { return readListing(renames, listDirectory(), withInodes); });
     BatchPlan plan = planBatch(renames);
     Listing listing = reading.get();
-    if (!movesAreFree(plan, listing)) return inMemory(std::move(listing.entries));
+    if (!movesAreFree(plan, listing)) {
+        return inMemory(std::move(listing.entries), std::move(listing.inodes));
+    }
+    // A million entries' listing is done with here; it need not stay beside the result.
+    listing.entries = {};
+    listing.freeSources = {};
     for (const std::size_t i : plan.moves) plan.outcomes[i].status = Status::Done;
-    return freeMoves(std::move(plan));
+    return freeMoves(std::move(plan), std::move(listing.inodes));
 }
 
 // The run's own batch, carried out on the names of the directory held in memory.
@@ -129,19 +140,22 @@ std::launch besidePrediction(std::size_t entries) {
     return entries >= kLongList ? std::launch::async : std::launch::deferred;
 }
 
-BatchResult predictBatch(const std::vector<Rename>& renames, const ListDirectory& listDirectory) {
+PredictedBatch predictBatch(const std::vector<Rename>& renames,
+                            const ListDirectory& listDirectory) {
     return predict(
-        renames, listDirectory,
-        [](BatchPlan plan) {
-            BatchResult batch{std::move(plan.outcomes), {}};
-            batch.performed.reserve(plan.moves.size());
+        renames, listDirectory, true,
+        [](BatchPlan plan, std::vector<std::uint64_t> inodes) {
+            PredictedBatch predicted{{std::move(plan.outcomes), {}}, std::move(inodes)};
+            predicted.batch.performed.reserve(plan.moves.size());
             for (const std::size_t i : plan.moves) {
-                batch.performed.push_back({static_cast<std::uint32_t>(i), StepKind::Forward, 0});
+                predicted.batch.performed.push_back(
+                    {static_cast<std::uint32_t>(i), StepKind::Forward, 0});
             }
-            return batch;
+            return predicted;
         },
-        [&renames](std::vector<platform::DirectoryEntry> directory) {
-            return batchInMemory(renames, std::move(directory));
+        [&renames](std::vector<platform::DirectoryEntry> directory,
+                   std::vector<std::uint64_t> inodes) {
+            return PredictedBatch{batchInMemory(renames, std::move(directory)), std::move(inodes)};
         });
 }
 
@@ -155,8 +169,9 @@ RunPreview previewRun(const PlannedRun& run, std::size_t entries,
     // The renames alone are left out of the batch here: the preview needs only the outcomes.
     RunPreview preview{
         predict(
-            run.renames, listDirectory, [](BatchPlan plan) { return std::move(plan.outcomes); },
-            [&run](std::vector<platform::DirectoryEntry> directory) {
+            run.renames, listDirectory, false,
+            [](BatchPlan plan, std::vector<std::uint64_t>) { return std::move(plan.outcomes); },
+            [&run](std::vector<platform::DirectoryEntry> directory, std::vector<std::uint64_t>) {
                 return batchInMemory(run.renames, std::move(directory)).outcomes;
             }),
         0, 0, 0};

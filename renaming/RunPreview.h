@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <string>
@@ -32,11 +33,18 @@ using ListDirectory = std::function<std::vector<platform::DirectoryEntry>()>;
 // starting a thread would cost more than the work.
 std::launch besidePrediction(std::size_t entries);
 
-// What renameBatch would do to `renames` in the directory as listDirectory finds it: each
-// entry's outcome and every rename in order, temporary names included. Moves that meet
-// nothing, the usual case, are told by the batch's own plan and a look-up each; otherwise the
-// run's own batch is carried out on the names in memory.
-BatchResult predictBatch(const std::vector<Rename>& renames, const ListDirectory& listDirectory);
+// What renameBatch would do, and to which files.
+struct PredictedBatch {
+    // Each entry's outcome and every rename in order, temporary names included.
+    BatchResult batch;
+    // Per entry, the inode number the listing gives its old name; 0 for a name it lacks.
+    std::vector<std::uint64_t> inodes;
+};
+
+// What renameBatch would do to `renames` in the directory as listDirectory finds it. Moves
+// that meet nothing, the usual case, are told by the batch's own plan and a look-up each;
+// otherwise the run's own batch is carried out on the names in memory.
+PredictedBatch predictBatch(const std::vector<Rename>& renames, const ListDirectory& listDirectory);
 
 // Predicts `run` over a list of `entries` entries from `directory`, one listing of the
 // directory taken as it is now.

@@ -97,11 +97,23 @@ TEST_P(PreviewCases, PredictTheRunExactly) {
     EXPECT_EQ(preview.renamed + preview.unchanged + preview.failing, c.entries.size());
 }
 
-// The renames a run makes, temporary names included, are known before it starts, in order.
+// The renames a run makes, temporary names included, are known before it starts, in order,
+// and so is the file each entry moves.
 TEST_P(PreviewCases, PredictTheRunsRenamesInOrder) {
     const PlannedRun run = plannedRun();
-    const BatchResult predicted =
+    const PredictedBatch prediction =
         predictBatch(run.renames, [this] { return fileSystem.listEntries(directory.path()); });
+    std::map<std::string, std::uint64_t> inodes;
+    for (const auto& entry : fileSystem.listEntries(directory.path())) {
+        inodes[entry.name] = entry.inode;
+    }
+    ASSERT_EQ(prediction.inodes.size(), run.renames.size());
+    for (std::size_t i = 0; i < run.renames.size(); ++i) {
+        const auto file = inodes.find(run.renames[i].from);
+        EXPECT_EQ(prediction.inodes[i], file == inodes.end() ? 0 : file->second) << "entry " << i;
+    }
+
+    const BatchResult& predicted = prediction.batch;
     const BatchResult result = renameBatch(fileSystem, run.renames);
     EXPECT_EQ(predicted.performed, result.performed);
     ASSERT_EQ(predicted.outcomes.size(), result.outcomes.size());
@@ -227,8 +239,9 @@ TEST(LongPreview, PredictsTheRunsOfALongListExactly) {
     platform::PosixFileSystem fileSystem;
     for (const std::int32_t start : {10001, 10002}) {
         const PlannedRun run = planNumbering(directory.path(), entries, start);
-        const BatchResult predicted =
-            predictBatch(run.renames, [&] { return fileSystem.listEntries(directory.path()); });
+        const BatchResult predicted = predictBatch(run.renames, [&] {
+                                          return fileSystem.listEntries(directory.path());
+                                      }).batch;
         const BatchResult result = renameBatch(fileSystem, run.renames);
         EXPECT_EQ(predicted.performed, result.performed) << "from " << start;
         for (std::size_t i = 0; i < result.outcomes.size(); ++i) {
