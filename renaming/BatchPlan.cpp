@@ -24,7 +24,7 @@ platform::FileName LeftAs::name() const {
 }
 
 BatchPlan planBatch(const std::vector<Rename>& entries) {
-    NameTable newNames(entries.size());
+    NameTable newNames(entries, entries.size());
     return planBatch(entries, newNames);
 }
 
@@ -38,10 +38,10 @@ BatchPlan planBatch(const std::vector<Rename>& entries, NameTable& newNames) {
             outcome = {Status::Failed, error, {}};
         } else if (entry.from == entry.to) {
             outcome.status = Status::Done;
-        } else if (!newNames.insert(entry.to).second) {
+        } else if (!newNames.insert(NameTable::newName(i)).second) {
             outcome.status = Status::NameTakenInBatch;
         } else {
-            plan.moves.push_back(i);
+            plan.moves.push_back(static_cast<std::uint32_t>(i));
         }
     }
     return plan;

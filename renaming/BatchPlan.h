@@ -50,14 +50,14 @@ struct BatchPlan {
     // One per entry; NotAttempted for the entries that move.
     std::vector<Outcome> outcomes;
     // Indexes of the entries that move, in list order.
-    std::vector<std::size_t> moves;
+    std::vector<std::uint32_t> moves;
 };
 
 // Refuses the entries whose names are not bare names, settles those whose name does not
 // change, and lets only the first of several entries take one new name.
 BatchPlan planBatch(const std::vector<Rename>& entries);
-// The same, the new names of the moves numbered in `newNames`, a table the caller goes on
-// with rather than a second one.
+// The same, the new names of the moves met in `newNames`, a table of `entries` the caller
+// goes on with rather than a second one.
 BatchPlan planBatch(const std::vector<Rename>& entries, NameTable& newNames);
 
 }  // namespace tobrelk::renaming

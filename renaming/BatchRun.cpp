@@ -29,7 +29,7 @@ Index indexOf(std::size_t i) {
     return static_cast<Index>(i);
 }
 
-// A name the batch meets, old or new, by its id.
+// A name the batch meets, old or new, by its key.
 struct Name {
     // The first pending move whose file has this name now.
     Index firstWaiting = kNone;
@@ -39,58 +39,53 @@ struct Name {
     bool inUse() const { return firstWaiting != kNone || taker != kNone; }
 };
 
-// An entry the plan moves: the ids of its names, and its neighbours among the moves waiting
-// under the same old name, in list order.
+// An entry the plan moves: the keys of its names, and its neighbours among the moves waiting
+// under the same old name, in list order. It is pending while it takes its new name.
 struct Move {
     Index source = kNone;
     Index target = kNone;
     Index next = kNone;
     Index previous = kNone;
-    bool pending = false;
 };
 
-// Names are numbered once, so that following a batch of 100 000 files costs array look-ups
+// Names are known by key once, so that following a batch of 100 000 files costs array look-ups
 // rather than a hash of a name at every step.
 class BatchRun {
   public:
     BatchRun(const RenameNoReplace& renameNoReplace, const std::vector<Rename>& entries)
         : renameNoReplace_(renameNoReplace),
           entries_(entries),
-          nameIds_(2 * entries.size()),
+          nameKeys_(entries, NameTable::keysOf(entries.size())),
+          names_(NameTable::keysOf(entries.size())),
           moves_(entries.size()) {
-        // The plan numbers the moves' new names in the batch's own table.
-        BatchPlan plan = planBatch(entries, nameIds_);
+        // The plan meets the moves' new names in the batch's own table.
+        BatchPlan plan = planBatch(entries, nameKeys_);
         result_.outcomes = std::move(plan.outcomes);
         result_.performed.reserve(plan.moves.size());
-        names_.reserve(2 * plan.moves.size());
-        names_.resize(nameIds_.size());
-        for (const std::size_t i : plan.moves) {
-            moves_[i].source = nameId(entries[i].from);
-            moves_[i].target = indexOf(nameIds_.find(entries[i].to));
-        }
-        std::vector<Index> lastWaiting(names_.size(), kNone);
-        for (const std::size_t i : plan.moves) {
+        for (const Index i : plan.moves) {
             Move& move = moves_[i];
-            Index& last = lastWaiting[move.source];
-            if (last == kNone) {
-                names_[move.source].firstWaiting = indexOf(i);
-            } else {
-                moves_[last].next = indexOf(i);
-                move.previous = last;
-            }
-            last = indexOf(i);
-            names_[move.target].taker = indexOf(i);
-            move.pending = true;
+            move.source = nameKeys_.insert(NameTable::oldName(i)).first;
+            // No earlier entry takes a move's new name, so the plan met it first there.
+            move.target = NameTable::newName(i);
+            names_[move.target].taker = i;
+        }
+        // From the last move back, so that the moves waiting under each name queue in list order.
+        for (auto i = plan.moves.rbegin(); i != plan.moves.rend(); ++i) {
+            Move& move = moves_[*i];
+            Name& source = names_[move.source];
+            move.next = source.firstWaiting;
+            if (move.next != kNone) moves_[move.next].previous = *i;
+            source.firstWaiting = *i;
         }
         pendingCount_ = plan.moves.size();
-        for (const std::size_t i : plan.moves) updateReadiness(i);
+        for (const Index i : plan.moves) updateReadiness(i);
     }
 
     BatchResult run(const StepCallback& betweenSteps) {
         while (pendingCount_ > 0) {
             if (betweenSteps && !betweenSteps(entries_.size() - pendingCount_, entries_.size()))
                 break;
-            while (!ready_.empty() && !moves_[ready_.top()].pending) ready_.pop();
+            while (!ready_.empty() && !pending(ready_.top())) ready_.pop();
             if (!ready_.empty()) {
                 moveOne(ready_.top());
             } else {
@@ -101,10 +96,9 @@ class BatchRun {
     }
 
   private:
-    Index nameId(const FileName& name) {
-        const auto [id, added] = nameIds_.insert(name);
-        if (added) names_.emplace_back();
-        return indexOf(id);
+    bool pending(std::size_t i) const {
+        const Move& move = moves_[i];
+        return move.target != kNone && names_[move.target].taker == i;
     }
 
     // A move may go once its file is the first one waiting under its name and no pending
@@ -143,7 +137,6 @@ class BatchRun {
     void settle(std::size_t i, Outcome outcome) {
         result_.outcomes[i] = std::move(outcome);
         Move& move = moves_[i];
-        move.pending = false;
         --pendingCount_;
         names_[move.target].taker = kNone;
         Name& source = names_[move.source];
@@ -174,7 +167,7 @@ class BatchRun {
     // When no move can go, the first pending one waits, through others, on a circle of
     // moves that each wait for the next to free their new name.
     std::vector<std::size_t> findCircle() {
-        while (!moves_[firstPending_].pending) ++firstPending_;
+        while (!pending(firstPending_)) ++firstPending_;
         std::vector<std::size_t> path;
         std::unordered_map<std::size_t, std::size_t> positionInPath;
         std::size_t i = firstPending_;
@@ -228,8 +221,8 @@ class BatchRun {
             const std::uint32_t number = temporaryCount_++;
             const FileName temporary = temporaryName(number);
             // A name the batch still works with, even one of a missing file, is not free.
-            if (const std::size_t id = nameIds_.find(temporary);
-                id != NameTable::kNotFound && names_[id].inUse()) {
+            if (const NameTable::Key key = nameKeys_.find(temporary);
+                key != NameTable::kNotFound && names_[key].inUse()) {
                 continue;
             }
             const int error =
@@ -256,7 +249,7 @@ class BatchRun {
     const RenameNoReplace& renameNoReplace_;
     const std::vector<Rename>& entries_;
     BatchResult result_;
-    NameTable nameIds_;
+    NameTable nameKeys_;
     std::vector<Name> names_;
     // By entry; only the entries the plan moves take part.
     std::vector<Move> moves_;

@@ -16,16 +16,24 @@ std::uint64_t hashOf(std::string_view name) {
     return std::hash<std::string_view>{}(name);
 }
 
-constexpr std::uint64_t kIdBits = 0xffffffff;
+constexpr std::uint64_t kKeyBits = 0xffffffff;
 
-std::uint64_t slotValue(std::uint64_t hash, std::size_t id) {
-    return (hash & ~kIdBits) | (id + 1);
+std::uint64_t slotValue(std::uint64_t hash, NameTable::Key key) {
+    return (hash & ~kKeyBits) | (std::uint64_t{key} + 1);
+}
+
+NameTable::Key keyIn(std::uint64_t slot) {
+    return static_cast<NameTable::Key>((slot & kKeyBits) - 1);
 }
 
 }  // namespace
 
-NameTable::NameTable(std::size_t expected) : slots_(slotsFor(expected), 0) {
-    names_.reserve(expected);
+NameTable::NameTable(const std::vector<Rename>& entries, std::size_t expected)
+    : entries_(entries), slots_(slotsFor(expected), 0) {}
+
+std::string_view NameTable::name(Key key) const {
+    const Rename& entry = entries_[key / 2];
+    return key % 2 == 0 ? entry.from : entry.to;
 }
 
 std::size_t NameTable::slotOf(std::string_view name, std::uint64_t hash) const {
@@ -33,32 +41,35 @@ std::size_t NameTable::slotOf(std::string_view name, std::uint64_t hash) const {
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const std::uint64_t value = slots_[slot];
         if (value == 0) return slot;
-        if ((value & ~kIdBits) == (hash & ~kIdBits) && names_[(value & kIdBits) - 1] == name) {
+        if ((value & ~kKeyBits) == (hash & ~kKeyBits) && this->name(keyIn(value)) == name) {
             return slot;
         }
     }
 }
 
-std::pair<std::size_t, bool> NameTable::insert(std::string_view name) {
-    if (2 * (names_.size() + 1) > slots_.size()) grow(slotsFor(names_.size() + 1));
+std::pair<NameTable::Key, bool> NameTable::insert(Key key) {
+    if (2 * (size_ + 1) > slots_.size()) grow(slotsFor(size_ + 1));
+    const std::string_view name = this->name(key);
     const std::uint64_t hash = hashOf(name);
     std::uint64_t& slot = slots_[slotOf(name, hash)];
-    if (slot != 0) return {(slot & kIdBits) - 1, false};
-    slot = slotValue(hash, names_.size());
-    names_.push_back(name);
-    return {names_.size() - 1, true};
+    if (slot != 0) return {keyIn(slot), false};
+    slot = slotValue(hash, key);
+    ++size_;
+    return {key, true};
 }
 
-std::size_t NameTable::find(std::string_view name) const {
+NameTable::Key NameTable::find(std::string_view name) const {
     const std::uint64_t slot = slots_[slotOf(name, hashOf(name))];
-    return slot == 0 ? kNotFound : (slot & kIdBits) - 1;
+    return slot == 0 ? kNotFound : keyIn(slot);
 }
 
 void NameTable::grow(std::size_t slots) {
-    slots_.assign(slots, 0);
-    for (std::size_t id = 0; id < names_.size(); ++id) {
-        const std::uint64_t hash = hashOf(names_[id]);
-        slots_[slotOf(names_[id], hash)] = slotValue(hash, id);
+    std::vector<std::uint64_t> old(slots, 0);
+    old.swap(slots_);
+    for (const std::uint64_t value : old) {
+        if (value == 0) continue;
+        const std::string_view name = this->name(keyIn(value));
+        slots_[slotOf(name, hashOf(name))] = value;
     }
 }
 

@@ -6,34 +6,46 @@
 #include <utility>
 #include <vector>
 
+#include "Rename.h"
+
 namespace tobrelk::renaming {
 
-// Numbers names from 0 in the order they are first met. The names are views: their strings
-// must outlive the table. Runs look names up several times per file over 100 000 files and
-// more, so the ids sit in one open-addressed array rather than a node per name, which would
-// cost an allocation, a cache miss and some 50 bytes more per name.
+// The names of a batch's entries, old and new, each known by the key of the place where it
+// was first met. Runs look names up several times per file over 100 000 files and more, so
+// the keys sit in one open-addressed array rather than a node per name, and they stand for
+// the names rather than copy or point to them: a million entries' two names then cost the
+// table its slots alone.
 class NameTable {
   public:
-    static constexpr std::size_t kNotFound = static_cast<std::size_t>(-1);
+    using Key = std::uint32_t;
+    static constexpr Key kNotFound = UINT32_MAX;
 
-    // Room for `expected` names before the array grows.
-    explicit NameTable(std::size_t expected = 0);
+    // Where the names of entry `entry` are met.
+    static Key oldName(std::size_t entry) { return static_cast<Key>(2 * entry); }
+    static Key newName(std::size_t entry) { return static_cast<Key>(2 * entry + 1); }
+    // Every key of `entries` entries is below this.
+    static std::size_t keysOf(std::size_t entries) { return 2 * entries; }
 
-    // The id of `name`, and whether it was new and numbered now.
-    std::pair<std::size_t, bool> insert(std::string_view name);
-    // The id of `name`; kNotFound when it was never inserted.
-    std::size_t find(std::string_view name) const;
+    // Room for `expected` names of `entries` before the array grows. `entries` must outlive
+    // the table and hold fewer than 2^31 entries.
+    NameTable(const std::vector<Rename>& entries, std::size_t expected);
 
-    std::size_t size() const { return names_.size(); }
-    std::string_view name(std::size_t id) const { return names_[id]; }
+    // The key of the first place the name at `key` was met, and whether it is `key` itself,
+    // met now for the first time.
+    std::pair<Key, bool> insert(Key key);
+    // The key of the first place `name` was met; kNotFound when it never was.
+    Key find(std::string_view name) const;
+
+    std::string_view name(Key key) const;
 
   private:
     // The slot holding `name`, or the empty slot where it would go.
     std::size_t slotOf(std::string_view name, std::uint64_t hash) const;
     void grow(std::size_t slots);
 
-    std::vector<std::string_view> names_;
-    // Per slot: the high half of the name's hash and its id plus one; 0 for an empty slot.
+    const std::vector<Rename>& entries_;
+    std::size_t size_ = 0;
+    // Per slot: the high half of the name's hash and its key plus one; 0 for an empty slot.
     std::vector<std::uint64_t> slots_;
 };
 
