@@ -127,7 +127,7 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
     platform::returnFreedMemoryBeyondKept();
     result.performed = performedRun(run, result.batch, inodes);
     // What takes the steps back is kept instead.
-    result.batch.performed = {};
+    std::vector<BatchStep>().swap(result.batch.performed);
     result.performed.identity = identity;
     result.performed.journal = name;
     try {

@@ -14,7 +14,7 @@ namespace tobrelk::renaming {
 // was first met. Runs look names up several times per file over 100 000 files and more, so
 // the keys sit in one open-addressed array rather than a node per name, and they stand for
 // the names rather than copy or point to them: a million entries' two names then cost the
-// table its slots alone.
+// table 16 MB of slots alone.
 class NameTable {
   public:
     using Key = std::uint32_t;
@@ -40,13 +40,13 @@ class NameTable {
 
   private:
     // The slot holding `name`, or the empty slot where it would go.
-    std::size_t slotOf(std::string_view name, std::uint64_t hash) const;
+    std::size_t slotOf(std::string_view name) const;
     void grow(std::size_t slots);
 
     const std::vector<Rename>& entries_;
     std::size_t size_ = 0;
-    // Per slot: the high half of the name's hash and its key plus one; 0 for an empty slot.
-    std::vector<std::uint64_t> slots_;
+    // Per slot: the key of a name, or kNotFound for an empty slot.
+    std::vector<Key> slots_;
 };
 
 }  // namespace tobrelk::renaming

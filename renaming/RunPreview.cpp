@@ -110,8 +110,8 @@ auto predict(const std::vector<Rename>& renames, const ListDirectory& listDirect
         return inMemory(std::move(listing.entries), std::move(listing.inodes));
     }
     // A million entries' listing is done with here; it need not stay beside the result.
-    listing.entries = {};
-    listing.freeSources = {};
+    std::vector<platform::DirectoryEntry>().swap(listing.entries);
+    std::vector<std::uint32_t>().swap(listing.freeSources);
     for (const std::size_t i : plan.moves) plan.outcomes[i].status = Status::Done;
     return freeMoves(std::move(plan), std::move(listing.inodes));
 }

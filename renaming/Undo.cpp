@@ -6,22 +6,27 @@ namespace tobrelk::renaming {
 
 BatchUndo undoBatch(const std::vector<Rename>& entries, const std::vector<BatchStep>& performed) {
     // Each step moves its own entry's file, so a file's journey is the steps of its entry.
-    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    std::vector<std::size_t> lastStep(entries.size(), kNone);
-    std::vector<std::size_t> firstMoved;
+    // 32 bits, as a batch numbers its entries: a million files' worth is 4 MB.
+    constexpr std::uint32_t kNone = UINT32_MAX;
+    std::vector<std::uint32_t> lastStep(entries.size(), kNone);
+    std::size_t moved = 0;
     for (std::size_t step = 0; step < performed.size(); ++step) {
-        std::size_t& last = lastStep[performed[step].entry];
-        if (last == kNone) firstMoved.push_back(performed[step].entry);
-        last = step;
+        std::uint32_t& last = lastStep[performed[step].entry];
+        if (last == kNone) ++moved;
+        last = static_cast<std::uint32_t>(step);
     }
     BatchUndo undo;
-    undo.renames.reserve(firstMoved.size());
-    undo.entries.reserve(firstMoved.size());
-    for (const std::size_t entry : firstMoved) {
-        Rename back = stepRename(entries, performed[lastStep[entry]]);
-        if (back.to == entries[entry].from) continue;
-        undo.renames.push_back({std::move(back.to), entries[entry].from});
-        undo.entries.push_back(entry);
+    undo.renames.reserve(moved);
+    undo.entries.reserve(moved);
+    // In the order the files first moved: the first step met of each entry not yet taken.
+    for (const BatchStep& first : performed) {
+        std::uint32_t& last = lastStep[first.entry];
+        if (last == kNone) continue;
+        Rename back = stepRename(entries, performed[last]);
+        last = kNone;
+        if (back.to == entries[first.entry].from) continue;
+        undo.renames.push_back({std::move(back.to), entries[first.entry].from});
+        undo.entries.push_back(first.entry);
     }
     return undo;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "BatchRun.h"
@@ -15,7 +16,7 @@ struct BatchUndo {
     // names goes straight back; one that came back to its own name is left out.
     std::vector<Rename> renames;
     // Per rename, the entry whose file it moves.
-    std::vector<std::size_t> entries;
+    std::vector<std::uint32_t> entries;
 };
 
 BatchUndo undoBatch(const std::vector<Rename>& entries, const std::vector<BatchStep>& performed);
