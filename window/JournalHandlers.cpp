@@ -48,7 +48,7 @@ void TFormTobrelk::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfi
         unfinished, choice == Finish ? renaming::Direction::Forward : renaming::Direction::Back,
         progress.steps());
     if (result.undoable) recordForUndo(std::move(*result.undoable));
-    rereadAndReport(directory, result.renames, result.outcomes);
+    rereadAndReport(directory, std::move(result.renames), std::move(result.outcomes));
 }
 
 }  // namespace tobrelk::window

@@ -13,22 +13,21 @@ namespace tobrelk::window {
 
 void TFormTobrelk::Button3Click(QObject*) {
     consultDigitsField(ListBox1->entries().size());
-    const renaming::PlannedRun run = plannedNumbering();
-    const auto result = performRun(run);
+    renaming::PlannedRun run = plannedNumbering();
+    auto result = performRun(run);
     if (!result) return;
     stoppedNumbering_ = renaming::stoppedNumbering(run, *result);
     // With nothing to number the start number stays as the user typed it.
     if (!run.renames.empty()) spinNbreDepart->setValue(renaming::startNumberAfter(run, *result));
-    rereadAndReport(run.directory, run.renames, result->outcomes);
-    if (const auto message = renaming::numbersRunOutMessage(run, *result)) {
-        reportError(*message);
-    }
+    const auto numbersRunOut = renaming::numbersRunOutMessage(run, *result);
+    rereadAndReport(run.directory, std::move(run.renames), std::move(result->outcomes));
+    if (numbersRunOut) reportError(*numbersRunOut);
 }
 
 void TFormTobrelk::Button2Click(QObject*) {
-    const renaming::PlannedRun run = plannedTextRun();
-    const auto result = performRun(run);
-    if (result) rereadAndReport(run.directory, run.renames, result->outcomes);
+    renaming::PlannedRun run = plannedTextRun();
+    auto result = performRun(run);
+    if (result) rereadAndReport(run.directory, std::move(run.renames), std::move(result->outcomes));
 }
 
 void TFormTobrelk::consultDigitsField(std::size_t entries) {

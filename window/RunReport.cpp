@@ -10,9 +10,13 @@
 namespace tobrelk::window {
 
 void TFormTobrelk::rereadAndReport(const std::string& runDirectory,
-                                   const std::vector<renaming::Rename>& renames,
-                                   const std::vector<renaming::Outcome>& outcomes) {
-    // The reports come first should the directory no longer be readable.
+                                   std::vector<renaming::Rename> renames,
+                                   std::vector<renaming::Outcome> outcomes) {
+    const renaming::FailureReport failures = renaming::failureReport(renames, outcomes);
+    const std::string hidden = renaming::hiddenNamesNotice(renames, outcomes);
+    std::vector<renaming::Rename>().swap(renames);
+    std::vector<renaming::Outcome>().swap(outcomes);
+    // The reports are shown first should the directory no longer be readable.
     std::exception_ptr readFailure;
     BoxText moved;
     try {
@@ -21,12 +25,10 @@ void TFormTobrelk::rereadAndReport(const std::string& runDirectory,
     } catch (...) {
         readFailure = std::current_exception();
     }
-    const renaming::FailureReport failures = renaming::failureReport(renames, outcomes);
     if (!failures.summary.empty()) {
         messages_.showError(kApplicationTitle, displayText(failures.summary),
                             displayText(failures.details));
     }
-    const std::string hidden = renaming::hiddenNamesNotice(renames, outcomes);
     if (!hidden.empty()) messages_.showMessage(kApplicationTitle, displayText(hidden));
     if (!moved.text.isEmpty()) messages_.showMessage(kApplicationTitle, moved.text, moved.details);
     if (readFailure) std::rethrow_exception(readFailure);

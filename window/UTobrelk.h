@@ -177,9 +177,10 @@ class TFormTobrelk : public QWidget {
     void askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfinished);
     // After a run that entered `runDirectory`: re-reads the file list, then shows the report
     // of the files not renamed, the files it hid and a directory moved meanwhile, each if any.
-    void rereadAndReport(const std::string& runDirectory,
-                         const std::vector<renaming::Rename>& renames,
-                         const std::vector<renaming::Outcome>& outcomes);
+    // The reports are made first and the names given up, so that a million of them need not
+    // stay beside the directory read again.
+    void rereadAndReport(const std::string& runDirectory, std::vector<renaming::Rename> renames,
+                         std::vector<renaming::Outcome> outcomes);
     // Re-reads the file list, unless another program moved the run's directory away from
     // `runDirectory` while the run went on: then shows that directory, the current one, where
     // it is now, and returns the notice to show.

@@ -25,7 +25,7 @@ void TFormTobrelk::undoLastRun() {
         giveStartNumberBack(run);
     }
     mnuAnnuler->setEnabled(runHistory_.last().has_value());
-    rereadAndReport(run.directory, result.renames, result.outcomes);
+    rereadAndReport(run.directory, std::move(result.renames), std::move(result.outcomes));
 }
 
 void TFormTobrelk::giveStartNumberBack(const renaming::PerformedRun& run) {
