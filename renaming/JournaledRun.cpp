@@ -47,7 +47,8 @@ platform::BytesSource finishedJournal(const PerformedRun& run, const std::vector
         writeJournal(
             journal, run.undoRenames.size(),
             [&run](std::size_t i) {
-                return JournalStep{run.undoRenames[i].from, run.undoRenames[i].to,
+                const RenameList::View undo = run.undoRenames[i];
+                return JournalStep{platform::FileName(undo.from), platform::FileName(undo.to),
                                    undoInode(run, i)};
             },
             sink);
@@ -74,7 +75,7 @@ PerformedRun performedRunOf(const RunJournal& journal, const std::string& name) 
                      {},
                      name};
     for (const JournalStep& step : journal.steps) {
-        run.undoRenames.push_back({step.from, step.to});
+        run.undoRenames.push_back(step.from, step.to);
         run.undoInodes.push_back(step.inode);
     }
     return run;
@@ -85,7 +86,9 @@ std::vector<FileOfRun> filesOfRun(const PerformedRun& run) {
     std::vector<FileOfRun> files;
     files.reserve(run.undoRenames.size());
     for (std::size_t i = 0; i < run.undoRenames.size(); ++i) {
-        files.push_back({run.undoRenames[i].to, run.undoRenames[i].from, undoInode(run, i)});
+        const RenameList::View undo = run.undoRenames[i];
+        files.push_back(
+            {platform::FileName(undo.to), platform::FileName(undo.from), undoInode(run, i)});
     }
     return files;
 }
@@ -216,7 +219,7 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
         if (result.outcomes[i].status != Status::Done || files[i].original == files[i].final) {
             continue;
         }
-        run.undoRenames.push_back({files[i].final, files[i].original});
+        run.undoRenames.push_back(files[i].final, files[i].original);
         run.undoInodes.push_back(files[i].inode);
     }
     keepAsLastRun(run, result.renames, result.outcomes);

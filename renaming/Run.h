@@ -8,6 +8,7 @@
 
 #include "BatchRun.h"
 #include "Rename.h"
+#include "RenameList.h"
 #include "TextNaming.h"
 #include "platform/FileSystem.h"
 
@@ -44,7 +45,7 @@ struct PerformedRun {
     // The start number the run left; the same as before for a text run.
     std::int32_t startAfter = 0;
     // What gives the run's files their old names again; empty when it renamed nothing.
-    std::vector<Rename> undoRenames;
+    RenameList undoRenames;
     // The directory's identity when the run started, so that an undo never acts on another
     // directory that took its path.
     platform::DirectoryIdentity identity;

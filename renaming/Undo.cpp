@@ -10,13 +10,19 @@ BatchUndo undoBatch(const std::vector<Rename>& entries, const std::vector<BatchS
     constexpr std::uint32_t kNone = UINT32_MAX;
     std::vector<std::uint32_t> lastStep(entries.size(), kNone);
     std::size_t moved = 0;
+    // What the names take when each file ends under its new name, as nearly all do.
+    std::size_t bytes = 0;
     for (std::size_t step = 0; step < performed.size(); ++step) {
-        std::uint32_t& last = lastStep[performed[step].entry];
-        if (last == kNone) ++moved;
+        const std::uint32_t entry = performed[step].entry;
+        std::uint32_t& last = lastStep[entry];
+        if (last == kNone) {
+            ++moved;
+            bytes += entries[entry].from.size() + entries[entry].to.size();
+        }
         last = static_cast<std::uint32_t>(step);
     }
     BatchUndo undo;
-    undo.renames.reserve(moved);
+    undo.renames.reserve(moved, bytes);
     undo.entries.reserve(moved);
     // In the order the files first moved: the first step met of each entry not yet taken.
     for (const BatchStep& first : performed) {
@@ -25,7 +31,7 @@ BatchUndo undoBatch(const std::vector<Rename>& entries, const std::vector<BatchS
         Rename back = stepRename(entries, performed[last]);
         last = kNone;
         if (back.to == entries[first.entry].from) continue;
-        undo.renames.push_back({std::move(back.to), entries[first.entry].from});
+        undo.renames.push_back(back.to, entries[first.entry].from);
         undo.entries.push_back(first.entry);
     }
     return undo;
@@ -36,7 +42,7 @@ PerformedRun leftToUndo(const PerformedRun& run, const BatchResult& result) {
                       run.identity,  {},       run.journal};
     for (std::size_t i = 0; i < run.undoRenames.size(); ++i) {
         if (result.outcomes[i].status == Status::NotAttempted) {
-            left.undoRenames.push_back(run.undoRenames[i]);
+            left.undoRenames.push_back(run.undoRenames[i].from, run.undoRenames[i].to);
             left.undoInodes.push_back(undoInode(run, i));
         }
     }

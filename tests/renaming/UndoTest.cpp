@@ -25,6 +25,14 @@ struct StepsCase {
     Renames undo;
 };
 
+Renames renamesIn(const RenameList& list) {
+    Renames renames;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        renames.push_back({std::string(list[i].from), std::string(list[i].to)});
+    }
+    return renames;
+}
+
 void PrintTo(const StepsCase& stepsCase, std::ostream* out) {
     *out << stepsCase.title;
 }
@@ -32,7 +40,8 @@ void PrintTo(const StepsCase& stepsCase, std::ostream* out) {
 class UndoRenamesTest : public ::testing::TestWithParam<StepsCase> {};
 
 TEST_P(UndoRenamesTest, SendsEveryMovedFileStraightBack) {
-    EXPECT_EQ(undoBatch(GetParam().entries, GetParam().performed).renames, GetParam().undo);
+    EXPECT_EQ(renamesIn(undoBatch(GetParam().entries, GetParam().performed).renames),
+              GetParam().undo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, UndoRenamesTest,
@@ -92,7 +101,7 @@ TEST_P(UndoRoundTripTest, PutsEveryFileBackUnderItsOldName) {
     ASSERT_NE(directory.contents(), roundTrip.before);
 
     platform::PosixFileSystem undoing;
-    const Renames undo = undoBatch(roundTrip.run, run.performed).renames;
+    const Renames undo = renamesIn(undoBatch(roundTrip.run, run.performed).renames);
     const BatchResult result = renameBatch(undoing, undo);
     EXPECT_EQ(directory.contents(), roundTrip.before);
     for (const Outcome& outcome : result.outcomes) EXPECT_EQ(outcome.status, Status::Done);

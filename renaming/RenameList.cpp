@@ -1,0 +1,22 @@
+#include "RenameList.h"
+
+namespace tobrelk::renaming {
+
+void RenameList::reserve(std::size_t renames, std::size_t bytes) {
+    starts_.reserve(renames);
+    // Each name with the NUL that ends it.
+    bytes_.reserve(bytes + 2 * renames);
+}
+
+void RenameList::push_back(std::string_view from, std::string_view to) {
+    starts_.push_back(bytes_.size());
+    bytes_.append(from).push_back('\0');
+    bytes_.append(to).push_back('\0');
+}
+
+RenameList::View RenameList::operator[](std::size_t i) const {
+    const std::string_view from(bytes_.data() + starts_[i]);
+    return {from, std::string_view(from.data() + from.size() + 1)};
+}
+
+}  // namespace tobrelk::renaming
