@@ -31,6 +31,9 @@ BatchPlan planBatch(const std::vector<Rename>& entries) {
 BatchPlan planBatch(const std::vector<Rename>& entries, NameTable& newNames) {
     BatchPlan plan;
     plan.outcomes.resize(entries.size());
+    // Room for every entry: what no move takes is never touched, and a million entries do not
+    // leave the smaller arrays the list would grow through behind.
+    plan.moves.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Rename& entry = entries[i];
         Outcome& outcome = plan.outcomes[i];

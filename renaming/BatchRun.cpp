@@ -78,7 +78,14 @@ class BatchRun {
             source.firstWaiting = *i;
         }
         pendingCount_ = plan.moves.size();
-        for (const Index i : plan.moves) updateReadiness(i);
+        // In list order, which a heap of the least first may keep as it is; made at its size,
+        // so that a million moves do not leave the smaller arrays it grew through behind.
+        std::vector<Index> ready;
+        ready.reserve(plan.moves.size());
+        for (const Index i : plan.moves) {
+            if (isReady(i)) ready.push_back(i);
+        }
+        ready_ = ReadyMoves(std::greater<>(), std::move(ready));
     }
 
     BatchResult run(const StepCallback& betweenSteps) {
@@ -104,11 +111,13 @@ class BatchRun {
     // A move may go once its file is the first one waiting under its name and no pending
     // move still has to take a file away from its new name. Once true this stays true, since
     // moves only ever leave the queues; the queue of ready moves may thus hold settled ones.
-    void updateReadiness(std::size_t i) {
+    bool isReady(std::size_t i) const {
         const Move& move = moves_[i];
-        if (names_[move.source].firstWaiting == i && names_[move.target].firstWaiting == kNone) {
-            ready_.push(indexOf(i));
-        }
+        return names_[move.source].firstWaiting == i && names_[move.target].firstWaiting == kNone;
+    }
+
+    void updateReadiness(std::size_t i) {
+        if (isReady(i)) ready_.push(indexOf(i));
     }
 
     // Renames the file of `step`'s entry from `from` to `to`, its names for that step. The
@@ -255,7 +264,8 @@ class BatchRun {
     std::vector<Move> moves_;
     std::size_t pendingCount_ = 0;
     std::size_t firstPending_ = 0;
-    std::priority_queue<Index, std::vector<Index>, std::greater<>> ready_;
+    using ReadyMoves = std::priority_queue<Index, std::vector<Index>, std::greater<>>;
+    ReadyMoves ready_;
     std::uint32_t temporaryCount_ = 0;
 };
 
