@@ -23,8 +23,8 @@ void keepFreedMemoryForReuse() {
     mallopt(M_TRIM_THRESHOLD, static_cast<int>(kFreeHeapKept));
 }
 
-void returnFreedMemoryBeyondKept() {
-    if (mallinfo2().fordblks > kFreeHeapKept) malloc_trim(0);
+void returnFreedMemory() {
+    malloc_trim(0);
 }
 
 }  // namespace tobrelk::platform

@@ -7,10 +7,10 @@ namespace tobrelk::platform {
 // work itself. Call once, before the first window.
 void keepFreedMemoryForReuse();
 
-// Hands all the heap's free memory back to the system once there is more of it than
-// keepFreedMemoryForReuse keeps. The allocator trims only the top of its heap by itself, and a
-// run of a million files frees tables of tens of MB below those it still holds; a run of
-// 100 000 frees less than is kept, and keeps it.
-void returnFreedMemoryBeyondKept();
+// Hands all the heap's free memory back to the system, between the phases of a run. The
+// allocator trims only the top of its heap by itself, and a run of a million files frees
+// tables of tens of MB below those it still holds. A run of 100 000 faults in again the few
+// MB it gives back, a small part of its time; previews keep theirs.
+void returnFreedMemory();
 
 }  // namespace tobrelk::platform

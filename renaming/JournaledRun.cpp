@@ -123,11 +123,11 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
     std::vector<BatchStep>().swap(steps);
     // The tables of the prediction are done with; a million files' worth would otherwise stay
     // resident beside the batch's own.
-    platform::returnFreedMemoryBeyondKept();
+    platform::returnFreedMemory();
 
     JournaledResult result{renameBatch(fileSystem_, run.renames, betweenSteps), {}, {}};
     // As for the batch's own tables.
-    platform::returnFreedMemoryBeyondKept();
+    platform::returnFreedMemory();
     result.performed = performedRun(run, result.batch, inodes);
     // What takes the steps back is kept instead.
     std::vector<BatchStep>().swap(result.batch.performed);
@@ -139,7 +139,7 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
         result.journalProblem = error.what();
     }
     // The window reads the directory again next.
-    platform::returnFreedMemoryBeyondKept();
+    platform::returnFreedMemory();
     return result;
 }
 

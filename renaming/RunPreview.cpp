@@ -102,8 +102,12 @@ bool movesAreFree(const BatchPlan& plan, const Listing& listing) {
 template <typename FreeMoves, typename InMemory>
 auto predict(const std::vector<Rename>& renames, const ListDirectory& listDirectory,
              bool withInodes, FreeMoves freeMoves, InMemory inMemory) {
-    auto reading = std::async(besidePrediction(renames.size()),
-                              [&] { return readListing(renames, listDirectory(), withInodes); });
+    const std::launch reads = besidePrediction(renames.size());
+    auto reading =
+        std::async(reads, [&] { return readListing(renames, listDirectory(), withInodes); });
+    // Read first when not beside the plan: the listing's index is then freed before the
+    // plan's tables are made.
+    if (reads == std::launch::deferred) reading.wait();
     BatchPlan plan = planBatch(renames);
     Listing listing = reading.get();
     if (!movesAreFree(plan, listing)) {
@@ -137,7 +141,10 @@ std::launch besidePrediction(std::size_t entries) {
     // Measured on two cores shared with other work: below this a thread's start and
     // wake-up were a loss.
     constexpr std::size_t kLongList = 5000;
-    return entries >= kLongList ? std::launch::async : std::launch::deferred;
+    // Beyond this the work beside and the prediction's own tables would be held at once,
+    // some 40 MB at a million entries, for a gain of a few percent of a run that long.
+    constexpr std::size_t kHugeList = 500000;
+    return entries >= kLongList && entries < kHugeList ? std::launch::async : std::launch::deferred;
 }
 
 PredictedBatch predictBatch(const std::vector<Rename>& renames,

@@ -30,7 +30,8 @@ using ListDirectory = std::function<std::vector<platform::DirectoryEntry>()>;
 
 // How work beside a prediction for `entries` entries is best run: on a thread of its own
 // for a long list, where it saves time, in the caller's thread for a short one, where
-// starting a thread would cost more than the work.
+// starting a thread would cost more than the work, and for a huge one, where holding both
+// at once would cost more memory than the time is worth.
 std::launch besidePrediction(std::size_t entries);
 
 // What renameBatch would do, and to which files.
