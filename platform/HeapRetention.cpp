@@ -27,4 +27,8 @@ void returnFreedMemory() {
     malloc_trim(0);
 }
 
+void returnFreedMemoryBeyondKept() {
+    if (mallinfo2().fordblks > kFreeHeapKept) returnFreedMemory();
+}
+
 }  // namespace tobrelk::platform

@@ -7,10 +7,13 @@ namespace tobrelk::platform {
 // work itself. Call once, before the first window.
 void keepFreedMemoryForReuse();
 
-// Hands all the heap's free memory back to the system, between the phases of a run. The
-// allocator trims only the top of its heap by itself, and a run of a million files frees
-// tables of tens of MB below those it still holds. A run of 100 000 faults in again the few
-// MB it gives back, a small part of its time; previews keep theirs.
+// Hands all the heap's free memory back to the system. The allocator trims only the top of its
+// heap by itself, and a run of a million files frees tables below those it still holds.
+// Faulting the memory in again costs time: a run of 100 000 files would take a twentieth
+// longer.
 void returnFreedMemory();
+
+// The same, once there is more free memory than keepFreedMemoryForReuse keeps.
+void returnFreedMemoryBeyondKept();
 
 }  // namespace tobrelk::platform

@@ -111,6 +111,12 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
     const auto goOn = [&run, &betweenSteps] {
         return !betweenSteps || betweenSteps(0, run.renames.size());
     };
+    // What each phase frees below the tables still held stays resident unless handed back.
+    // A huge run hands back all of it; a shorter one, only beyond what is kept for reuse,
+    // since faulting it in again would cost it more time than the memory is worth.
+    const auto returnFreedMemory = isHugeList(run.renames.size())
+                                       ? &platform::returnFreedMemory
+                                       : &platform::returnFreedMemoryBeyondKept;
     const DirectoryIdentity identity = fileSystem_.directoryIdentity(".");
     PredictedBatch predicted =
         predictBatch(run.renames, [this] { return fileSystem_.listEntries("."); });
@@ -121,13 +127,12 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
     const std::string name = platform::JournalFiles::newName();
     const auto held = journals_.writeHeld(name, plannedJournal(run, identity, steps, inodes));
     std::vector<BatchStep>().swap(steps);
-    // The tables of the prediction are done with; a million files' worth would otherwise stay
-    // resident beside the batch's own.
-    platform::returnFreedMemory();
+    // The tables of the prediction are done with.
+    returnFreedMemory();
 
     JournaledResult result{renameBatch(fileSystem_, run.renames, betweenSteps), {}, {}};
-    // As for the batch's own tables.
-    platform::returnFreedMemory();
+    // As are the batch's own.
+    returnFreedMemory();
     result.performed = performedRun(run, result.batch, inodes);
     // What takes the steps back is kept instead.
     std::vector<BatchStep>().swap(result.batch.performed);
@@ -139,7 +144,7 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
         result.journalProblem = error.what();
     }
     // The window reads the directory again next.
-    platform::returnFreedMemory();
+    returnFreedMemory();
     return result;
 }
 

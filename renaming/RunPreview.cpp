@@ -137,14 +137,19 @@ std::string counted(std::size_t count, const char* one, const char* several) {
 
 }  // namespace
 
+bool isHugeList(std::size_t entries) {
+    constexpr std::size_t kHugeList = 500000;
+    return entries >= kHugeList;
+}
+
 std::launch besidePrediction(std::size_t entries) {
     // Measured on two cores shared with other work: below this a thread's start and
     // wake-up were a loss.
     constexpr std::size_t kLongList = 5000;
-    // Beyond this the work beside and the prediction's own tables would be held at once,
+    // For a huge list the work beside and the prediction's own tables would be held at once,
     // some 40 MB at a million entries, for a gain of a few percent of a run that long.
-    constexpr std::size_t kHugeList = 500000;
-    return entries >= kLongList && entries < kHugeList ? std::launch::async : std::launch::deferred;
+    return entries >= kLongList && !isHugeList(entries) ? std::launch::async
+                                                        : std::launch::deferred;
 }
 
 PredictedBatch predictBatch(const std::vector<Rename>& renames,
