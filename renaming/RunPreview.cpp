@@ -45,7 +45,7 @@ class NamesInMemory {
 };
 
 // What one listing says of the renames: for each, the entry it moves when it can move freely
-// (its file is a regular file there and nothing there holds its new name), kNotFound
+// (its file is a regular file there and nothing there holds its new name), kNoSource
 // otherwise; and when asked for, the inode number of its file.
 struct Listing {
     std::vector<platform::DirectoryEntry> entries;
