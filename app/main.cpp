@@ -1,44 +1,46 @@
 #include <cstdio>
-#include <string_view>
+#include <vector>
 
 #include <QApplication>
 
 #include "platform/HeapRetention.h"
 #include "platform/PosixFileSystem.h"
 #include "window/CommandLine.h"
+#include "window/GraphicalStart.h"
+#include "window/QtOptions.h"
 #include "window/UTobrelk.h"
 
 namespace {
 
-// Without a display Qt aborts with a message that suggests reinstalling; say what is missing
-// instead. A platform asked for by name (offscreen, vnc...) needs no display.
-bool hasGraphicalDisplay(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "-platform" || argument == "--platform") return true;
-    }
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-           !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+// --help, --version and a wrong argument are answered before any display is needed: over SSH
+// or on a text console too. A core application is enough to word them in the language asked.
+tobrelk::window::CommandLine readCommandLineWithoutDisplay(int argc, char* argv[]) {
+    int coreArgc = argc;
+    std::vector<char*> coreArgv(argv, argv + argc + 1);
+    const QCoreApplication core(coreArgc, coreArgv.data());
+    return tobrelk::window::readCommandLine(tobrelk::window::withoutQtOptions({argv, argv + argc}));
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (!hasGraphicalDisplay(argc, argv)) {
+    tobrelk::platform::keepFreedMemoryForReuse();
+    tobrelk::window::settleRuntimeDirectory();
+    QCoreApplication::setApplicationVersion(QStringLiteral(TOBRELK_VERSION));
+    // Where the settings live: ~/.config/tobrelk/tobrelk.conf.
+    QCoreApplication::setOrganizationName(QStringLiteral("tobrelk"));
+    QCoreApplication::setApplicationName(QStringLiteral("tobrelk"));
+    const auto commandLine = readCommandLineWithoutDisplay(argc, argv);
+    // Without a display Qt aborts with a message that suggests reinstalling; say what is missing
+    // instead.
+    if (!tobrelk::window::graphicalDisplayNamed(argc, argv)) {
         std::fputs(
             "no graphical display: set DISPLAY or WAYLAND_DISPLAY, or run inside a desktop "
             "session\n",
             stderr);
         return 1;
     }
-    tobrelk::platform::keepFreedMemoryForReuse();
-    QApplication application(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(TOBRELK_VERSION));
-    // Where the settings live: ~/.config/tobrelk/tobrelk.conf.
-    QCoreApplication::setOrganizationName(QStringLiteral("tobrelk"));
-    QCoreApplication::setApplicationName(QStringLiteral("tobrelk"));
-    const auto commandLine = tobrelk::window::readCommandLine({argv, argv + argc});
+    const auto application = tobrelk::window::openGraphicalApplication(argc, argv);
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TOBRELK_APP_ID));
     tobrelk::platform::PosixFileSystem fileSystem;
@@ -48,5 +50,5 @@ int main(int argc, char* argv[]) {
     FormTobrelk.centreOnScreen();
     FormTobrelk.takeUpJournals();
     FormTobrelk.openOnPaths(commandLine.paths);
-    return application.exec();
+    return application->exec();
 }

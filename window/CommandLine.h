@@ -16,10 +16,11 @@ struct CommandLine {
     std::optional<Language> language;
 };
 
-// `arguments` are the program's own, its name first, after Qt has taken out those it handles.
+// `arguments` are the program's own, its name first, without Qt's options (withoutQtOptions).
 // The language asked for, or else the remembered one, is installed first, so that --help is
 // worded in it. --help, --version, a wrong option and an unknown language are answered on the
-// terminal and end the process, with Qt's exit codes. Needs the application object.
+// terminal and end the process, with Qt's exit codes. Needs an application object, a core one
+// is enough: no display.
 CommandLine readCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace tobrelk::window
