@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "MountTable.h"
 #include "PosixFileSystem.h"
 
 namespace tobrelk::platform {
@@ -47,9 +48,9 @@ std::string unescape(const std::string& field) {
 
 }  // namespace
 
-std::vector<Volume> PosixFileSystem::volumes() const {
+std::vector<Volume> volumesOfMountTable(const std::string& mountInfoPath) {
     std::vector<Volume> volumes;
-    std::ifstream mountInfo("/proc/self/mountinfo");
+    std::ifstream mountInfo(mountInfoPath);
     std::string line;
     while (std::getline(mountInfo, line)) {
         // Fields: id parent major:minor root mount-point options [optional...] - type source ...
@@ -65,10 +66,16 @@ std::vector<Volume> PosixFileSystem::volumes() const {
         if (std::none_of(volumes.begin(), volumes.end(), same))
             volumes.push_back({mountPoint, type});
     }
-    if (volumes.empty()) volumes.push_back({"/", ""});
+    // The table does not say what the root of a chroot lies on.
+    auto isRoot = [](const Volume& v) { return v.mountPoint == "/"; };
+    if (std::none_of(volumes.begin(), volumes.end(), isRoot)) volumes.push_back({"/", ""});
     std::sort(volumes.begin(), volumes.end(),
               [](const Volume& a, const Volume& b) { return a.mountPoint < b.mountPoint; });
     return volumes;
+}
+
+std::vector<Volume> PosixFileSystem::volumes() const {
+    return volumesOfMountTable("/proc/self/mountinfo");
 }
 
 }  // namespace tobrelk::platform

@@ -20,8 +20,11 @@ void TDriveComboBox::setVolumes(std::vector<platform::Volume> volumes) {
     shownRow_ = -1;
     clear();
     for (const auto& volume : volumes_) {
-        addItem(displayText(volume.mountPoint) + QStringLiteral("  [") +
-                QString::fromStdString(volume.type) + ']');
+        // A chroot's root is listed without the type the kernel does not give for it.
+        const QString type =
+            volume.type.empty() ? QString()
+                                : QStringLiteral("  [") + QString::fromStdString(volume.type) + ']';
+        addItem(displayText(volume.mountPoint) + type);
     }
 }
 
