@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Descriptor.h"
 #include "ErrorText.h"
 
 namespace tobrelk::platform {
@@ -23,21 +24,6 @@ namespace {
 constexpr char kJournalSuffix[] = ".journal";
 constexpr char kTemporarySuffix[] = ".new";
 constexpr char kRefusedSuffix[] = ".refused";
-
-class Descriptor {
-  public:
-    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
-    ~Descriptor() {
-        if (descriptor_ >= 0) close(descriptor_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return descriptor_; }
-    int release() { return std::exchange(descriptor_, -1); }
-
-  private:
-    int descriptor_;
-};
 
 [[noreturn]] void failToWrite(const std::string& path, int errorNumber) {
     fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible d'écrire le journal"), path, errorNumber);

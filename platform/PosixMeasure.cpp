@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Descriptor.h"
 #include "ErrorText.h"
 #include "PosixFileSystem.h"
 
@@ -12,28 +13,6 @@ namespace tobrelk::platform {
 namespace {
 
 constexpr const char* kMeasureFailure = QT_TRANSLATE_NOOP("FileSystem", "Impossible de mesurer");
-
-// A descriptor closed on every path, or earlier by close() when its failure matters.
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return fd_; }
-    // The errno of a failed close, 0 on success.
-    int close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-  private:
-    int fd_;
-};
 
 // Root may write whatever it likes, so the bits decide what counts as read-only for everyone.
 bool bitsGrantWrite(mode_t mode) {
