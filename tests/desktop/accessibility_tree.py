@@ -14,6 +14,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 # Roles of the controls a user works with (labels, panels and pictures are only read).
 WORKING_ROLES = {
@@ -111,6 +112,38 @@ def application(pid):
     return None
 
 
+def announced_application(process):
+    """The program's application on the bus, awaited as the registry's announcement of a new
+    application rather than for a number of seconds. The wait ends early when the program
+    exits; its bound only ends a run whose program never joins the bus."""
+    found = None
+    waits = []
+
+    def stop(*_):
+        waits.clear()
+        pyatspi.Registry.stop()
+        return False
+
+    def look(_event=None):
+        nonlocal found
+        found = application(process.pid)
+        if found and waits:
+            stop()
+
+    pyatspi.Registry.registerEventListener(look, "object:children-changed")
+    look()
+    if not found:
+        waits += [GLib.child_watch_add(GLib.PRIORITY_DEFAULT, process.pid, stop),
+                  GLib.timeout_add_seconds(120, stop)]
+        pyatspi.Registry.start()
+        for wait in waits:
+            GLib.source_remove(wait)
+    pyatspi.Registry.deregisterEventListener(look, "object:children-changed")
+    if not found:
+        sys.exit("gave up waiting for Tobrelk on the accessibility bus")
+    return found
+
+
 def window_titled(app, title):
     for window in app:
         if window is not None and window.name == title:
@@ -181,9 +214,14 @@ def main():
         vanished = os.path.join(directory, "zz-disparu")
         os.mkdir(vanished)
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        # Qt joins the accessibility bus when it finds the bus's launcher on the session bus at
+        # start, or when it sees the launcher appear; one that appears while Qt sets up its
+        # watch goes unseen, and the program never joins. Asking for the desktop starts the
+        # launcher and the registry, and answers once both are there.
+        pyatspi.Registry.getDesktop(0).childCount
         process = subprocess.Popen([program], cwd=directory, env=environment)
         try:
-            app = wait_for(lambda: application(process.pid), "Tobrelk on the accessibility bus")
+            app = announced_application(process)
             window = wait_for(lambda: window_titled(app, "Tobrelk Version 3.35 - 2021"),
                               "the window")
             check_names(window)
