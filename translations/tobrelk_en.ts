@@ -169,6 +169,10 @@
         <source>Impossible de renommer le journal</source>
         <translation>Cannot rename the journal</translation>
     </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>not a regular file</translation>
+    </message>
 </context>
 <context>
     <name>HiddenNames</name>
@@ -261,6 +265,10 @@
     <message>
         <source>Le journal « %1 » n&apos;a pas pu être lu : %2</source>
         <translation>The journal “%1” could not be read: %2</translation>
+    </message>
+    <message>
+        <source>ligne trop longue</source>
+        <translation>line too long</translation>
     </message>
 </context>
 <context>
