@@ -320,12 +320,12 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>%1 fichiers renommés sur %2</source>
-        <translation>%1 of %2 files renamed</translation>
+        <source>%1 fichier traité sur %2</source>
+        <translation>%1 of %2 files processed</translation>
     </message>
     <message>
-        <source>%1 fichier renommé sur %2</source>
-        <translation>%1 of %2 files renamed</translation>
+        <source>%1 fichiers traités sur %2</source>
+        <translation>%1 of %2 files processed</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,7 @@
+#include <cerrno>
+#include <chrono>
 #include <ostream>
+#include <thread>
 
 #include <QAction>
 #include <QLineEdit>
@@ -13,6 +16,7 @@ namespace tobrelk::testing {
 namespace {
 
 using Names = std::vector<std::string>;
+using platform::FileName;
 
 class ProgressTest : public WindowTest {
   protected:
@@ -123,6 +127,55 @@ TEST_F(ProgressTest, CancelAfterOneRenamedFileAsksAboutThatOneFile) {
     ASSERT_EQ(messages.boxes.size(), 2u);
     EXPECT_EQ(messages.boxes[0], stopQuestion(1, 7));
     EXPECT_EQ(directory.read("d.jpg_x"), "d.jpg");
+}
+
+// The count counts files done with, whether renamed or not: a run where every rename fails
+// never shows them as renamed.
+TEST_F(ProgressTest, CountsFailuresAsDoneWithNotAsRenamed) {
+    QString lastLabel;
+    disk.beforeRename = [this, &lastLabel](int, const FileName&, const FileName&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (auto* dialog = form().findChild<QProgressDialog*>()) lastLabel = dialog->labelText();
+        return EACCES;
+    };
+    openWindow(disk);
+    chooseExtension(".jpg");
+    click(form().Button1);
+    click(form().Button3);
+
+    EXPECT_EQ(disk.renames(), 7);
+    EXPECT_EQ(lastLabel, "6 fichiers traités sur 7");
+    EXPECT_EQ(fileList(), (Names{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg", "g.jpg"}));
+}
+
+// A slow undo that fails for one file shows its progress, then the failure box alone.
+TEST_F(ProgressTest, TheProgressIsGoneWhenTheUndoReports) {
+    openWindow(disk);
+    chooseExtension(".jpg");
+    click(form().Button1);
+    click(form().Button3);
+    ASSERT_EQ(disk.renames(), 7);
+    bool progressShown = false;
+    disk.beforeRename = [this, &progressShown](int call, const FileName&, const FileName&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (auto* dialog = form().findChild<QProgressDialog*>()) {
+            progressShown = progressShown || dialog->isVisible();
+        }
+        return call == 7 + 5 ? EACCES : 0;
+    };
+    std::vector<bool> progressBehindBox;
+    messages.onShow = [this, &progressBehindBox](const RecordingMessages::Box&) {
+        progressBehindBox.push_back(form().findChild<QProgressDialog*>() != nullptr);
+    };
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    form().FileListBox1->setFocus();
+    QTest::keyClick(form().FileListBox1, Qt::Key_Z, Qt::ControlModifier);
+
+    EXPECT_TRUE(progressShown);
+    EXPECT_EQ(disk.renames(), 14);
+    ASSERT_FALSE(progressBehindBox.empty());
+    for (const bool behind : progressBehindBox) EXPECT_FALSE(behind);
 }
 
 // What the user does to the list between a stopped numbering and the next one.
