@@ -47,7 +47,15 @@ class Descriptor {
 void makeDirectories(const std::string& path) {
     for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
         const std::string part = path.substr(0, slash);
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) failToWrite(part, errno);
+        struct stat status;
+        const bool isDirectory =
+            mkdir(part.c_str(), 0700) == 0 ||
+            (errno == EEXIST && stat(part.c_str(), &status) == 0 && S_ISDIR(status.st_mode));
+        if (!isDirectory) {
+            // A file in the way is named as such, not as a journal that failed.
+            fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de créer le répertoire des journaux"),
+                 part, errno == EEXIST ? ENOTDIR : errno);
+        }
         if (slash == std::string::npos) return;
     }
 }

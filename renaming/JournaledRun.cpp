@@ -58,10 +58,11 @@ platform::BytesSource finishedJournal(const PerformedRun& run, const std::vector
 // Thrown where a run's path now leads to another directory than the one it renamed in.
 platform::FileSystemError anotherDirectory(const std::string& path) {
     return platform::FileSystemError(
-        platform::fillIn(platform::translate("Journal",
-                                             "« %1 » ne mène plus au répertoire du renommage : "
-                                             "un autre répertoire a pris sa place"),
-                         {path}),
+        platform::fillIn(
+            platform::translate("Journal",
+                                "«\u00a0%1\u00a0» ne mène plus au répertoire du renommage\u00a0: "
+                                "un autre répertoire a pris sa place"),
+            {path}),
         0);
 }
 
@@ -163,7 +164,6 @@ ReturnResult JournaledRuns::undo(const PerformedRun& run, const StepCallback& be
 StoredJournals JournaledRuns::stored() const {
     StoredJournals stored;
     for (const std::string& name : journals_.names()) {
-        std::string problem;
         try {
             const auto bytes = journals_.read(name, kMaximumJournalBytes);
             if (!bytes) continue;
@@ -175,16 +175,15 @@ StoredJournals JournaledRuns::stored() const {
                     stored.unfinished.push_back({name, std::move(*reading.journal)});
                 }
             } else {
-                problem = reading.problem;
                 journals_.setAside(name);
+                stored.problems.push_back(platform::fillIn(
+                    platform::translate("Journal",
+                                        "Le journal «\u00a0%1\u00a0» n'a pas pu être lu\u00a0: %2"),
+                    {journals_.directory() + '/' + name, reading.problem}));
             }
         } catch (const platform::FileSystemError& error) {
-            problem = error.what();
-        }
-        if (!problem.empty()) {
-            stored.problems.push_back(platform::fillIn(
-                platform::translate("Journal", "Le journal « %1 » n'a pas pu être lu : %2"),
-                {journals_.directory() + '/' + name, problem}));
+            // Its text names the journal and says why already.
+            stored.problems.push_back(error.what());
         }
     }
     return stored;
