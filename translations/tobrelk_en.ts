@@ -175,6 +175,10 @@
         <source>Impossible de créer le répertoire des journaux</source>
         <translation>Cannot create the journals&apos; directory</translation>
     </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>not a regular file</translation>
+    </message>
 </context>
 <context>
     <name>HiddenNames</name>
@@ -267,6 +271,10 @@
         <source>Le journal «&#xa0;%1&#xa0;» n&apos;a pas pu être lu&#xa0;: %2</source>
         <translation>The journal “%1” could not be read: %2</translation>
     </message>
+    <message>
+        <source>ligne trop longue</source>
+        <translation>line too long</translation>
+    </message>
 </context>
 <context>
     <name>Numbering</name>
@@ -320,10 +328,10 @@
         <translation>Cancel</translation>
     </message>
     <message numerus="yes">
-        <source>%1 sur %n fichier(s) renommé(s)</source>
+        <source>%1 sur %n fichier(s) traité(s)</source>
         <translation>
-            <numerusform>%1 of %n file renamed</numerusform>
-            <numerusform>%1 of %n files renamed</numerusform>
+            <numerusform>%1 of %n file processed</numerusform>
+            <numerusform>%1 of %n files processed</numerusform>
         </translation>
     </message>
 </context>

@@ -41,10 +41,10 @@
 <context>
     <name>RenameProgress</name>
     <message numerus="yes">
-        <source>%1 sur %n fichier(s) renommé(s)</source>
+        <source>%1 sur %n fichier(s) traité(s)</source>
         <translation>
-            <numerusform>%1 sur %n fichier renommé</numerusform>
-            <numerusform>%1 sur %n fichiers renommés</numerusform>
+            <numerusform>%1 sur %n fichier traité</numerusform>
+            <numerusform>%1 sur %n fichiers traités</numerusform>
         </translation>
     </message>
 </context>

@@ -38,8 +38,10 @@ bool RenameProgress::step(std::size_t done, std::size_t total) {
     const int files = static_cast<int>(total);
     dialog_->setMaximum(files);
     dialog_->setValue(static_cast<int>(done));
+    // Files done with, renamed or failed: how many were renamed only the report after the run
+    // can tell.
     dialog_->setLabelText(QCoreApplication::translate(
-                              "RenameProgress", "%1 sur %n fichier(s) renommé(s)", nullptr, files)
+                              "RenameProgress", "%1 sur %n fichier(s) traité(s)", nullptr, files)
                               .arg(done));
     QCoreApplication::processEvents();
     sinceUpdate_.restart();
