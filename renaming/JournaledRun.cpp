@@ -201,6 +201,10 @@ RunProgress JournaledRuns::progress(const UnfinishedJournal& unfinished) {
     return {plan.underNewName, files.size() - plan.underNewName};
 }
 
+void JournaledRuns::forget(const UnfinishedJournal& unfinished) {
+    journals_.setAside(unfinished.name, platform::SetAside::Forgotten);
+}
+
 ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Direction direction,
                                    const StepCallback& betweenSteps) {
     const RunJournal& journal = unfinished.journal;

@@ -570,10 +570,6 @@
         <translation>Preview text naming…</translation>
     </message>
     <message>
-        <source>Un renommage interrompu dans « %1 » ne peut pas être repris : %2. Son journal est gardé pour le prochain démarrage.</source>
-        <translation>A renaming interrupted in “%1” cannot be taken up: %2. Its journal is kept for the next start.</translation>
-    </message>
-    <message>
         <source>Un renommage a été interrompu dans « %1 ».
 Fichiers qui ont leur nouveau nom : %2 ; qui ne l&apos;ont pas encore : %3.
 Terminer ce renommage, ou rendre à chaque fichier son ancien nom ?</source>
@@ -608,6 +604,41 @@ Give these files their old names back?</translation>
 Rendre à ce fichier son ancien nom ?</source>
         <translation>Renaming stopped: 1 file renamed of %1.
 Give this file its old name back?</translation>
+    </message>
+    <message>
+        <source>Un renommage interrompu dans «&#xa0;%1&#xa0;» ne peut pas être repris&#xa0;: %2.
+L&apos;oublier&#xa0;? Son journal est alors mis de côté sans être supprimé, et la question ne revient plus. Avec «&#xa0;Plus tard&#xa0;», il est gardé pour le prochain démarrage.</source>
+        <translation>A renaming interrupted in “%1” cannot be taken up: %2.
+Forget it? Its journal is then set aside, not deleted, and the question does not come back. With “Later”, it is kept for the next start.</translation>
+    </message>
+    <message>
+        <source>Oublier</source>
+        <translation>Forget</translation>
+    </message>
+    <message numerus="yes">
+        <source>Le dernier renommage a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Fichiers qu&apos;il a renommés&#xa0;: %n.
+Rendre à ces fichiers leur ancien nom&#xa0;?</source>
+        <translation>
+            <numerusform>The last renaming took place in “%1”, which is not the directory shown. It renamed %n file.
+Give this file its old name back?</numerusform>
+            <numerusform>The last renaming took place in “%1”, which is not the directory shown. It renamed %n files.
+Give these files their old names back?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Annuler le renommage</source>
+        <translation>Undo the renaming</translation>
+    </message>
+    <message>
+        <source>Ne rien faire</source>
+        <translation>Do nothing</translation>
+    </message>
+    <message numerus="yes">
+        <source>Dans «&#xa0;%1&#xa0;», fichiers qui ont retrouvé leur ancien nom&#xa0;: %n.</source>
+        <translation>
+            <numerusform>In “%1”, %n file has its old name back.</numerusform>
+            <numerusform>In “%1”, %n files have their old names back.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -26,11 +26,7 @@ void TFormTobrelk::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfi
     try {
         done = journaledRuns_.progress(unfinished);
     } catch (const platform::FileSystemError& error) {
-        reportError(platform::fillIn(
-            tr("Un renommage interrompu dans « %1 » ne peut pas être repris : %2. Son journal "
-               "est gardé pour le prochain démarrage.")
-                .toStdString(),
-            {directory, error.what()}));
+        offerToForget(unfinished, error.what());
         return;
     }
     const std::string question = platform::fillIn(
@@ -40,8 +36,10 @@ void TFormTobrelk::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfi
             .toStdString(),
         {directory, std::to_string(done.done), std::to_string(done.notDone)});
     enum Choice { Finish, GoBack, Later };
+    // A reflexive Enter at start-up must not rename the rest of an old run.
     const int choice = messages_.ask(kApplicationTitle, displayText(question),
-                                     {tr("Terminer"), tr("Revenir en arrière"), tr("Plus tard")});
+                                     {tr("Terminer"), tr("Revenir en arrière"), tr("Plus tard")},
+                                     DefaultChoice::Last);
     if (choice == Later) return;
     RenameProgress progress(this);
     auto result = journaledRuns_.finish(
@@ -49,6 +47,20 @@ void TFormTobrelk::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfi
         progress.steps());
     if (result.undoable) recordForUndo(std::move(*result.undoable));
     rereadAndReport(directory, std::move(result.renames), std::move(result.outcomes));
+}
+
+void TFormTobrelk::offerToForget(const renaming::UnfinishedJournal& unfinished,
+                                 const std::string& why) {
+    const std::string question = platform::fillIn(
+        tr("Un renommage interrompu dans « %1 » ne peut pas être repris : %2.\nL'oublier ? "
+           "Son journal est alors mis de côté sans être supprimé, et la question ne revient "
+           "plus. Avec « Plus tard », il est gardé pour le prochain démarrage.")
+            .toStdString(),
+        {unfinished.journal.directory, why});
+    enum Choice { Forget, Later };
+    const int choice = messages_.ask(kApplicationTitle, displayText(question),
+                                     {tr("Oublier"), tr("Plus tard")}, DefaultChoice::Last);
+    if (choice == Forget) journaledRuns_.forget(unfinished);
 }
 
 }  // namespace tobrelk::window

@@ -212,12 +212,17 @@ TEST_F(UndoTest, UndoesTheRunInItsOwnDirectoryAfterAChangeOfDirectory) {
     ASSERT_TRUE(directory.exists("sub/1.jpg"));
     openDirectory(directory.path());
 
+    messages.answers = {0};
     undoFromMenu();
     EXPECT_EQ(directory.read("sub/a.jpg"), "A");
     EXPECT_FALSE(directory.exists("sub/1.jpg"));
     EXPECT_EQ(fileList(), (Names{"top.jpg"}));
     EXPECT_EQ(posixFileSystem.currentDirectory(), directory.path());
-    EXPECT_TRUE(messages.boxes.empty());
+    ASSERT_EQ(messages.boxes.size(), 2U);
+    EXPECT_EQ(messages.boxes[0].kind, RecordingMessages::Kind::Question);
+    EXPECT_EQ(messages.boxes[1].text,
+              QString::fromStdString("Dans « " + directory.pathOf("sub") +
+                                     " », fichiers qui ont retrouvé leur ancien nom : 1."));
 }
 
 // Bare names of later runs must not land in the run's directory.
@@ -237,9 +242,12 @@ TEST_F(UndoTest, ComesBackToTheShownDirectoryEvenWhenItCannotBeListed) {
     openDirectory(directory.path());
     refused = true;
 
+    messages.answers = {0};
     undoFromMenu();
     EXPECT_EQ(directory.read("sub/a.jpg"), "A");
     EXPECT_EQ(fileSystem.currentDirectory(), directory.path());
+    ASSERT_EQ(messages.boxes.size(), 3U);
+    messages.boxes.erase(messages.boxes.begin(), messages.boxes.begin() + 2);
     EXPECT_EQ(messages.boxes,
               (std::vector<Box>{
                   {RecordingMessages::Kind::Error, "Tobrelk",
