@@ -354,6 +354,18 @@
         <source>%1 gardent leur nom</source>
         <translation>%1 keep their names</translation>
     </message>
+    <message>
+        <source>renommé, deviendra caché</source>
+        <translation>renamed, will be hidden</translation>
+    </message>
+    <message>
+        <source>%1 deviendra caché</source>
+        <translation>%1 will be hidden</translation>
+    </message>
+    <message>
+        <source>%1 deviendront cachés</source>
+        <translation>%1 will be hidden</translation>
+    </message>
 </context>
 <context>
     <name>SizeReport</name>
@@ -394,10 +406,6 @@
     <message>
         <source>Tobrelk – Aperçu</source>
         <translation>Tobrelk – Preview</translation>
-    </message>
-    <message>
-        <source>Résumé de l&apos;aperçu</source>
-        <translation>Summary of the preview</translation>
     </message>
     <message>
         <source>Nouveaux noms</source>
