@@ -5,10 +5,11 @@
 #include <variant>
 #include <vector>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
-#include <QTest>
 #include <QTimer>
 
 #include "window/UserMessages.h"
@@ -64,7 +65,11 @@ class RecordingMessages : public window::UserMessages {
         QMessageBox* shown = box.get();
         bool closedByKey = false;
         QTimer::singleShot(0, shown, [shown, key, &closedByKey] {
-            QTest::keyClick(shown->focusWidget() ? shown->focusWidget() : shown, key);
+            QWidget* target = shown->focusWidget() ? shown->focusWidget() : shown;
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(target, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+            if (shown->isVisible()) QApplication::sendEvent(target, &release);
             closedByKey = !shown->isVisible();
             shown->hide();
         });
