@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "FileSystem.h"
+#include "ShownName.h"
 
 namespace tobrelk::platform {
 
@@ -43,10 +44,10 @@ std::string describeError(int errorNumber, Subject subject) {
 }
 
 void fail(const char* what, const std::string& path, int errorNumber, Subject subject) {
-    throw FileSystemError(
-        fillIn(translate("FileSystem", "%1 « %2 » : %3"),
-               {translate("FileSystem", what), path, describeError(errorNumber, subject)}),
-        errorNumber);
+    throw FileSystemError(fillIn(translate("FileSystem", "%1 « %2 » : %3"),
+                                 {translate("FileSystem", what), escapedName(path),
+                                  describeError(errorNumber, subject)}),
+                          errorNumber);
 }
 
 }  // namespace tobrelk::platform

@@ -7,6 +7,7 @@
 #include "RunPreview.h"
 #include "Undo.h"
 #include "platform/HeapRetention.h"
+#include "platform/ShownName.h"
 #include "platform/Translation.h"
 
 namespace tobrelk::renaming {
@@ -61,7 +62,7 @@ platform::FileSystemError anotherDirectory(const std::string& path) {
         platform::fillIn(platform::translate("Journal",
                                              "« %1 » ne mène plus au répertoire du renommage : "
                                              "un autre répertoire a pris sa place"),
-                         {path}),
+                         {platform::escapedName(path)}),
         0);
 }
 

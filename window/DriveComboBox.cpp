@@ -20,7 +20,7 @@ void TDriveComboBox::setVolumes(std::vector<platform::Volume> volumes) {
     shownRow_ = -1;
     clear();
     for (const auto& volume : volumes_) {
-        addItem(displayText(volume.mountPoint) + QStringLiteral("  [") +
+        addItem(displayName(volume.mountPoint) + QStringLiteral("  [") +
                 QString::fromStdString(volume.type) + ']');
     }
 }

@@ -5,6 +5,7 @@
 #include "ErrorReport.h"
 #include "RenameProgress.h"
 #include "UTobrelk.h"
+#include "platform/ShownName.h"
 #include "platform/Translation.h"
 
 namespace tobrelk::window {
@@ -34,7 +35,8 @@ void TFormTobrelk::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfi
            "qui ne l'ont pas encore : %3.\nTerminer ce renommage, ou rendre à chaque fichier "
            "son ancien nom ?")
             .toStdString(),
-        {directory, std::to_string(done.done), std::to_string(done.notDone)});
+        {platform::escapedName(directory), std::to_string(done.done),
+         std::to_string(done.notDone)});
     enum Choice { Finish, GoBack, Later };
     // A reflexive Enter at start-up must not rename the rest of an old run.
     const int choice = messages_.ask(kApplicationTitle, displayText(question),
@@ -56,7 +58,7 @@ void TFormTobrelk::offerToForget(const renaming::UnfinishedJournal& unfinished,
            "Son journal est alors mis de côté sans être supprimé, et la question ne revient "
            "plus. Avec « Plus tard », il est gardé pour le prochain démarrage.")
             .toStdString(),
-        {unfinished.journal.directory, why});
+        {platform::escapedName(unfinished.journal.directory), why});
     enum Choice { Forget, Later };
     const int choice = messages_.ask(kApplicationTitle, displayText(question),
                                      {tr("Oublier"), tr("Plus tard")}, DefaultChoice::Last);

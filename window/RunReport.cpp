@@ -3,6 +3,7 @@
 #include "BoxText.h"
 #include "ErrorReport.h"
 #include "UTobrelk.h"
+#include "platform/ShownName.h"
 #include "platform/Translation.h"
 #include "renaming/FailureReport.h"
 #include "renaming/HiddenNames.h"
@@ -49,7 +50,7 @@ BoxText TFormTobrelk::showRunDirectory(const std::string& runDirectory) {
             tr("Le répertoire a été supprimé pendant le renommage : « %1 » ne mène plus à ce "
                "répertoire.")
                 .toStdString(),
-            {runDirectory}));
+            {platform::escapedName(runDirectory)}));
     }
     showDirectory(present);
     if (present == runDirectory) return {};
@@ -59,7 +60,7 @@ BoxText TFormTobrelk::showRunDirectory(const std::string& runDirectory) {
         tr("Le répertoire a été déplacé pendant le renommage. Les fichiers renommés sont dans "
            "« %1 », qui est maintenant affiché ; « %2 » ne mène plus à ce répertoire.")
             .toStdString(),
-        {present, runDirectory}));
+        {platform::escapedName(present), platform::escapedName(runDirectory)}));
 }
 
 }  // namespace tobrelk::window

@@ -7,6 +7,7 @@
 #include "ErrorReport.h"
 #include "RenameProgress.h"
 #include "UTobrelk.h"
+#include "platform/ShownName.h"
 #include "platform/Translation.h"
 
 namespace tobrelk::window {
@@ -29,7 +30,7 @@ bool TFormTobrelk::undoElsewhereConfirmed(const renaming::PerformedRun& run) {
            "nom ?",
            nullptr, files)
             .toStdString(),
-        {run.directory});
+        {platform::escapedName(run.directory)});
     enum Choice { Undo, DoNothing };
     return messages_.ask(kApplicationTitle, displayText(question),
                          {tr("Annuler le renommage"), tr("Ne rien faire")},
@@ -59,7 +60,7 @@ void TFormTobrelk::undoLastRun() {
                                   tr("Dans « %1 », fichiers qui ont retrouvé leur ancien nom : %n.",
                                      nullptr, static_cast<int>(renamedBack))
                                       .toStdString(),
-                                  {run.directory})));
+                                  {platform::escapedName(run.directory)})));
     }
     rereadAndReport(run.directory, std::move(result.renames), std::move(result.outcomes));
 }
