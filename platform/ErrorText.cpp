@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "FileSystem.h"
+#include "ShownName.h"
 
 namespace tobrelk::platform {
 
@@ -45,7 +46,7 @@ std::string describeError(int errorNumber, Subject subject) {
 void fail(const char* what, const std::string& path, int errorNumber, Subject subject) {
     throw FileSystemError(
         fillIn(translate("FileSystem", "%1 «\u00a0%2\u00a0»\u00a0: %3"),
-               {translate("FileSystem", what), path, describeError(errorNumber, subject)}),
+               {translate("FileSystem", what), escapedName(path), describeError(errorNumber, subject)}),
         errorNumber);
 }
 

@@ -25,6 +25,7 @@ namespace {
 constexpr char kJournalSuffix[] = ".journal";
 constexpr char kTemporarySuffix[] = ".new";
 constexpr char kRefusedSuffix[] = ".refused";
+constexpr char kForgottenSuffix[] = ".forgotten";
 
 [[noreturn]] void failToWrite(const std::string& path, int errorNumber) {
     fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible d'écrire le journal"), path, errorNumber);
@@ -212,9 +213,9 @@ void JournalFiles::remove(const std::string& name) const {
         fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de supprimer le journal"), path, errno);
 }
 
-void JournalFiles::setAside(const std::string& name) const {
+void JournalFiles::setAside(const std::string& name, SetAside why) const {
     const std::string path = directory_ + '/' + name;
-    const std::string aside = path + kRefusedSuffix;
+    const std::string aside = path + (why == SetAside::Refused ? kRefusedSuffix : kForgottenSuffix);
     if (rename(path.c_str(), aside.c_str()) != 0 && errno != ENOENT)
         fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de renommer le journal"), path, errno);
 }

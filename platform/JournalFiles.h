@@ -25,6 +25,10 @@ class HeldJournal {
     int descriptor_;
 };
 
+// Why a journal is set aside: it could not be read, or the user dismissed a run that cannot be
+// resumed.
+enum class SetAside { Refused, Forgotten };
+
 // Takes the next part of a file's bytes.
 using BytesSink = std::function<void(std::string_view part)>;
 // Hands a file's bytes, in order, part after part to the sink it is given, so that a journal of
@@ -66,9 +70,9 @@ class JournalFiles {
     std::vector<std::string> names() const;
     // Throws FileSystemError; a journal already gone is no error.
     void remove(const std::string& name) const;
-    // Keeps a journal that could not be read beside the others, out of their way, whatever
-    // kind of file it is.
-    void setAside(const std::string& name) const;
+    // Keeps a journal beside the others, out of their way, whatever kind of file it is, named
+    // for why: it could not be read, or the user forgot its run.
+    void setAside(const std::string& name, SetAside why = SetAside::Refused) const;
 
     // A name no journal has yet; later names sort after earlier ones.
     static std::string newName();

@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 
+#include "platform/ShownName.h"
 #include "platform/Translation.h"
 
 namespace tobrelk::processing {
@@ -50,7 +51,7 @@ std::optional<std::int32_t> parse(std::string_view text) {
 std::string conversionMessage(std::string_view text) {
     return platform::fillIn(
         platform::translate("IntegerConversion", "'%1' n'est pas une valeur entière correcte"),
-        {text});
+        {platform::escapedName(text)});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/ErrorText.h"
+#include "platform/ShownName.h"
 #include "platform/Translation.h"
 
 namespace tobrelk::processing {
@@ -140,7 +141,8 @@ std::string leftOutMessage(const std::vector<LeftOutPath>& leftOut) {
     const std::string line = platform::translate("OpeningPaths", "«\u00a0%1\u00a0»\u00a0: %2");
     const std::size_t listed = std::min(leftOut.size(), kListedAtMost);
     for (std::size_t k = 0; k < listed; ++k) {
-        message += '\n' + platform::fillIn(line, {leftOut[k].path, reasonText(leftOut[k])});
+        message += '\n' + platform::fillIn(line, {platform::escapedName(leftOut[k].path),
+                                                  reasonText(leftOut[k])});
     }
     if (leftOut.size() > listed) {
         message += '\n' + platform::translate("OpeningPaths", "… et %n autre(s)", nullptr,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ShownName.h"
 #include "platform/Translation.h"
 
 namespace tobrelk::processing {
@@ -17,13 +18,14 @@ void measure(const std::string& name, platform::FileSystem& fileSystem, SizeRepo
     switch (fileSystem.testWriteAccess(name)) {
         case platform::WriteAccess::NotFound:
             output.showError(
-                platform::fillIn(platform::translate("SizeReport", "File: %1 not found"), {name}));
+                platform::fillIn(platform::translate("SizeReport", "File: %1 not found"),
+                                 {platform::escapedName(name)}));
             return;
         case platform::WriteAccess::Refused:
             output.showError(platform::fillIn(
                 platform::translate("SizeReport",
                                     "File: %1 cannot be opened with access mode fmOpenWrite."),
-                {name}));
+                {platform::escapedName(name)}));
             return;
         case platform::WriteAccess::Granted:
             break;

@@ -2,6 +2,7 @@
 
 #include "ElideMiddle.h"
 #include "FailureReason.h"
+#include "platform/ShownName.h"
 #include "platform/Translation.h"
 
 namespace tobrelk::renaming {
@@ -9,7 +10,7 @@ namespace {
 
 std::string quoted(const std::string& name, std::size_t characters) {
     return platform::fillIn(platform::translate("FailureReport", "«\u00a0%1\u00a0»"),
-                            {elideMiddle(name, characters)});
+                            {platform::escapedName(elideMiddle(name, characters))});
 }
 
 std::string reason(const Outcome& outcome, std::size_t nameCharacters) {

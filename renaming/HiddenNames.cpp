@@ -11,14 +11,15 @@ bool isHidden(const platform::FileName& name) {
 
 }  // namespace
 
+bool becomesHidden(const Rename& entry, const Outcome& outcome) {
+    return outcome.status == Status::Done && isHidden(entry.to) && !isHidden(entry.from);
+}
+
 std::string hiddenNamesNotice(const std::vector<Rename>& entries,
                               const std::vector<Outcome>& outcomes) {
     std::size_t hidden = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (outcomes[i].status == Status::Done && isHidden(entries[i].to) &&
-            !isHidden(entries[i].from)) {
-            ++hidden;
-        }
+        if (becomesHidden(entries[i], outcomes[i])) ++hidden;
     }
     if (hidden == 0) return {};
     return platform::translate("HiddenNames",

@@ -7,6 +7,7 @@
 #include "RunPreview.h"
 #include "Undo.h"
 #include "platform/HeapRetention.h"
+#include "platform/ShownName.h"
 #include "platform/Translation.h"
 
 namespace tobrelk::renaming {
@@ -59,7 +60,7 @@ platform::FileSystemError anotherDirectory(const std::string& path) {
             platform::translate("Journal",
                                 "«\u00a0%1\u00a0» ne mène plus au répertoire du renommage\u00a0: "
                                 "un autre répertoire a pris sa place"),
-            {path}),
+            {platform::escapedName(path)}),
         0);
 }
 
@@ -204,6 +205,10 @@ RunProgress JournaledRuns::progress(const UnfinishedJournal& unfinished) {
     const ReturnPlan plan =
         planReturn(files, fileSystem_.listEntries(journal.directory), Direction::Forward);
     return {plan.underNewName, files.size() - plan.underNewName};
+}
+
+void JournaledRuns::forget(const UnfinishedJournal& unfinished) {
+    journals_.setAside(unfinished.name, platform::SetAside::Forgotten);
 }
 
 ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Direction direction,

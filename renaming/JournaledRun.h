@@ -78,6 +78,9 @@ class JournaledRuns {
     // done with. Throws FileSystemError, touching nothing, as `progress`.
     ReturnResult finish(const UnfinishedJournal& unfinished, Direction direction,
                         const StepCallback& betweenSteps = {});
+    // Sets the journal of a run the user gave up on aside, kept but never asked about again.
+    // Throws FileSystemError.
+    void forget(const UnfinishedJournal& unfinished);
 
   private:
     void enterRunDirectory(const std::string& directory, const DirectoryIdentity& identity);

@@ -9,6 +9,7 @@
 #include "BatchRun.h"
 #include "DirectoryIndex.h"
 #include "FailureReason.h"
+#include "HiddenNames.h"
 #include "platform/Translation.h"
 
 namespace tobrelk::renaming {
@@ -190,6 +191,7 @@ RunPreview previewRun(const PlannedRun& run, std::size_t entries,
             ++preview.unchanged;
         } else {
             ++preview.renamed;
+            if (becomesHidden(run.renames[i], outcome)) ++preview.hidden;
         }
     }
     return preview;
@@ -201,8 +203,10 @@ bool keepsItsName(const Rename& rename, const Outcome& outcome) {
 
 std::string predictedOutcome(const Rename& rename, const Outcome& outcome) {
     if (outcome.status != Status::Done) return failureReason(outcome);
-    return keepsItsName(rename, outcome) ? platform::translate("RunPreview", "inchangé")
-                                         : platform::translate("RunPreview", "renommé");
+    if (keepsItsName(rename, outcome)) return platform::translate("RunPreview", "inchangé");
+    return becomesHidden(rename, outcome)
+               ? platform::translate("RunPreview", "renommé, deviendra caché")
+               : platform::translate("RunPreview", "renommé");
 }
 
 std::string previewSummary(const RunPreview& preview) {
@@ -215,6 +219,12 @@ std::string previewSummary(const RunPreview& preview) {
     if (preview.unchanged > 0) {
         summary += ", " + platform::translate("RunPreview", "%n garde(nt) son (leur) nom", nullptr,
                                               preview.unchanged);
+    }
+    // As the run's own notice will say: those files leave the file list.
+    if (preview.hidden > 0) {
+        summary +=
+            ", " + counted(preview.hidden, QT_TRANSLATE_NOOP("RunPreview", "%1 deviendra caché"),
+                           QT_TRANSLATE_NOOP("RunPreview", "%1 deviendront cachés"));
     }
     return summary + ".";
 }

@@ -22,6 +22,8 @@ struct RunPreview {
     // Entries whose new name is their name.
     std::size_t unchanged = 0;
     std::size_t failing = 0;
+    // Entries to be renamed that will get a hidden name, which the file list does not show.
+    std::size_t hidden = 0;
 };
 
 // Takes the one listing of the directory a prediction reads. Called once, on a thread of its
@@ -62,7 +64,8 @@ RunPreview previewRun(const PlannedRun& run, std::size_t entries,
 // Whether the entry keeps its name because its new name is that name.
 bool keepsItsName(const Rename& rename, const Outcome& outcome);
 
-// What will happen to one entry: "renommé", "inchangé", or why it fails.
+// What will happen to one entry: "renommé", "renommé, deviendra caché", "inchangé", or why it
+// fails.
 std::string predictedOutcome(const Rename& rename, const Outcome& outcome);
 
 // How many entries will be renamed and how many will not, in one line.

@@ -366,6 +366,18 @@
             <numerusform>%n keep their names</numerusform>
         </translation>
     </message>
+    <message>
+        <source>renommé, deviendra caché</source>
+        <translation>renamed, will be hidden</translation>
+    </message>
+    <message>
+        <source>%1 deviendra caché</source>
+        <translation>%1 will be hidden</translation>
+    </message>
+    <message>
+        <source>%1 deviendront cachés</source>
+        <translation>%1 will be hidden</translation>
+    </message>
 </context>
 <context>
     <name>SizeReport</name>
@@ -406,10 +418,6 @@
     <message>
         <source>Tobrelk – Aperçu</source>
         <translation>Tobrelk – Preview</translation>
-    </message>
-    <message>
-        <source>Résumé de l&apos;aperçu</source>
-        <translation>Summary of the preview</translation>
     </message>
     <message>
         <source>Nouveaux noms</source>
@@ -589,10 +597,6 @@
         <source>Tobrelk&#xa0;: Renommer des fichiers en une seule opération</source>
         <translation>Tobrelk: Rename files in one operation</translation>
     </message>
-    <message>
-        <source>Un renommage interrompu ne peut pas être repris. %1. Son journal est gardé pour le prochain démarrage.</source>
-        <translation>An interrupted renaming cannot be taken up. %1. Its journal is kept for the next start.</translation>
-    </message>
     <message numerus="yes">
         <source>%n fichier(s) a (ont) déjà son (leur) nouveau nom</source>
         <translation>
@@ -636,6 +640,41 @@
     <message>
         <source>Le répertoire a été déplacé pendant le renommage. Les fichiers renommés sont dans «&#xa0;%1&#xa0;», qui est maintenant affiché&#xa0;; «&#xa0;%2&#xa0;» ne mène plus à ce répertoire.</source>
         <translation>The directory was moved during the renaming. The renamed files are in “%1”, which is now shown; “%2” no longer leads to that directory.</translation>
+    </message>
+    <message>
+        <source>Un renommage interrompu dans «&#xa0;%1&#xa0;» ne peut pas être repris&#xa0;: %2.
+L&apos;oublier&#xa0;? Son journal est alors mis de côté sans être supprimé, et la question ne revient plus. Avec «&#xa0;Plus tard&#xa0;», il est gardé pour le prochain démarrage.</source>
+        <translation>A renaming interrupted in “%1” cannot be taken up: %2.
+Forget it? Its journal is then set aside, not deleted, and the question does not come back. With “Later”, it is kept for the next start.</translation>
+    </message>
+    <message>
+        <source>Oublier</source>
+        <translation>Forget</translation>
+    </message>
+    <message>
+        <source>Annuler le renommage</source>
+        <translation>Undo the renaming</translation>
+    </message>
+    <message>
+        <source>Ne rien faire</source>
+        <translation>Do nothing</translation>
+    </message>
+    <message numerus="yes">
+        <source>Le dernier renommage a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il a renommé %n fichier(s).
+Leur rendre leur ancien nom&#xa0;?</source>
+        <translation>
+            <numerusform>The last renaming took place in “%1”, which is not the directory shown. It renamed %n file.
+Give it its old name back?</numerusform>
+            <numerusform>The last renaming took place in “%1”, which is not the directory shown. It renamed %n files.
+Give them their old names back?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dans «&#xa0;%1&#xa0;», %n fichier(s) a (ont) retrouvé son (leur) ancien nom.</source>
+        <translation>
+            <numerusform>In “%1”, %n file got its old name back.</numerusform>
+            <numerusform>In “%1”, %n files got their old names back.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -102,5 +102,22 @@
             <numerusform>Rendre à ces fichiers leur ancien nom&#xa0;?</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Le dernier renommage a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il a renommé %n fichier(s).
+Leur rendre leur ancien nom&#xa0;?</source>
+        <translation>
+            <numerusform>Le dernier renommage a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il a renommé %n fichier.
+Lui rendre son ancien nom&#xa0;?</numerusform>
+            <numerusform>Le dernier renommage a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il a renommé %n fichiers.
+Leur rendre leur ancien nom&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dans «&#xa0;%1&#xa0;», %n fichier(s) a (ont) retrouvé son (leur) ancien nom.</source>
+        <translation>
+            <numerusform>Dans «&#xa0;%1&#xa0;», %n fichier a retrouvé son ancien nom.</numerusform>
+            <numerusform>Dans «&#xa0;%1&#xa0;», %n fichiers ont retrouvé leur ancien nom.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -72,8 +72,8 @@ QVariant DirectoryListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
-            return row > current ? displayText(subdirectories_[row - current - 1])
-                                 : displayText(lastComponent(pathAt(row)));
+            return row > current ? displayName(subdirectories_[row - current - 1])
+                                 : displayName(lastComponent(pathAt(row)));
         case Qt::DecorationRole:
             if (row < current) return openFolderGlyph();
             return row == current ? currentFolderGlyph() : closedFolderGlyph();

@@ -24,7 +24,7 @@ void TDriveComboBox::setVolumes(std::vector<platform::Volume> volumes) {
         const QString type =
             volume.type.empty() ? QString()
                                 : QStringLiteral("  [") + QString::fromStdString(volume.type) + ']';
-        addItem(displayText(volume.mountPoint) + type);
+        addItem(displayName(volume.mountPoint) + type);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include "platform/ShownName.h"
+
 namespace tobrelk::window {
 namespace {
 
@@ -60,16 +62,24 @@ QString withInvalidBytesEscaped(std::string_view bytes) {
     return text;
 }
 
-}  // namespace
-
-QString displayText(std::string_view bytes) {
-    // Lists paint every visible row through here: valid UTF-8 is decoded in one pass.
+// Lists paint every visible row through here: valid UTF-8 is decoded in one pass.
+QString decoded(std::string_view bytes) {
     // A name may well start with a byte order mark: it is kept like any other character.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
                                                      QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (!decoder.hasError()) return text;
     return withInvalidBytesEscaped(bytes);
+}
+
+}  // namespace
+
+QString displayText(std::string_view bytes) {
+    return decoded(platform::escapedMessage(bytes));
+}
+
+QString displayName(std::string_view name) {
+    return decoded(platform::escapedName(name));
 }
 
 QString withFullStop(const QString& message) {

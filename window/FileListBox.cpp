@@ -87,7 +87,7 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
-            return displayText(names_[row]);
+            return displayName(names_[row]);
         case Qt::DecorationRole:
             return programs_[row] ? programGlyph() : fileGlyph();
         default:

@@ -5,6 +5,7 @@
 #include "ErrorReport.h"
 #include "RenameProgress.h"
 #include "UTobrelk.h"
+#include "platform/ShownName.h"
 #include "platform/Translation.h"
 
 namespace tobrelk::window {
@@ -26,11 +27,7 @@ void TFormTobrelk::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfi
     try {
         done = journaledRuns_.progress(unfinished);
     } catch (const platform::FileSystemError& error) {
-        // The error names the directory already.
-        reportError(platform::fillIn(tr("Un renommage interrompu ne peut pas être repris. %1. Son "
-                                        "journal est gardé pour le prochain démarrage.")
-                                         .toStdString(),
-                                     {error.what()}));
+        offerToForget(unfinished, error.what());
         return;
     }
     const QString counts =
@@ -40,10 +37,12 @@ void TFormTobrelk::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfi
         (tr("Un renommage a été interrompu dans «\u00a0%1\u00a0».") + '\n' + counts + '\n' +
          tr("Terminer ce renommage, ou rendre à chaque fichier son ancien nom\u00a0?"))
             .toStdString(),
-        {directory});
+        {platform::escapedName(directory)});
     enum Choice { Finish, GoBack, Later };
+    // A reflexive Enter at start-up must not rename the rest of an old run.
     const int choice = messages_.ask(kApplicationTitle, displayText(question),
-                                     {tr("Terminer"), tr("Revenir en arrière"), tr("Plus tard")});
+                                     {tr("Terminer"), tr("Revenir en arrière"), tr("Plus tard")},
+                                     DefaultChoice::Last);
     if (choice == Later) return;
     auto result = [this, &unfinished, choice] {
         RenameProgress progress(this);
@@ -53,6 +52,20 @@ void TFormTobrelk::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfi
     }();
     if (result.undoable) recordForUndo(std::move(*result.undoable));
     rereadAndReport(directory, std::move(result.renames), std::move(result.outcomes));
+}
+
+void TFormTobrelk::offerToForget(const renaming::UnfinishedJournal& unfinished,
+                                 const std::string& why) {
+    const std::string question = platform::fillIn(
+        tr("Un renommage interrompu dans « %1 » ne peut pas être repris : %2.\nL'oublier ? "
+           "Son journal est alors mis de côté sans être supprimé, et la question ne revient "
+           "plus. Avec « Plus tard », il est gardé pour le prochain démarrage.")
+            .toStdString(),
+        {platform::escapedName(unfinished.journal.directory), why});
+    enum Choice { Forget, Later };
+    const int choice = messages_.ask(kApplicationTitle, displayText(question),
+                                     {tr("Oublier"), tr("Plus tard")}, DefaultChoice::Last);
+    if (choice == Forget) journaledRuns_.forget(unfinished);
 }
 
 }  // namespace tobrelk::window

@@ -55,7 +55,7 @@ int ProcessingListModel::rowCount(const QModelIndex& parent) const {
 QVariant ProcessingListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
-        return displayText(entries_[static_cast<std::size_t>(index.row())]);
+        return displayName(entries_[static_cast<std::size_t>(index.row())]);
     }
     return {};
 }

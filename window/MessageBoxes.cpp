@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <vector>
 
 #include <QLayout>
@@ -10,6 +9,8 @@
 
 namespace tobrelk::window {
 namespace {
+
+constexpr char kChoiceIndex[] = "tobrelkChoice";
 
 // Qt sizes a box to its text, and on a screen up to 1024 pixels wide a long unbroken word
 // makes it a few pixels wider than the screen: this box gives them up to the text's wrapping.
@@ -49,18 +50,30 @@ void MessageBoxes::showMessage(const QString& title, const QString& text, const 
     messageBox(BoxKind::Message, title, text, details)->exec();
 }
 
-int MessageBoxes::ask(const QString& title, const QString& text, const QStringList& choices) {
-    ScreenWideMessageBox box(QMessageBox::Question, title, text);
+std::unique_ptr<QMessageBox> questionBox(const QString& title, const QString& text,
+                                         const QStringList& choices, DefaultChoice defaultChoice) {
+    auto box = std::make_unique<ScreenWideMessageBox>(QMessageBox::Question, title, text);
     std::vector<QPushButton*> buttons;
     for (const QString& choice : choices) {
-        buttons.push_back(box.addButton(choice, QMessageBox::AcceptRole));
+        buttons.push_back(box->addButton(choice, QMessageBox::AcceptRole));
+        // Known by its place rather than its text, which a desktop may give an accelerator.
+        buttons.back()->setProperty(kChoiceIndex, static_cast<int>(buttons.size()) - 1);
     }
-    box.setDefaultButton(buttons.front());
-    box.setEscapeButton(buttons.back());
-    box.exec();
-    const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
-    return chosen == buttons.end() ? static_cast<int>(buttons.size()) - 1
-                                   : static_cast<int>(chosen - buttons.begin());
+    box->setDefaultButton(defaultChoice == DefaultChoice::First ? buttons.front() : buttons.back());
+    box->setEscapeButton(buttons.back());
+    return box;
+}
+
+int choiceMade(const QMessageBox& box, const QStringList& choices) {
+    const QAbstractButton* clicked = box.clickedButton();
+    return clicked ? clicked->property(kChoiceIndex).toInt() : static_cast<int>(choices.size()) - 1;
+}
+
+int MessageBoxes::ask(const QString& title, const QString& text, const QStringList& choices,
+                      DefaultChoice defaultChoice) {
+    const auto box = questionBox(title, text, choices, defaultChoice);
+    box->exec();
+    return choiceMade(*box, choices);
 }
 
 }  // namespace tobrelk::window

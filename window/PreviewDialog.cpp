@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -28,8 +29,8 @@ PreviewDialog::PreviewDialog(std::vector<renaming::Rename> renames,
     setObjectName(QStringLiteral("PreviewDialog"));
 
     summary->setObjectName(QStringLiteral("summary"));
+    // With no name of its own, a screen reader reads the summary's text itself.
     summary->setText(displayText(renaming::previewSummary(model_->preview())));
-    summary->setAccessibleName(tr("Résumé de l'aperçu"));
 
     table->setObjectName(QStringLiteral("table"));
     table->setAccessibleName(tr("Nouveaux noms"));
@@ -53,17 +54,18 @@ PreviewDialog::PreviewDialog(std::vector<renaming::Rename> renames,
     const int nameWidth = fontMetrics().averageCharWidth() * 28;
     columns->resizeSection(PreviewModel::CurrentName, nameWidth);
     columns->resizeSection(PreviewModel::NewName, nameWidth);
-    if (model_->rowCount() > 0) table->setCurrentIndex(model_->index(0, 0));
+    // Current for the keys but not selected: a selected row's text loses a failure's colour.
+    if (model_->rowCount() > 0) {
+        table->selectionModel()->setCurrentIndex(model_->index(0, 0),
+                                                 QItemSelectionModel::NoUpdate);
+    }
 
     renameButton->setObjectName(QStringLiteral("renameButton"));
     closeButton->setObjectName(QStringLiteral("closeButton"));
-    // Enter alone never renames: the user chooses "Renommer" on purpose.
-    renameButton->setAutoDefault(false);
+    // Enter makes the focused button's choice, "Fermer" when no button has the focus: only a
+    // user who moved to "Renommer" renames.
     closeButton->setDefault(true);
-    connect(renameButton, &QPushButton::clicked, this, [this] {
-        emit renameRequested();
-        accept();
-    });
+    connect(renameButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;

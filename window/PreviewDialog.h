@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QDialog>
 #include <vector>
+
+#include <QDialog>
 
 #include "platform/FileSystem.h"
 #include "renaming/Rename.h"
@@ -16,7 +17,7 @@ namespace tobrelk::window {
 class PreviewModel;
 
 // Shows what a run will do to each entry before anything is touched. It renames nothing
-// itself: "Renommer" asks for the run with renameRequested, then the dialog closes.
+// itself: "Renommer" closes it accepted, and the run follows once it is gone.
 class PreviewDialog : public QDialog {
     Q_OBJECT
   public:
@@ -29,9 +30,6 @@ class PreviewDialog : public QDialog {
     QTableView* table;
     QPushButton* renameButton;
     QPushButton* closeButton;
-
-  signals:
-    void renameRequested();
 
   private:
     PreviewModel* model_;

@@ -35,9 +35,11 @@ void TFormTobrelk::showPreview(renaming::PlannedRun (TFormTobrelk::*plan)() cons
         renaming::previewRun(run, entries.size(), [&listing] { return listing.get(); });
     std::vector<platform::FileName> notNumbered(
         entries.begin() + static_cast<std::ptrdiff_t>(run.renames.size()), entries.end());
-    PreviewDialog dialog(std::move(run.renames), std::move(notNumbered), std::move(preview), this);
-    connect(&dialog, &PreviewDialog::renameRequested, runButton, &QPushButton::click);
-    dialog.exec();
+    // The preview is gone before the run: its prediction would be stale behind the report.
+    const bool renameChosen =
+        PreviewDialog(std::move(run.renames), std::move(notNumbered), std::move(preview), this)
+            .exec() == QDialog::Accepted;
+    if (renameChosen) runButton->click();
 }
 
 void TFormTobrelk::offerPreviews() {

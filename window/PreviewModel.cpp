@@ -55,9 +55,9 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole:
             switch (index.column()) {
                 case CurrentName:
-                    return displayText(nameAt(row));
+                    return displayName(nameAt(row));
                 case NewName:
-                    return displayText(renameAt(row).to);
+                    return displayName(renameAt(row).to);
                 case Outcome:
                     return displayText(renaming::predictedOutcome(
                         renameAt(row), preview_.outcomes[static_cast<std::size_t>(row)]));

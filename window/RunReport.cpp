@@ -3,6 +3,7 @@
 #include "BoxText.h"
 #include "ErrorReport.h"
 #include "UTobrelk.h"
+#include "platform/ShownName.h"
 #include "platform/Translation.h"
 #include "renaming/FailureReport.h"
 #include "renaming/HiddenNames.h"
@@ -49,7 +50,7 @@ BoxText TFormTobrelk::showRunDirectory(const std::string& runDirectory) {
                                               "renommage\u00a0: «\u00a0%1\u00a0» ne mène plus à ce "
                                               "répertoire.")
                                                .toStdString(),
-                                           {runDirectory}));
+                                           {platform::escapedName(runDirectory)}));
     }
     showDirectory(present);
     if (present == runDirectory) return {};
@@ -60,7 +61,7 @@ BoxText TFormTobrelk::showRunDirectory(const std::string& runDirectory) {
            "«\u00a0%1\u00a0», qui est maintenant affiché\u00a0; «\u00a0%2\u00a0» ne mène plus à ce "
            "répertoire.")
             .toStdString(),
-        {present, runDirectory}));
+        {platform::escapedName(present), platform::escapedName(runDirectory)}));
 }
 
 }  // namespace tobrelk::window

@@ -171,10 +171,15 @@ class TFormTobrelk : public QWidget {
     // asks whether to go back; none when the run was taken back, else the processing list
     // keeps the entries the run did not reach.
     std::optional<renaming::BatchResult> performRun(const renaming::PlannedRun& run);
-    // Gives the files of the last run their old names back, which there must be.
+    // Gives the files of the last run their old names back, which there must be; when they are
+    // not in the directory shown, says where they were.
     void undoLastRun();
+    // Whether the user wants `run`, made in a directory not shown, taken back there.
+    bool undoElsewhereConfirmed(const renaming::PerformedRun& run);
     // Asks whether to finish, take back or leave for later a run an interruption stopped.
     void askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfinished);
+    // Offers to set aside for good the journal of a run that cannot be resumed, and why.
+    void offerToForget(const renaming::UnfinishedJournal& unfinished, const std::string& why);
     // After a run that entered `runDirectory`: re-reads the file list, then shows the report
     // of the files not renamed, the files it hid and a directory moved meanwhile, each if any.
     // The reports are made first and the names given up, so that a million of them need not

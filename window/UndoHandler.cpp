@@ -1,14 +1,39 @@
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include <QAction>
 
+#include "ErrorReport.h"
 #include "RenameProgress.h"
 #include "UTobrelk.h"
+#include "platform/ShownName.h"
+#include "platform/Translation.h"
 
 namespace tobrelk::window {
 
 void TFormTobrelk::mnuAnnulerClick(QObject*) {
-    if (runHistory_.last()) undoLastRun();
+    const auto& last = runHistory_.last();
+    if (!last) return;
+    // Files renamed where the user is not looking are renamed only once the user says so.
+    if (last->directory != DirectoryListBox1->directory() && !undoElsewhereConfirmed(*last)) {
+        return;
+    }
+    undoLastRun();
+}
+
+bool TFormTobrelk::undoElsewhereConfirmed(const renaming::PerformedRun& run) {
+    const int files = static_cast<int>(run.undoRenames.size());
+    const std::string question = platform::fillIn(
+        tr("Le dernier renommage a eu lieu dans « %1 », qui n'est pas le répertoire "
+           "affiché. Il a renommé %n fichier(s).\nLeur rendre leur ancien nom ?",
+           nullptr, files)
+            .toStdString(),
+        {platform::escapedName(run.directory)});
+    enum Choice { Undo, DoNothing };
+    return messages_.ask(kApplicationTitle, displayText(question),
+                         {tr("Annuler le renommage"), tr("Ne rien faire")},
+                         DefaultChoice::Last) == Undo;
 }
 
 void TFormTobrelk::undoLastRun() {
@@ -27,6 +52,18 @@ void TFormTobrelk::undoLastRun() {
         giveStartNumberBack(run);
     }
     mnuAnnuler->setEnabled(runHistory_.last().has_value());
+    if (run.directory != DirectoryListBox1->directory()) {
+        const auto renamedBack = std::count_if(
+            result.outcomes.begin(), result.outcomes.end(),
+            [](const auto& outcome) { return outcome.status == renaming::Status::Done; });
+        messages_.showMessage(
+            kApplicationTitle,
+            displayText(platform::fillIn(
+                tr("Dans « %1 », %n fichier(s) a (ont) retrouvé son (leur) ancien nom.", nullptr,
+                   static_cast<int>(renamedBack))
+                    .toStdString(),
+                {platform::escapedName(run.directory)})));
+    }
     rereadAndReport(run.directory, std::move(result.renames), std::move(result.outcomes));
 }
 

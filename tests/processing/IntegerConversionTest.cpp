@@ -54,8 +54,12 @@ TEST_P(StrToIntRejects, ThrowsWithTheFrenchMessage) {
         strToInt(GetParam());
         FAIL() << "accepted '" << GetParam() << "'";
     } catch (const ConversionError& error) {
+        // A tab or a line break of the text is shown escaped, as in a name.
+        std::string shown;
+        for (const char c : GetParam())
+            shown += c == '\t' ? "\\t" : c == '\n' ? "\\n" : std::string(1, c);
         EXPECT_EQ(std::string(error.what()),
-                  "'" + GetParam() + "' n'est pas une valeur entière correcte");
+                  "'" + shown + "' n'est pas une valeur entière correcte");
     }
 }
 

@@ -12,6 +12,7 @@
 #include "renaming/BatchRun.h"
 #include "renaming/FailureReason.h"
 #include "renaming/FailureReport.h"
+#include "renaming/HiddenNames.h"
 #include "renaming/Numbering.h"
 #include "renaming/RunPreview.h"
 
@@ -95,6 +96,9 @@ TEST_P(PreviewCases, PredictTheRunExactly) {
         EXPECT_TRUE(directory.exists(c.entries[i]));
     }
     EXPECT_EQ(preview.renamed + preview.unchanged + preview.failing, c.entries.size());
+    // Counted as the run's notice counts them.
+    const std::string notice = hiddenNamesNotice(run.renames, result.outcomes);
+    EXPECT_EQ(notice.empty() ? 0 : std::stoul(notice), preview.hidden);
 }
 
 // The renames a run makes, temporary names included, are known before it starts, in order,
@@ -181,7 +185,14 @@ INSTANTIATE_TEST_SUITE_P(RunPreview, PreviewCases,
                                                 1,
                                                 ".",
                                                 TextPlacement::Before,
-                                                {"existe déjà", "renommé"}},
+                                                {"existe déjà", "renommé, deviendra caché"}},
+                                           Case{"names that become hidden or stay so",
+                                                {"x.cfg", ".x.rc", "bx"},
+                                                {"x.cfg", ".x.rc", "bx"},
+                                                1,
+                                                "x",
+                                                TextPlacement::Erase,
+                                                {"renommé, deviendra caché", "renommé", "renommé"}},
                                            Case{"refused names",
                                                 {"a.jpg", "b.jpg"},
                                                 {"a.jpg", "b.jpg"},
@@ -256,6 +267,10 @@ TEST(PreviewSummary, CountsWhatWillAndWillNotBeRenamed) {
     EXPECT_EQ(previewSummary({{}, 1, 0, 0}), "1 fichier sera renommé.");
     EXPECT_EQ(previewSummary({{}, 3, 2, 1}),
               "3 fichiers seront renommés, 1 ne le sera pas, 2 gardent leur nom.");
+    EXPECT_EQ(previewSummary({{}, 1, 0, 0, 1}),
+              "1 fichier sera renommé, 0 ne le seront pas, 1 deviendra caché.");
+    EXPECT_EQ(previewSummary({{}, 3, 0, 0, 2}),
+              "3 fichiers seront renommés, 0 ne le seront pas, 2 deviendront cachés.");
 }
 
 }  // namespace

@@ -48,6 +48,26 @@ class JournalTest : public WindowTest {
         directory.rename("b", "a");
     }
 
+    // The journal of a run in "photos" that stopped before renaming its file "a"; "photos" is
+    // then moved away, and `another` directory takes its path if asked.
+    void leaveRunInPhotosThatCannotBeResumed(bool another) {
+        directory.makeDirectory("photos");
+        directory.write("photos/a", "a");
+        const auto identity = posixFileSystem.directoryIdentity(directory.pathOf("photos"));
+        renaming::RunJournal journal{false,
+                                     directory.pathOf("photos"),
+                                     identity,
+                                     renaming::RunKind::Text,
+                                     1,
+                                     1,
+                                     {{"a", "b", 1}},
+                                     {}};
+        platform::JournalFiles(stateHome.path() + "/tobrelk")
+            .write("run-1.journal", renaming::formatJournal(journal));
+        directory.rename("photos", "moved");
+        if (another) directory.makeDirectory("photos");
+    }
+
     // Closes the program and starts it again, as a user does.
     void restart() {
         openWindow();
@@ -70,7 +90,7 @@ class JournalTest : public WindowTest {
 
 struct StartUpCase {
     const char* title;
-    int answer;
+    RecordingMessages::Answer answer;
     Files after;
     // Whether the question comes again at the next start.
     bool askedAgain;
@@ -102,39 +122,51 @@ INSTANTIATE_TEST_SUITE_P(
     Choices, StartUpQuestion,
     ::testing::Values(StartUpCase{"Finish", 0, {{"a", "b"}, {"b", "a"}}, false},
                       StartUpCase{"GoBack", 1, {{"a", "a"}, {"b", "b"}}, false},
-                      StartUpCase{"Later", 2, {{".tobrelk-0", "a"}, {"a", "b"}}, true}),
+                      StartUpCase{"Later", 2, {{".tobrelk-0", "a"}, {"a", "b"}}, true},
+                      // A reflexive key at start-up leaves the run for later.
+                      StartUpCase{"Enter", Qt::Key_Return, {{".tobrelk-0", "a"}, {"a", "b"}}, true},
+                      StartUpCase{
+                          "Escape", Qt::Key_Escape, {{".tobrelk-0", "a"}, {"a", "b"}}, true}),
     [](const auto& info) { return info.param.title; });
 
 TEST_F(JournalTest, AnInterruptedRunWhoseDirectoryIsGoneOrAnotherIsReportedAndKept) {
     for (const bool another : {false, true}) {
         SCOPED_TRACE(another ? "another directory under its path" : "directory gone");
         messages.boxes.clear();
-        directory.makeDirectory("photos");
-        const auto identity = posixFileSystem.directoryIdentity(directory.pathOf("photos"));
-        renaming::RunJournal journal{false,
-                                     directory.pathOf("photos"),
-                                     identity,
-                                     renaming::RunKind::Text,
-                                     1,
-                                     1,
-                                     {{"a", "b", 1}},
-                                     {}};
-        platform::JournalFiles(stateHome.path() + "/tobrelk")
-            .write("run-1.journal", renaming::formatJournal(journal));
-        directory.rename("photos", "moved");
-        if (another) directory.makeDirectory("photos");
+        leaveRunInPhotosThatCannotBeResumed(another);
 
+        messages.answers = {Qt::Key_Return};
         restart();
         ASSERT_EQ(messages.boxes.size(), 1U);
-        EXPECT_EQ(messages.boxes[0].kind, RecordingMessages::Kind::Error);
+        EXPECT_EQ(messages.boxes[0].kind, RecordingMessages::Kind::Question);
+        EXPECT_EQ(messages.boxes[0].details, "Oublier|Plus tard");
         EXPECT_TRUE(messages.boxes[0].text.startsWith(
-            QString::fromStdString("Un renommage interrompu ne peut pas être repris. ")))
+            QString::fromStdString("Un renommage interrompu dans «\u00a0" +
+                                   directory.pathOf("photos") +
+                                   "\u00a0» ne peut pas être repris\u00a0: ")))
             << messages.boxes[0].text.toStdString();
         restart();
         EXPECT_EQ(messages.boxes.size(), 2U);
         directory.removeAll("moved");
         if (another) directory.removeAll("photos");
     }
+}
+
+TEST_F(JournalTest, ForgettingARunWhoseDirectoryIsGoneSetsItsJournalAsideForGood) {
+    leaveRunInPhotosThatCannotBeResumed(false);
+    const std::string journals = stateHome.path() + "/tobrelk";
+
+    messages.answers = {0};
+    restart();
+    ASSERT_EQ(messages.boxes.size(), 1U);
+    EXPECT_EQ(messages.boxes[0].details, "Oublier|Plus tard");
+    EXPECT_EQ(platform::JournalFiles(journals).names(), std::vector<std::string>{});
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(journals + "/run-1.journal.forgotten")));
+    EXPECT_EQ(directory.read("moved/a"), "a");
+
+    messages.boxes.clear();
+    restart();
+    EXPECT_TRUE(messages.boxes.empty());
 }
 
 TEST_F(JournalTest, ABadJournalIsReportedAndSetAsideWithoutTouchingAFile) {
@@ -181,6 +213,56 @@ TEST_F(JournalTest, CtrlZAfterARestartTakesBackTheLastRun) {
     EXPECT_TRUE(messages.boxes.empty());
 }
 
+TEST_F(JournalTest, CtrlZAfterARestartInAnotherDirectoryAsksBeforeActingThere) {
+    directory.makeDirectory("photos");
+    directory.write("photos/a.jpg", "a");
+    directory.write("photos/b.jpg", "b");
+    directory.write("here.jpg", "here");
+    openWindow();
+    openDirectory(directory.pathOf("photos"));
+    numberAllJpegs();
+    ASSERT_TRUE(directory.exists("photos/1.jpg"));
+
+    restart();
+    QWidget* const list = form().FileListBox1;
+    // Ctrl+Z reaches only the window the user works in, which a closed box hands back.
+    const auto pressCtrlZ = [&] {
+        form().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    };
+    const Box question{RecordingMessages::Kind::Question, "Tobrelk",
+                       QString::fromStdString(
+                           "Le dernier renommage a eu lieu dans « " + directory.pathOf("photos") +
+                           " », qui n'est pas le répertoire affiché. Fichiers qu'il a "
+                           "renommés : 2.\nRendre à ces fichiers leur ancien nom ?"),
+                       "Annuler le renommage|Ne rien faire"};
+    for (const Qt::Key reflex : {Qt::Key_Escape, Qt::Key_Return}) {
+        messages.boxes.clear();
+        messages.answers = {reflex};
+        pressCtrlZ();
+        EXPECT_EQ(messages.boxes, std::vector<Box>{question});
+        EXPECT_EQ(directory.read("photos/1.jpg"), "a");
+        EXPECT_EQ(directory.read("photos/2.jpg"), "b");
+        EXPECT_TRUE(form().mnuAnnuler->isEnabled());
+    }
+
+    messages.boxes.clear();
+    messages.answers = {0};
+    pressCtrlZ();
+    EXPECT_EQ(directory.read("photos/a.jpg"), "a");
+    EXPECT_EQ(directory.read("photos/b.jpg"), "b");
+    EXPECT_EQ(messages.boxes,
+              (std::vector<Box>{question,
+                                {RecordingMessages::Kind::Message, "Tobrelk",
+                                 QString::fromStdString("Dans « " + directory.pathOf("photos") +
+                                                        " », fichiers qui ont retrouvé leur "
+                                                        "ancien nom : 2.")}}));
+    EXPECT_EQ(fileList(), Names{"here.jpg"});
+    EXPECT_EQ(posixFileSystem.currentDirectory(), directory.path());
+}
+
 TEST_F(JournalTest, UndoLeavesAloneAFileThatTookTheNameOfOneOfTheRun) {
     createFiles({"a.jpg", "b.jpg"});
     openWindow();
@@ -212,12 +294,14 @@ TEST_F(JournalTest, UndoNeverActsOnAnotherDirectoryThatTookThePathOfTheRun) {
     directory.makeDirectory("photos");
     directory.write("photos/1.jpg", "other");
 
+    messages.answers = {0};
     undo();
     EXPECT_EQ(directory.read("photos/1.jpg"), "other");
     EXPECT_EQ(directory.read("moved/1.jpg"), "a");
-    ASSERT_EQ(messages.boxes.size(), 1U);
+    ASSERT_EQ(messages.boxes.size(), 2U);
+    EXPECT_EQ(messages.boxes[0].details, "Annuler le renommage|Ne rien faire");
     EXPECT_EQ(
-        messages.boxes[0].text,
+        messages.boxes[1].text,
         QString::fromStdString("«\u00a0" + directory.pathOf("photos") +
                                "\u00a0» ne mène plus au répertoire du renommage\u00a0: un autre "
                                "répertoire a pris sa place."));

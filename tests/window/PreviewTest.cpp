@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QTableView>
@@ -126,6 +127,9 @@ TEST_F(PreviewTest, ShiftF10AndEnterOpenTheNumberingPreview) {
         onPreview([this](PreviewDialog& dialog) {
             shown = rowsOf(dialog);
             summary = dialog.summary->text();
+            // The first row, which fails, keeps its red: current for the keys, not selected.
+            EXPECT_EQ(dialog.table->currentIndex().row(), 0);
+            EXPECT_FALSE(dialog.table->selectionModel()->hasSelection());
         });
         pressKey(Qt::Key_Down);
         pressKey(Qt::Key_Return);
@@ -262,6 +266,65 @@ TEST_F(PreviewTest, RenameFromThePreviewIsTheButtonsRun) {
     EXPECT_EQ(startFromPreview, form().spinNbreDepart->text());
 }
 
+// Tab to "Renommer" and Enter: the focused button's choice, as in any dialog.
+TEST_F(PreviewTest, TabThenEnterOnRenommerRenames) {
+    openAndFill({"a.jpg", "b.jpg"});
+    onPreview([](PreviewDialog& dialog) {
+        ASSERT_EQ(dialog.focusWidget(), dialog.table);
+        pressKey(Qt::Key_Tab);
+        ASSERT_EQ(dialog.focusWidget(), dialog.renameButton);
+        pressKey(Qt::Key_Return);
+    });
+    pressKey(Qt::Key_F7);
+    ASSERT_EQ(previews, 1);
+    // "1.jpg" is taken: "b.jpg" alone is renamed, and the failure of "a.jpg" reported.
+    EXPECT_EQ(directory.contents(), (Files{{"1.jpg", "one"},
+                                           {"2.jpg", "b"},
+                                           {"a.jpg", "a"},
+                                           {"c.png", "c"},
+                                           {"caf\xe9.jpg", "cafe"}}));
+    EXPECT_EQ(messages.boxes.size(), 1U);
+    EXPECT_TRUE(processingList().empty());
+}
+
+// The run's report never shows behind a preview whose prediction it has made stale, nor beside
+// a "Renommer" that could be pressed again.
+TEST_F(PreviewTest, ThePreviewIsClosedBeforeTheRunsReport) {
+    openAndFill({"b.jpg", "a.jpg"});
+    std::vector<bool> previewOpenAtBox;
+    messages.onShow = [&](const Box&) {
+        bool open = false;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            open = open || (qobject_cast<PreviewDialog*>(widget) && widget->isVisible());
+        }
+        previewOpenAtBox.push_back(open);
+    };
+    onPreview([](PreviewDialog& dialog) { dialog.renameButton->click(); });
+    pressKey(Qt::Key_F7);
+    ASSERT_EQ(previews, 1);
+    ASSERT_EQ(messages.boxes.size(), 1U);
+    EXPECT_TRUE(messages.boxes[0].text.contains("existe déjà"));
+    EXPECT_EQ(previewOpenAtBox, std::vector<bool>{false});
+}
+
+// A name that will start with a dot leaves the file list: the preview says so, as the run will.
+TEST_F(PreviewTest, NamesThatWillBeHiddenAreForetold) {
+    openAndFill({"a.jpg", "b.jpg"});
+    typeInto(form().Edit2, "b");
+    click(form().RadioButton3);
+    activate();
+    onPreview([this](PreviewDialog& dialog) {
+        shown = rowsOf(dialog);
+        summary = dialog.summary->text();
+    });
+    pressKey(Qt::Key_F8);
+    ASSERT_EQ(previews, 1);
+    EXPECT_EQ(shown, (std::vector<Row>{{"a.jpg", "a.jpg", "inchangé", false},
+                                       {"b.jpg", ".jpg", "renommé, deviendra caché", false}}));
+    EXPECT_EQ(summary,
+              "1 fichier sera renommé, 0 ne le seront pas, 1 garde son nom, 1 deviendra caché.");
+}
+
 TEST_F(PreviewTest, FermerAndEscapeTouchNothing) {
     openAndFill({"a.jpg", "b.jpg"});
     const Files before = directory.contents();
@@ -281,7 +344,10 @@ TEST_F(PreviewTest, DialogIsReachableByKeysAndNamed) {
     onPreview([](PreviewDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Tobrelk – Aperçu");
         EXPECT_FALSE(dialog.table->accessibleName().isEmpty());
-        EXPECT_FALSE(dialog.summary->accessibleName().isEmpty());
+        // A screen reader reads the summary as it is shown.
+        QAccessibleInterface* summary = QAccessible::queryAccessibleInterface(dialog.summary);
+        ASSERT_NE(summary, nullptr);
+        EXPECT_EQ(summary->text(QAccessible::Name), dialog.summary->text());
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(dialog.table);
         ASSERT_NE(table, nullptr);
         ASSERT_NE(table->tableInterface(), nullptr);

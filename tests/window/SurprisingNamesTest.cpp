@@ -1,7 +1,11 @@
+#include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableView>
+#include <QTimer>
 
 #include "WindowTest.h"
+#include "window/PreviewDialog.h"
 
 namespace tobrelk::testing {
 namespace {
@@ -59,6 +63,58 @@ TEST_F(SurprisingNamesTest, APastedTextWithAControlCharacterRenamesNothing) {
         EXPECT_EQ(directory.names(), (Names{"x.jpg", "x.png", "y.jpg"}));
         EXPECT_EQ(processingList(), (Names{"x.jpg", "x.png", "y.jpg"}));
     }
+}
+
+QStringList shownRows(const QAbstractItemModel& model, int column = 0) {
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        rows.append(model.index(row, column).data().toString());
+    }
+    return rows;
+}
+
+class EscapedNamesTest : public WindowTest {};
+
+// Names that would break their line, colour the text or turn it around are shown escaped in
+// both lists, the preview and the failure box, so that none can pass for another.
+TEST_F(EscapedNamesTest, NoNameCanPassForAnother) {
+    const Names names{"a\nb.jpg", "c\td.jpg", "e\x1b[31m.jpg", "f\x7f.jpg",
+                      "photo\xe2\x80\xaegpj.jpg"};
+    for (const std::string& name : names) directory.write(name, name);
+    // The new name of the colouring one is taken.
+    directory.write("e\x1b[31m.jpg_", "taken");
+    openWindow();
+    const QStringList shown{"a\\nb.jpg", "c\\td.jpg", "e\\x1B[31m.jpg", "f\\x7F.jpg",
+                            "photo\\u202Egpj.jpg"};
+    EXPECT_EQ(shownRows(*form().FileListBox1->model()),
+              (QStringList{"a\\nb.jpg", "c\\td.jpg", "e\\x1B[31m.jpg", "e\\x1B[31m.jpg_",
+                           "f\\x7F.jpg", "photo\\u202Egpj.jpg"}));
+    chooseExtension(".jpg");
+    click(form().Button1);
+    EXPECT_EQ(shownRows(*form().ListBox1->model()), shown);
+
+    typeInto(form().Edit2, "_");
+    click(form().RadioButton2);
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    form().ListBox1->setFocus();
+    QStringList previewed;
+    QTimer::singleShot(0, &form(), [&previewed] {
+        auto* dialog = qobject_cast<window::PreviewDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        previewed = shownRows(*dialog->table->model()) + shownRows(*dialog->table->model(), 1);
+        dialog->closeButton->click();
+    });
+    pressKey(Qt::Key_F8);
+    QStringList expected = shown;
+    for (const QString& name : shown) expected.append(name + "_");
+    EXPECT_EQ(previewed, expected);
+
+    click(form().Button2);
+    ASSERT_EQ(messages.boxes.size(), 1U);
+    EXPECT_EQ(messages.boxes[0].text,
+              "1 fichier n'a pas été renommé :\n« e\\x1B[31m.jpg » → "
+              "« e\\x1B[31m.jpg_ » : existe déjà");
 }
 
 }  // namespace

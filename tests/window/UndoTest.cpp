@@ -213,12 +213,17 @@ TEST_F(UndoTest, UndoesTheRunInItsOwnDirectoryAfterAChangeOfDirectory) {
     ASSERT_TRUE(directory.exists("sub/1.jpg"));
     openDirectory(directory.path());
 
+    messages.answers = {0};
     undoFromMenu();
     EXPECT_EQ(directory.read("sub/a.jpg"), "A");
     EXPECT_FALSE(directory.exists("sub/1.jpg"));
     EXPECT_EQ(fileList(), (Names{"top.jpg"}));
     EXPECT_EQ(posixFileSystem.currentDirectory(), directory.path());
-    EXPECT_TRUE(messages.boxes.empty());
+    ASSERT_EQ(messages.boxes.size(), 2U);
+    EXPECT_EQ(messages.boxes[0].kind, RecordingMessages::Kind::Question);
+    EXPECT_EQ(messages.boxes[1].text,
+              QString::fromStdString("Dans « " + directory.pathOf("sub") +
+                                     " », 1 fichier a retrouvé son ancien nom."));
 }
 
 // Bare names of later runs must not land in the run's directory.
@@ -238,9 +243,12 @@ TEST_F(UndoTest, ComesBackToTheShownDirectoryEvenWhenItCannotBeListed) {
     openDirectory(directory.path());
     refused = true;
 
+    messages.answers = {0};
     undoFromMenu();
     EXPECT_EQ(directory.read("sub/a.jpg"), "A");
     EXPECT_EQ(fileSystem.currentDirectory(), directory.path());
+    ASSERT_EQ(messages.boxes.size(), 3U);
+    messages.boxes.erase(messages.boxes.begin(), messages.boxes.begin() + 2);
     EXPECT_EQ(
         messages.boxes,
         (std::vector<Box>{
