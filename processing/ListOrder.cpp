@@ -127,4 +127,19 @@ ListOrder reversedOrder(std::size_t entries) {
     return order;
 }
 
+ListOrder orderMovingEntries(std::size_t entries, const std::vector<std::uint32_t>& moved,
+                             std::size_t before) {
+    std::vector<bool> isMoved(entries, false);
+    for (const std::uint32_t place : moved) isMoved[place] = true;
+    ListOrder order;
+    order.reserve(entries);
+    const auto putMoved = [&] { order.insert(order.end(), moved.begin(), moved.end()); };
+    for (std::uint32_t place = 0; place < entries; ++place) {
+        if (place == before) putMoved();
+        if (!isMoved[place]) order.push_back(place);
+    }
+    if (before >= entries) putMoved();
+    return order;
+}
+
 }  // namespace tobrelk::processing

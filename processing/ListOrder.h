@@ -47,4 +47,10 @@ std::optional<DateTakenOrder> orderByDateTaken(const std::vector<std::string>& e
 // The entries in the opposite order.
 ListOrder reversedOrder(std::size_t entries);
 
+// The entries with those at the places `moved` (ascending) taken out and put back, in their
+// order, just before the entry now at place `before` (`entries` for the end); the others keep
+// their order.
+ListOrder orderMovingEntries(std::size_t entries, const std::vector<std::uint32_t>& moved,
+                             std::size_t before);
+
 }  // namespace tobrelk::processing

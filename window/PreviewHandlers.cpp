@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QMenu>
 #include <QPushButton>
 
 #include "PreviewDialog.h"
@@ -40,10 +41,11 @@ void TFormTobrelk::showPreview(renaming::PlannedRun (TFormTobrelk::*plan)() cons
     dialog.exec();
 }
 
-void TFormTobrelk::offerPreviews() {
+void TFormTobrelk::offerEntryActions() {
     const bool entries = ListBox1->count() > 0;
     mnuApercuNumerique->setEnabled(entries);
     mnuApercuTexte->setEnabled(entries);
+    mnuTrier->setEnabled(entries);
 }
 
 void TFormTobrelk::openContextMenuOfFocus() {

@@ -13,9 +13,26 @@ constexpr qint64 kShowAfterMilliseconds = 500;
 // would cost more than the renames.
 constexpr qint64 kUpdateEveryMilliseconds = 50;
 
+// The label of `done` files of `total`; French counts none and one in the singular.
+QString countText(ProgressOf work, std::size_t done, std::size_t total) {
+    const bool plural = done > 1;
+    const char* label = nullptr;
+    switch (work) {
+        case ProgressOf::Renaming:
+            label = plural ? QT_TRANSLATE_NOOP("RenameProgress", "%1 fichiers renommés sur %2")
+                           : QT_TRANSLATE_NOOP("RenameProgress", "%1 fichier renommé sur %2");
+            break;
+        case ProgressOf::ReadingDates:
+            label = plural ? QT_TRANSLATE_NOOP("RenameProgress", "%1 fichiers lus sur %2")
+                           : QT_TRANSLATE_NOOP("RenameProgress", "%1 fichier lu sur %2");
+            break;
+    }
+    return QCoreApplication::translate("RenameProgress", label).arg(done).arg(total);
+}
+
 }  // namespace
 
-RenameProgress::RenameProgress(QWidget* window) : window_(window) {
+RenameProgress::RenameProgress(QWidget* window, ProgressOf work) : window_(window), work_(work) {
     running_.start();
 }
 
@@ -37,12 +54,7 @@ bool RenameProgress::step(std::size_t done, std::size_t total) {
     }
     dialog_->setMaximum(static_cast<int>(total));
     dialog_->setValue(static_cast<int>(done));
-    // French counts none and one in the singular.
-    const char* label = done <= 1
-                            ? QT_TRANSLATE_NOOP("RenameProgress", "%1 fichier renommé sur %2")
-                            : QT_TRANSLATE_NOOP("RenameProgress", "%1 fichiers renommés sur %2");
-    dialog_->setLabelText(
-        QCoreApplication::translate("RenameProgress", label).arg(done).arg(total));
+    dialog_->setLabelText(countText(work_, done, total));
     QCoreApplication::processEvents();
     sinceUpdate_.restart();
     return !dialog_->wasCanceled();

@@ -12,11 +12,14 @@ class QWidget;
 
 namespace tobrelk::window {
 
-// Once a renaming run has lasted half a second, shows how many files are done of how many,
-// with a button that stops the run after the current file.
+// What a long operation over files does, as its progress names it.
+enum class ProgressOf { Renaming, ReadingDates };
+
+// Once a renaming run (or another long operation over files) has lasted half a second, shows
+// how many files are done of how many, with a button that stops it after the current file.
 class RenameProgress {
   public:
-    explicit RenameProgress(QWidget* window);
+    explicit RenameProgress(QWidget* window, ProgressOf work = ProgressOf::Renaming);
     ~RenameProgress();
     RenameProgress(const RenameProgress&) = delete;
     RenameProgress& operator=(const RenameProgress&) = delete;
@@ -28,6 +31,7 @@ class RenameProgress {
 
   private:
     QWidget* window_;
+    ProgressOf work_;
     QElapsedTimer running_;
     QElapsedTimer sinceUpdate_;
     std::unique_ptr<QProgressDialog> dialog_;

@@ -152,6 +152,25 @@ TEST_F(ListOrderTest, SizeAndModificationComeFromTheListing) {
               (std::vector<std::string>{"big.bin", "mid.bin", "small.bin", "gone.bin"}));
 }
 
+struct MoveCase {
+    std::vector<std::uint32_t> moved;
+    std::size_t before;
+    ListOrder expected;
+};
+
+// One entry up or down a place, several taken from apart to the start, the middle or the end,
+// and a drop onto their own place that changes nothing.
+TEST(OrderMovingEntries, PutsTheMovedEntriesTogetherBeforeTheGivenOne) {
+    const std::vector<MoveCase> cases = {
+        {{2}, 1, {0, 2, 1, 3, 4}},    {{2}, 4, {0, 1, 3, 2, 4}},    {{1, 3}, 0, {1, 3, 0, 2, 4}},
+        {{0, 4}, 2, {1, 0, 4, 2, 3}}, {{0, 2}, 5, {1, 3, 4, 0, 2}}, {{1, 2}, 2, {0, 1, 2, 3, 4}},
+    };
+    for (const auto& [moved, before, expected] : cases) {
+        EXPECT_EQ(orderMovingEntries(5, moved, before), expected)
+            << "moving " << moved.size() << " before " << before;
+    }
+}
+
 TEST(ReversedOrder, PutsTheLastFirst) {
     EXPECT_EQ(reversedOrder(4), (ListOrder{3, 2, 1, 0}));
     EXPECT_TRUE(reversedOrder(0).empty());
