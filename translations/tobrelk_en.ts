@@ -169,6 +169,10 @@
         <source>Impossible de renommer le journal</source>
         <translation>Cannot rename the journal</translation>
     </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>not a regular file</translation>
+    </message>
 </context>
 <context>
     <name>HiddenNames</name>
@@ -262,6 +266,10 @@
         <source>Le journal « %1 » n&apos;a pas pu être lu : %2</source>
         <translation>The journal “%1” could not be read: %2</translation>
     </message>
+    <message>
+        <source>ligne trop longue</source>
+        <translation>line too long</translation>
+    </message>
 </context>
 <context>
     <name>Numbering</name>
@@ -312,12 +320,12 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>%1 fichiers renommés sur %2</source>
-        <translation>%1 of %2 files renamed</translation>
+        <source>%1 fichier traité sur %2</source>
+        <translation>%1 of %2 files processed</translation>
     </message>
     <message>
-        <source>%1 fichier renommé sur %2</source>
-        <translation>%1 of %2 files renamed</translation>
+        <source>%1 fichiers traités sur %2</source>
+        <translation>%1 of %2 files processed</translation>
     </message>
     <message>
         <source>%1 fichiers lus sur %2</source>

@@ -13,14 +13,15 @@ constexpr qint64 kShowAfterMilliseconds = 500;
 // would cost more than the renames.
 constexpr qint64 kUpdateEveryMilliseconds = 50;
 
-// The label of `done` files of `total`; French counts none and one in the singular.
+// The label of `done` files of `total`; French counts none and one in the singular. A run counts
+// files done with, renamed or failed: how many were renamed only the report after it can tell.
 QString countText(ProgressOf work, std::size_t done, std::size_t total) {
     const bool plural = done > 1;
     const char* label = nullptr;
     switch (work) {
         case ProgressOf::Renaming:
-            label = plural ? QT_TRANSLATE_NOOP("RenameProgress", "%1 fichiers renommés sur %2")
-                           : QT_TRANSLATE_NOOP("RenameProgress", "%1 fichier renommé sur %2");
+            label = plural ? QT_TRANSLATE_NOOP("RenameProgress", "%1 fichiers traités sur %2")
+                           : QT_TRANSLATE_NOOP("RenameProgress", "%1 fichier traité sur %2");
             break;
         case ProgressOf::ReadingDates:
             label = plural ? QT_TRANSLATE_NOOP("RenameProgress", "%1 fichiers lus sur %2")

@@ -16,7 +16,9 @@ namespace tobrelk::window {
 enum class ProgressOf { Renaming, ReadingDates };
 
 // Once a renaming run (or another long operation over files) has lasted half a second, shows
-// how many files are done of how many, with a button that stops it after the current file.
+// how many files are done with of how many, with a button that stops it after the current
+// file. Closed when it goes, so it lives no longer than the operation: a report box never
+// shows above a stale count.
 class RenameProgress {
   public:
     explicit RenameProgress(QWidget* window, ProgressOf work = ProgressOf::Renaming);
