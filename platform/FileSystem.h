@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "CallResult.h"
 #include "FileName.h"
+#include "PhotoDates.h"
 #include "Volume.h"
 
 namespace tobrelk::platform {
@@ -29,6 +31,13 @@ struct DirectoryEntry {
     PathKind kind;
     // As the listing gives it; 0 where the file system numbers no inodes.
     std::uint64_t inode = 0;
+};
+
+// A regular file of a directory, with what listing it tells.
+struct FileDetails {
+    FileName name;
+    std::int64_t size = 0;
+    Moment modified = 0;
 };
 
 // Which directory a path led to: a path can come to lead elsewhere, its device and inode
@@ -85,6 +94,12 @@ class FileSystem {
     // Every entry of the directory but "." and "..", hidden ones included, unsorted: what a
     // batch of renames meets there. Throws FileSystemError.
     virtual std::vector<DirectoryEntry> listEntries(const std::string& directory) const = 0;
+    // The files listFiles gives, each with its size and modification time, unsorted. Throws
+    // FileSystemError.
+    virtual std::vector<FileDetails> listFileDetails(const std::string& directory) const = 0;
+    // When the photo or scan in the file was taken, by its Exif metadata; none when it holds no
+    // such date or cannot be read. Never throws.
+    virtual std::optional<Moment> dateTaken(const FileName& name) const = 0;
 
     virtual std::vector<Volume> volumes() const = 0;
 

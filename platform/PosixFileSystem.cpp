@@ -41,7 +41,7 @@ Kind kindOf(DIR* dir, const dirent& entry) {
 }
 
 // Calls `visit` with every entry of the directory but "." and "..", a way to learn its kind,
-// and its inode number.
+// its inode number, and the open directory's descriptor.
 template <typename Visit>
 void forEachEntry(const std::string& directory, Visit visit) {
     std::unique_ptr<DIR, DirCloser> dir(opendir(directory.c_str()));
@@ -53,7 +53,8 @@ void forEachEntry(const std::string& directory, Visit visit) {
         const std::string_view name = entry->d_name;
         if (name != "." && name != "..") {
             visit(
-                name, [&dir, entry] { return kindOf(dir.get(), *entry); }, entry->d_ino);
+                name, [&dir, entry] { return kindOf(dir.get(), *entry); }, entry->d_ino,
+                dirfd(dir.get()));
         }
         errno = 0;
     }
@@ -64,7 +65,7 @@ void forEachEntry(const std::string& directory, Visit visit) {
 
 std::vector<FileName> listOfKind(const std::string& directory, Kind wanted) {
     std::vector<FileName> names;
-    forEachEntry(directory, [&names, wanted](std::string_view name, const auto& kind, ino_t) {
+    forEachEntry(directory, [&names, wanted](std::string_view name, const auto& kind, ino_t, int) {
         if (!isHidden(name) && kind() == wanted) names.emplace_back(name);
     });
     return names;
@@ -80,6 +81,10 @@ PathKind pathKind(Kind kind) {
             break;
     }
     return PathKind::Other;
+}
+
+Moment momentOf(const timespec& time) {
+    return static_cast<Moment>(time.tv_sec) * 1000000 + time.tv_nsec / 1000;
 }
 
 }  // namespace
@@ -108,10 +113,30 @@ std::vector<FileName> PosixFileSystem::listSubdirectories(const std::string& dir
 
 std::vector<DirectoryEntry> PosixFileSystem::listEntries(const std::string& directory) const {
     std::vector<DirectoryEntry> entries;
-    forEachEntry(directory, [&entries](std::string_view name, const auto& kind, ino_t inode) {
+    forEachEntry(directory, [&entries](std::string_view name, const auto& kind, ino_t inode, int) {
         entries.push_back({FileName(name), pathKind(kind()), inode});
     });
     return entries;
+}
+
+std::vector<FileDetails> PosixFileSystem::listFileDetails(const std::string& directory) const {
+    std::vector<FileDetails> files;
+    // The one stat of each file gives its kind, size and time at once.
+    forEachEntry(directory, [&files](std::string_view name, const auto&, ino_t, int directoryFd) {
+        if (isHidden(name)) return;
+        FileName file(name);
+        struct stat status {};
+        if (fstatat(directoryFd, file.c_str(), &status, 0) != 0 || !S_ISREG(status.st_mode)) {
+            return;
+        }
+        files.push_back(
+            {std::move(file), static_cast<std::int64_t>(status.st_size), momentOf(status.st_mtim)});
+    });
+    return files;
+}
+
+std::optional<Moment> PosixFileSystem::dateTaken(const FileName& name) const {
+    return readDateTaken(name);
 }
 
 }  // namespace tobrelk::platform

@@ -334,6 +334,14 @@
             <numerusform>%1 of %n files processed</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 fichiers lus sur %2</source>
+        <translation>%1 of %2 files read</translation>
+    </message>
+    <message>
+        <source>%1 fichier lu sur %2</source>
+        <translation>%1 of %2 files read</translation>
+    </message>
 </context>
 <context>
     <name>RunPreview</name>
@@ -674,6 +682,44 @@ Give them their old names back?</numerusform>
         <translation>
             <numerusform>In “%1”, %n file got its old name back.</numerusform>
             <numerusform>In “%1”, %n files got their old names back.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Trier la liste</source>
+        <translation>Sort the list</translation>
+    </message>
+    <message>
+        <source>par nom</source>
+        <translation>by name</translation>
+    </message>
+    <message>
+        <source>par date de prise de vue</source>
+        <translation>by date taken</translation>
+    </message>
+    <message>
+        <source>par date de modification</source>
+        <translation>by date modified</translation>
+    </message>
+    <message>
+        <source>par taille</source>
+        <translation>by size</translation>
+    </message>
+    <message>
+        <source>inverser l&apos;ordre</source>
+        <translation>reverse the order</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sans date</source>
+        <translation>
+            <numerusform>%n undated</numerusform>
+            <numerusform>%n undated</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fichier(s) sans date de prise de vue, placé(s) par date de modification</source>
+        <translation>
+            <numerusform>%n file without a date taken, placed by its date modified</numerusform>
+            <numerusform>%n files without a date taken, placed by their date modified</numerusform>
         </translation>
     </message>
 </context>

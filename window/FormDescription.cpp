@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -142,7 +143,7 @@ void TFormTobrelk::createComponents() {
         statusPanel->setFixedWidth(width);
         statusPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         StatusBar1->addWidget(statusPanel);
-        if (!versionPanel_) versionPanel_ = statusPanel;
+        (versionPanel_ ? datesPanel_ : versionPanel_) = statusPanel;
     }
 
     Panel1 = panel(this, "Panel1", {0, 0, 878, 640});
@@ -222,6 +223,15 @@ void TFormTobrelk::createComponents() {
         preview->setEnabled(false);
         ListBox1->addAction(preview);
     }
+    mnuTrier = new QMenu(this);
+    mnuTrier->setObjectName(QStringLiteral("mnuTrier"));
+    mnuTrier->setEnabled(false);
+    mnuTriNom = mnuTrier->addAction(QString());
+    mnuTriPriseDeVue = mnuTrier->addAction(QString());
+    mnuTriModification = mnuTrier->addAction(QString());
+    mnuTriTaille = mnuTrier->addAction(QString());
+    mnuInverser = mnuTrier->addAction(QString());
+    ListBox1->addAction(mnuTrier->menuAction());
     mnuAnnuler = new QAction(this);
     mnuAnnuler->setObjectName(QStringLiteral("mnuAnnuler"));
     // Text fields take Ctrl+Z for themselves before a window shortcut sees it.
@@ -273,6 +283,12 @@ void TFormTobrelk::retranslateUi() {
     Button3->setToolTip(tr("Les nouveaux nom ne doivent pas exister dans le répertoire"));
     mnuApercuNumerique->setText(tr("Aperçu du nommage numérique…"));
     mnuApercuTexte->setText(tr("Aperçu du nommage texte…"));
+    mnuTrier->setTitle(tr("Trier la liste"));
+    mnuTriNom->setText(tr("par nom"));
+    mnuTriPriseDeVue->setText(tr("par date de prise de vue"));
+    mnuTriModification->setText(tr("par date de modification"));
+    mnuTriTaille->setText(tr("par taille"));
+    mnuInverser->setText(tr("inverser l'ordre"));
     mnuAnnuler->setText(tr("Annuler le dernier renommage"));
     // Each entry is worded in the language it leads to, for a user who cannot read the other.
     mnuLangue->setText(language_ == Language::French ? QStringLiteral("English interface")

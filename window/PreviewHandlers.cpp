@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QMenu>
 #include <QPushButton>
 
 #include "PreviewDialog.h"
@@ -42,10 +43,11 @@ void TFormTobrelk::showPreview(renaming::PlannedRun (TFormTobrelk::*plan)() cons
     if (renameChosen) runButton->click();
 }
 
-void TFormTobrelk::offerPreviews() {
+void TFormTobrelk::offerEntryActions() {
     const bool entries = ListBox1->count() > 0;
     mnuApercuNumerique->setEnabled(entries);
     mnuApercuTexte->setEnabled(entries);
+    mnuTrier->setEnabled(entries);
 }
 
 void TFormTobrelk::openContextMenuOfFocus() {

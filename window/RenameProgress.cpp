@@ -13,9 +13,18 @@ constexpr qint64 kShowAfterMilliseconds = 500;
 // would cost more than the renames.
 constexpr qint64 kUpdateEveryMilliseconds = 50;
 
+// The label of `done` files of `files`. A run counts files done with, renamed or failed: how
+// many were renamed only the report after it can tell.
+QString countText(ProgressOf work, std::size_t done, int files) {
+    const char* label = work == ProgressOf::Renaming
+                            ? QT_TRANSLATE_NOOP("RenameProgress", "%1 sur %n fichier(s) traité(s)")
+                            : QT_TRANSLATE_NOOP("RenameProgress", "%1 sur %n fichier(s) lu(s)");
+    return QCoreApplication::translate("RenameProgress", label, nullptr, files).arg(done);
+}
+
 }  // namespace
 
-RenameProgress::RenameProgress(QWidget* window) : window_(window) {
+RenameProgress::RenameProgress(QWidget* window, ProgressOf work) : window_(window), work_(work) {
     running_.start();
 }
 
@@ -38,11 +47,7 @@ bool RenameProgress::step(std::size_t done, std::size_t total) {
     const int files = static_cast<int>(total);
     dialog_->setMaximum(files);
     dialog_->setValue(static_cast<int>(done));
-    // Files done with, renamed or failed: how many were renamed only the report after the run
-    // can tell.
-    dialog_->setLabelText(QCoreApplication::translate(
-                              "RenameProgress", "%1 sur %n fichier(s) traité(s)", nullptr, files)
-                              .arg(done));
+    dialog_->setLabelText(countText(work_, done, files));
     QCoreApplication::processEvents();
     sinceUpdate_.restart();
     return !dialog_->wasCanceled();

@@ -12,12 +12,16 @@ class QWidget;
 
 namespace tobrelk::window {
 
-// Once a renaming run has lasted half a second, shows how many files are done with of how
-// many, with a button that stops the run after the current file. Closed when it goes, so it
-// lives no longer than the batch: a report box never shows above a stale count.
+// What a long operation over files does, as its progress names it.
+enum class ProgressOf { Renaming, ReadingDates };
+
+// Once a renaming run (or another long operation over files) has lasted half a second, shows
+// how many files are done with of how many, with a button that stops it after the current
+// file. Closed when it goes, so it lives no longer than the operation: a report box never
+// shows above a stale count.
 class RenameProgress {
   public:
-    explicit RenameProgress(QWidget* window);
+    explicit RenameProgress(QWidget* window, ProgressOf work = ProgressOf::Renaming);
     ~RenameProgress();
     RenameProgress(const RenameProgress&) = delete;
     RenameProgress& operator=(const RenameProgress&) = delete;
@@ -29,6 +33,7 @@ class RenameProgress {
 
   private:
     QWidget* window_;
+    ProgressOf work_;
     QElapsedTimer running_;
     QElapsedTimer sinceUpdate_;
     std::unique_ptr<QProgressDialog> dialog_;

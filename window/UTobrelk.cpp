@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 #include "BoxText.h"
 #include "ErrorReport.h"
@@ -55,18 +56,30 @@ void TFormTobrelk::bindEvents() {
     on(Button2, &QPushButton::clicked, &TFormTobrelk::Button2Click);
     on(mnuApercuNumerique, &QAction::triggered, &TFormTobrelk::mnuApercuNumeriqueClick);
     on(mnuApercuTexte, &QAction::triggered, &TFormTobrelk::mnuApercuTexteClick);
+    on(mnuTriNom, &QAction::triggered, &TFormTobrelk::mnuTriNomClick);
+    on(mnuTriPriseDeVue, &QAction::triggered, &TFormTobrelk::mnuTriPriseDeVueClick);
+    on(mnuTriModification, &QAction::triggered, &TFormTobrelk::mnuTriModificationClick);
+    on(mnuTriTaille, &QAction::triggered, &TFormTobrelk::mnuTriTailleClick);
+    on(mnuInverser, &QAction::triggered, &TFormTobrelk::mnuInverserClick);
     on(mnuAnnuler, &QAction::triggered, &TFormTobrelk::mnuAnnulerClick);
     for (auto change : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
-        connect(&ListBox1->items(), change, this, &TFormTobrelk::offerPreviews);
+        connect(&ListBox1->items(), change, this, &TFormTobrelk::offerEntryActions);
     }
     connect(&ListBox1->items(), &QAbstractItemModel::modelReset, this,
-            &TFormTobrelk::offerPreviews);
+            &TFormTobrelk::offerEntryActions);
     on(mnuLangue, &QAction::triggered, &TFormTobrelk::mnuLangueClick);
     connect(DirectoryListBox1, &TDirectoryListBox::openRequested, this, [this](int row) {
         guarded([this, row] { openDirectory(DirectoryListBox1->lines().pathAt(row)); });
     });
     connect(DriveComboBox1, &TDriveComboBox::volumeChosen, this,
             [this](int row) { guarded([this, row] { chooseDrive(row); }); });
+    // Keys of the processing list alone, and no entries of its context menu.
+    for (const auto& [key, places] : {std::pair{Qt::Key_Up, -1}, std::pair{Qt::Key_Down, 1}}) {
+        auto* move = new QShortcut(QKeySequence(Qt::ALT | key), ListBox1, nullptr, nullptr,
+                                   Qt::WidgetShortcut);
+        connect(move, &QShortcut::activated, this,
+                [this, places] { guarded([this, places] { moveCurrentEntry(places); }); });
+    }
 }
 
 void TFormTobrelk::guarded(const std::function<void()>& handler) {

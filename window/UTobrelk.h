@@ -31,6 +31,7 @@ class QDropEvent;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
@@ -103,6 +104,14 @@ class TFormTobrelk : public QWidget {
     // context menu, with F7 and F8.
     QAction* mnuApercuNumerique;
     QAction* mnuApercuTexte;
+    // "Trier la liste", in the processing list's context menu after the previews, and its
+    // entries: by name, by date taken, by modification date, by size, and the reversed order.
+    QMenu* mnuTrier;
+    QAction* mnuTriNom;
+    QAction* mnuTriPriseDeVue;
+    QAction* mnuTriModification;
+    QAction* mnuTriTaille;
+    QAction* mnuInverser;
     // "Annuler le dernier renommage", in the context menus of both lists, with Ctrl+Z.
     QAction* mnuAnnuler;
     // "English interface" or "Interface en français", last in the processing list's context
@@ -122,6 +131,11 @@ class TFormTobrelk : public QWidget {
     void Button2Click(QObject* Sender);
     void mnuApercuNumeriqueClick(QObject* Sender);
     void mnuApercuTexteClick(QObject* Sender);
+    void mnuTriNomClick(QObject* Sender);
+    void mnuTriPriseDeVueClick(QObject* Sender);
+    void mnuTriModificationClick(QObject* Sender);
+    void mnuTriTailleClick(QObject* Sender);
+    void mnuInverserClick(QObject* Sender);
     void mnuAnnulerClick(QObject* Sender);
     void mnuLangueClick(QObject* Sender);
 
@@ -163,8 +177,8 @@ class TFormTobrelk : public QWidget {
     // Shows what the run `plan` makes will do, with one listing of its directory; "Renommer"
     // there clicks `runButton`, so that the run is the one the button makes.
     void showPreview(renaming::PlannedRun (TFormTobrelk::*plan)() const, QPushButton* runButton);
-    // The previews are offered when there are entries to preview.
-    void offerPreviews();
+    // The previews and the sorts are offered when there are entries to preview or sort.
+    void offerEntryActions();
     // Shift+F10 asks the focused control for its context menu, as the Menu key does.
     void openContextMenuOfFocus();
     // Carries out a run with its journal and keeps it for undoing. When the user stops it,
@@ -204,11 +218,18 @@ class TFormTobrelk : public QWidget {
     // the new count.
     void deleteCurrentEntry();
 
+    // Alt+Up and Alt+Down: the current entry goes one place up (-1) or down (1).
+    void moveCurrentEntry(int places);
+    // Puts the processing list in `order`, keeping its current entry current.
+    void reorderEntries(const std::vector<std::uint32_t>& order);
+
     platform::FileSystem& fileSystem_;
     UserMessages& messages_;
     Language language_;
     // The status bar's first panel, which shows the version.
     QLabel* versionPanel_ = nullptr;
+    // The second panel, which tells how many files a sort by date taken found without a date.
+    QLabel* datesPanel_ = nullptr;
     // The last directory shown on each volume, by mount point.
     std::map<std::string, std::string> lastDirectoryOnVolume_;
     renaming::RunHistory runHistory_;

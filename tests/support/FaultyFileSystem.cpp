@@ -32,6 +32,19 @@ void FaultyFileSystem::slowRenames(int call, std::function<void()> act) {
     };
 }
 
+void FaultyFileSystem::slowDateReads(int call, std::function<void()> act) {
+    beforeDateRead_ = [call, act = std::move(act)](int readCall) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (readCall == call) act();
+    };
+}
+
+std::optional<platform::Moment> FaultyFileSystem::dateTaken(const FileName& name) const {
+    const int call = ++dateReads_;
+    if (beforeDateRead_) beforeDateRead_(call);
+    return PosixFileSystem::dateTaken(name);
+}
+
 std::vector<platform::FileName> FaultyFileSystem::listFiles(const std::string& directory) const {
     refuseUnreadable(directory);
     if (listingError) {

@@ -39,6 +39,11 @@ class FaultyFileSystem : public platform::PosixFileSystem {
     // Every rename takes a fifth of a second, as on a disk slow enough for the progress
     // dialog to show; before the rename numbered `call`, `act` runs, as the user would.
     void slowRenames(int call, std::function<void()> act);
+    // Every reading of a date taken takes a fifth of a second, as on a slow disk; before the
+    // reading numbered `call`, `act` runs, as the user would.
+    void slowDateReads(int call, std::function<void()> act);
+    // The dateTaken calls so far.
+    int dateReads() const { return dateReads_; }
     // The renameNoReplace calls so far.
     int renames() const { return renames_; }
 
@@ -47,6 +52,7 @@ class FaultyFileSystem : public platform::PosixFileSystem {
     std::vector<FileName> listSubdirectories(const std::string& directory) const override;
     std::vector<platform::Volume> volumes() const override;
     platform::RenameResult renameNoReplace(const FileName& from, const FileName& to) override;
+    std::optional<platform::Moment> dateTaken(const FileName& name) const override;
 
   protected:
     platform::RenameResult renameExclusively(const FileName& from, const FileName& to) override;
@@ -57,6 +63,9 @@ class FaultyFileSystem : public platform::PosixFileSystem {
     void refuseUnreadable(const std::string& directory) const;
 
     int renames_ = 0;
+    // Counted by a reading, which changes nothing of the file system.
+    mutable int dateReads_ = 0;
+    std::function<void(int call)> beforeDateRead_;
     int exclusiveRenames_ = 0;
     int replacingRenames_ = 0;
 };

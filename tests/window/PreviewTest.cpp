@@ -116,7 +116,7 @@ class PreviewTest : public WindowTest {
 };
 
 const std::vector<QString> kMenu{"Aperçu du nommage numérique…\tF7", "Aperçu du nommage texte…\tF8",
-                                 "Annuler le dernier renommage\tCtrl+Z (off)",
+                                 "Trier la liste\t", "Annuler le dernier renommage\tCtrl+Z (off)",
                                  "English interface\t"};
 
 // Shift+F10, arrows and Enter: the numbering preview shows each entry's fate.

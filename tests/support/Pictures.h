@@ -1,0 +1,24 @@
+#pragma once
+
+#include <ctime>
+#include <string>
+
+namespace tobrelk::testing {
+
+// The Exif dates a picture is given; an empty text is left out.
+struct ExifDates {
+    std::string original;
+    std::string subSeconds;
+    std::string offset;
+    std::string digitized;
+};
+
+// Writes a small picture of `format` ("JPG", "PNG") at `path`, then its Exif dates through
+// the same library the program reads them with.
+void writePicture(const std::string& path, const char* format, const ExifDates& dates = {});
+// Sets a file's modification time.
+void setModified(const std::string& path, std::time_t seconds);
+// The seconds since the epoch of a local time given as "YYYY-MM-DD HH:MM:SS".
+std::time_t localTime(const std::string& text);
+
+}  // namespace tobrelk::testing

@@ -1,0 +1,205 @@
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "FaultyFileSystem.h"
+#include "Pictures.h"
+#include "WindowTest.h"
+
+namespace tobrelk::testing {
+namespace {
+
+using Names = std::vector<std::string>;
+
+// The entries of "Trier la liste", in the menu's order.
+enum SortEntry { ByName, ByDateTaken, ByModification, BySize, Reversed };
+
+class SortingTest : public WindowTest {
+  protected:
+    // Calls `act` with the open popup that is not `under`, once it shows: menus run loops of
+    // their own.
+    static void whenPopupOpens(std::function<void(QMenu&)> act, QMenu* under = nullptr,
+                               int triesLeft = 200) {
+        QTimer::singleShot(10, [act, under, triesLeft] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu && menu != under && menu->isVisible()) {
+                act(*menu);
+            } else if (triesLeft > 0) {
+                whenPopupOpens(act, under, triesLeft - 1);
+            } else {
+                ADD_FAILURE() << "no menu opened";
+            }
+        });
+    }
+
+    static QStringList textsOf(const QMenu& menu) {
+        QStringList texts;
+        for (const QAction* action : menu.actions()) texts.push_back(action->text());
+        return texts;
+    }
+
+    // Shift+F10 on the processing list, arrows down to "Trier la liste", Right to open it,
+    // arrows down to the entry and Enter, as a person does it.
+    void sortByKeys(SortEntry entry) {
+        form().ListBox1->setFocus();
+        whenPopupOpens([this, entry](QMenu& menu) {
+            contextMenu = textsOf(menu);
+            for (int step = 0; step < 3; ++step) pressKey(Qt::Key_Down);
+            pressKey(Qt::Key_Right);
+            whenPopupOpens(
+                [this, entry](QMenu& submenu) {
+                    sortMenu = textsOf(submenu);
+                    for (int step = 0; step < entry; ++step) pressKey(Qt::Key_Down);
+                    pressKey(Qt::Key_Return);
+                },
+                &menu);
+        });
+        pressKey(Qt::Key_F10, Qt::ShiftModifier);
+    }
+
+    // A right click on the processing list, then clicks on "Trier la liste" and the entry.
+    void sortByMouse(SortEntry entry) {
+        whenPopupOpens([this, entry](QMenu& menu) {
+            QAction* sorting = form().mnuTrier->menuAction();
+            QTest::mouseClick(&menu, Qt::LeftButton, Qt::NoModifier,
+                              menu.actionGeometry(sorting).center());
+            whenPopupOpens(
+                [entry](QMenu& submenu) {
+                    QAction* chosen = submenu.actions().at(entry);
+                    QTest::mouseClick(&submenu, Qt::LeftButton, Qt::NoModifier,
+                                      submenu.actionGeometry(chosen).center());
+                },
+                &menu);
+        });
+        QWidget* viewport = form().ListBox1->viewport();
+        QTest::mouseClick(form().windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          viewport->mapTo(&form(), QPoint(40, 40)));
+    }
+
+    // The status bar's right panel.
+    QLabel* datesPanel() { return form().StatusBar1->findChildren<QLabel*>().at(1); }
+
+    QStringList contextMenu;
+    QStringList sortMenu;
+};
+
+// Photos of two cameras, collected by name, sort by the moment each was taken and are numbered
+// in that order; a picture without a date goes by its modification time and is counted.
+TEST_F(SortingTest, TwoCamerasSortByDateTakenAndNumberInThatOrder) {
+    writePicture(directory.pathOf("a-1.jpg"), "JPG", {"2024:07:14 09:00:00", "", "", ""});
+    writePicture(directory.pathOf("a-2.jpg"), "JPG", {"2024:07:14 09:10:00", "", "", ""});
+    writePicture(directory.pathOf("b-1.jpg"), "JPG", {"2024:07:14 09:05:00", "", "", ""});
+    writePicture(directory.pathOf("b-2.jpg"), "JPG", {"2024:07:14 09:05:00", "5", "", ""});
+    writePicture(directory.pathOf("c.jpg"), "JPG");
+    setModified(directory.pathOf("c.jpg"), localTime("2024-07-14 09:07:00"));
+    const auto before = directory.contents();
+    openWindow();
+    chooseExtension(".jpg");
+    click(form().Button1);
+    sortByKeys(ByDateTaken);
+
+    EXPECT_EQ(contextMenu,
+              (QStringList{"Aperçu du nommage numérique…", "Aperçu du nommage texte…",
+                           "Trier la liste", "Annuler le dernier renommage", "English interface"}));
+    EXPECT_EQ(sortMenu,
+              (QStringList{"par nom", "par date de prise de vue", "par date de modification",
+                           "par taille", "inverser l'ordre"}));
+    EXPECT_EQ(processingList(), (Names{"a-1.jpg", "b-1.jpg", "b-2.jpg", "c.jpg", "a-2.jpg"}));
+    EXPECT_EQ(datesPanel()->text(), "1 sans date");
+    EXPECT_EQ(form().eNbreFichiers->text(), "5");
+
+    run({Renaming::Numeric, "1"});
+    const std::map<std::string, std::string> numbered = {{"1.jpg", before.at("a-1.jpg")},
+                                                         {"2.jpg", before.at("b-1.jpg")},
+                                                         {"3.jpg", before.at("b-2.jpg")},
+                                                         {"4.jpg", before.at("c.jpg")},
+                                                         {"5.jpg", before.at("a-2.jpg")}};
+    EXPECT_EQ(directory.contents(), numbered);
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+// Each entry of the submenu, by keys and by mouse; a report line stays after the files.
+TEST_F(SortingTest, EachSortOrdersTheFilesAndLeavesOtherEntriesAfterThem) {
+    directory.write("img10.jpg", std::string(5, 'x'));
+    directory.write("Img2.jpg", std::string(30, 'x'));
+    directory.write("img1.jpg", std::string(20, 'x'));
+    setModified(directory.pathOf("img10.jpg"), localTime("2023-03-01 12:00:00"));
+    setModified(directory.pathOf("Img2.jpg"), localTime("2021-03-01 12:00:00"));
+    setModified(directory.pathOf("img1.jpg"), localTime("2022-03-01 12:00:00"));
+    openWindow();
+    fillInOrder({"img10.jpg", "Img2.jpg"});
+    clickFile("img1.jpg");
+    click(form().Button7);
+    fillInOrder({"img1.jpg"});
+    const Names filled = processingList();
+    ASSERT_EQ(filled, (Names{"img10.jpg", "Img2.jpg", "img1.jpg: 20", "img1.jpg"}));
+
+    sortByKeys(ByName);
+    EXPECT_EQ(processingList(), (Names{"img1.jpg", "Img2.jpg", "img10.jpg", "img1.jpg: 20"}));
+    sortByKeys(ByModification);
+    EXPECT_EQ(processingList(), (Names{"Img2.jpg", "img1.jpg", "img10.jpg", "img1.jpg: 20"}));
+    sortByMouse(BySize);
+    EXPECT_EQ(processingList(), (Names{"img10.jpg", "img1.jpg", "Img2.jpg", "img1.jpg: 20"}));
+    sortByMouse(Reversed);
+    EXPECT_EQ(processingList(), (Names{"img1.jpg: 20", "Img2.jpg", "img1.jpg", "img10.jpg"}));
+    EXPECT_EQ(form().eNbreFichiers->text(), "4");
+}
+
+// Alt+Up and Alt+Down move the current entry one place, and it stays current; the count and
+// digits fields do not change, and the ends of the list stop it.
+TEST_F(SortingTest, AltArrowsMoveTheCurrentEntry) {
+    createFiles({"a.jpg", "b.jpg", "c.jpg"});
+    openWindow();
+    chooseExtension(".jpg");
+    click(form().Button1);
+    clickEntry(0);
+    pressKey(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(processingList(), (Names{"b.jpg", "a.jpg", "c.jpg"}));
+    pressKey(Qt::Key_Down, Qt::AltModifier);
+    pressKey(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(processingList(), (Names{"b.jpg", "c.jpg", "a.jpg"}));
+    pressKey(Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(processingList(), (Names{"b.jpg", "a.jpg", "c.jpg"}));
+    EXPECT_EQ(form().ListBox1->itemIndex(), 1);
+    clickEntry(0);
+    pressKey(Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(processingList(), (Names{"b.jpg", "a.jpg", "c.jpg"}));
+    EXPECT_EQ(form().eNbreFichiers->text(), "3");
+    EXPECT_EQ(form().eNbreChiffres->text(), "1");
+}
+
+// Cancel while dates are read: the list keeps its order and the dialog goes away.
+TEST_F(SortingTest, CancelWhileReadingDatesKeepsTheOrder) {
+    const Names names = {"e.jpg", "d.jpg", "c.jpg", "b.jpg", "a.jpg", "f.jpg"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string date = "2024:01:0" + std::to_string(names.size() - i) + " 08:00:00";
+        writePicture(directory.pathOf(names[i]), "JPG", {date, "", "", ""});
+    }
+    FaultyFileSystem disk;
+    bool shownWhenCancelled = false;
+    disk.slowDateReads(5, [this, &shownWhenCancelled] {
+        auto* dialog = form().findChild<QProgressDialog*>();
+        shownWhenCancelled = dialog && dialog->isVisible();
+        if (dialog) dialog->cancel();
+    });
+    openWindow(disk);
+    fillInOrder(names);
+    sortByKeys(ByDateTaken);
+
+    EXPECT_TRUE(shownWhenCancelled);
+    EXPECT_EQ(disk.dateReads(), 5);
+    EXPECT_EQ(processingList(), names);
+    EXPECT_EQ(datesPanel()->text(), "");
+    EXPECT_EQ(form().findChild<QProgressDialog*>(), nullptr);
+}
+
+}  // namespace
+}  // namespace tobrelk::testing
