@@ -222,9 +222,8 @@ std::string previewSummary(const RunPreview& preview) {
     }
     // As the run's own notice will say: those files leave the file list.
     if (preview.hidden > 0) {
-        summary +=
-            ", " + counted(preview.hidden, QT_TRANSLATE_NOOP("RunPreview", "%1 deviendra caché"),
-                           QT_TRANSLATE_NOOP("RunPreview", "%1 deviendront cachés"));
+        summary += ", " + platform::translate("RunPreview", "%n deviendra (deviendront) caché(s)",
+                                              nullptr, preview.hidden);
     }
     return summary + ".";
 }

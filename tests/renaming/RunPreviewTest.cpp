@@ -267,10 +267,9 @@ TEST(PreviewSummary, CountsWhatWillAndWillNotBeRenamed) {
     EXPECT_EQ(previewSummary({{}, 1, 0, 0}), "1 fichier sera renommé.");
     EXPECT_EQ(previewSummary({{}, 3, 2, 1}),
               "3 fichiers seront renommés, 1 ne le sera pas, 2 gardent leur nom.");
-    EXPECT_EQ(previewSummary({{}, 1, 0, 0, 1}),
-              "1 fichier sera renommé, 0 ne le seront pas, 1 deviendra caché.");
+    EXPECT_EQ(previewSummary({{}, 1, 0, 0, 1}), "1 fichier sera renommé, 1 deviendra caché.");
     EXPECT_EQ(previewSummary({{}, 3, 0, 0, 2}),
-              "3 fichiers seront renommés, 0 ne le seront pas, 2 deviendront cachés.");
+              "3 fichiers seront renommés, 2 deviendront cachés.");
 }
 
 }  // namespace

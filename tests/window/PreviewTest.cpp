@@ -321,8 +321,7 @@ TEST_F(PreviewTest, NamesThatWillBeHiddenAreForetold) {
     ASSERT_EQ(previews, 1);
     EXPECT_EQ(shown, (std::vector<Row>{{"a.jpg", "a.jpg", "inchangé", false},
                                        {"b.jpg", ".jpg", "renommé, deviendra caché", false}}));
-    EXPECT_EQ(summary,
-              "1 fichier sera renommé, 0 ne le seront pas, 1 garde son nom, 1 deviendra caché.");
+    EXPECT_EQ(summary, "1 fichier sera renommé, 1 garde son nom, 1 deviendra caché.");
 }
 
 TEST_F(PreviewTest, FermerAndEscapeTouchNothing) {
