@@ -334,13 +334,12 @@
             <numerusform>%1 of %n files processed</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1 fichiers lus sur %2</source>
-        <translation>%1 of %2 files read</translation>
-    </message>
-    <message>
-        <source>%1 fichier lu sur %2</source>
-        <translation>%1 of %2 files read</translation>
+    <message numerus="yes">
+        <source>%1 sur %n fichier(s) lu(s)</source>
+        <translation>
+            <numerusform>%1 of %n file read</numerusform>
+            <numerusform>%1 of %n files read</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -378,13 +377,12 @@
         <source>renommé, deviendra caché</source>
         <translation>renamed, will be hidden</translation>
     </message>
-    <message>
-        <source>%1 deviendra caché</source>
-        <translation>%1 will be hidden</translation>
-    </message>
-    <message>
-        <source>%1 deviendront cachés</source>
-        <translation>%1 will be hidden</translation>
+    <message numerus="yes">
+        <source>%n deviendra (deviendront) caché(s)</source>
+        <translation>
+            <numerusform>%n will become hidden</numerusform>
+            <numerusform>%n will become hidden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

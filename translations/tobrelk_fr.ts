@@ -47,6 +47,13 @@
             <numerusform>%1 sur %n fichiers traités</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 sur %n fichier(s) lu(s)</source>
+        <translation>
+            <numerusform>%1 sur %n fichier lu</numerusform>
+            <numerusform>%1 sur %n fichiers lus</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RunPreview</name>
@@ -69,6 +76,13 @@
         <translation>
             <numerusform>%n garde son nom</numerusform>
             <numerusform>%n gardent leur nom</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deviendra (deviendront) caché(s)</source>
+        <translation>
+            <numerusform>%n deviendra caché</numerusform>
+            <numerusform>%n deviendront cachés</numerusform>
         </translation>
     </message>
 </context>
@@ -117,6 +131,20 @@ Leur rendre leur ancien nom&#xa0;?</numerusform>
         <translation>
             <numerusform>Dans «&#xa0;%1&#xa0;», %n fichier a retrouvé son ancien nom.</numerusform>
             <numerusform>Dans «&#xa0;%1&#xa0;», %n fichiers ont retrouvé leur ancien nom.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sans date</source>
+        <translation>
+            <numerusform>%n sans date</numerusform>
+            <numerusform>%n sans date</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fichier(s) sans date de prise de vue, placé(s) par date de modification</source>
+        <translation>
+            <numerusform>%n fichier sans date de prise de vue, placé par date de modification</numerusform>
+            <numerusform>%n fichiers sans date de prise de vue, placés par date de modification</numerusform>
         </translation>
     </message>
 </context>

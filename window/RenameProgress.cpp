@@ -16,10 +16,13 @@ constexpr qint64 kUpdateEveryMilliseconds = 50;
 // The label of `done` files of `files`. A run counts files done with, renamed or failed: how
 // many were renamed only the report after it can tell.
 QString countText(ProgressOf work, std::size_t done, int files) {
-    const char* label = work == ProgressOf::Renaming
-                            ? QT_TRANSLATE_NOOP("RenameProgress", "%1 sur %n fichier(s) traité(s)")
-                            : QT_TRANSLATE_NOOP("RenameProgress", "%1 sur %n fichier(s) lu(s)");
-    return QCoreApplication::translate("RenameProgress", label, nullptr, files).arg(done);
+    const QString label =
+        work == ProgressOf::Renaming
+            ? QCoreApplication::translate("RenameProgress", "%1 sur %n fichier(s) traité(s)",
+                                          nullptr, files)
+            : QCoreApplication::translate("RenameProgress", "%1 sur %n fichier(s) lu(s)", nullptr,
+                                          files);
+    return label.arg(done);
 }
 
 }  // namespace
