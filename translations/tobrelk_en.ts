@@ -262,6 +262,14 @@
         <source>Le journal « %1 » n&apos;a pas pu être lu : %2</source>
         <translation>The journal “%1” could not be read: %2</translation>
     </message>
+    <message>
+        <source>Chaque fichier a été renommé ; seul le journal du renommage n&apos;a pas pu être marqué terminé : %1</source>
+        <translation>Every file was renamed; only the renaming&apos;s journal could not be marked finished: %1</translation>
+    </message>
+    <message>
+        <source>Le journal du renommage n&apos;a pas pu être marqué terminé : %1</source>
+        <translation>The renaming&apos;s journal could not be marked finished: %1</translation>
+    </message>
 </context>
 <context>
     <name>Numbering</name>
@@ -608,6 +616,10 @@ Give these files their old names back?</translation>
 Rendre à ce fichier son ancien nom ?</source>
         <translation>Renaming stopped: 1 file renamed of %1.
 Give this file its old name back?</translation>
+    </message>
+    <message>
+        <source>Le renommage dans « %1 » était allé à son terme ; son journal est clos.</source>
+        <translation>The renaming in “%1” had gone to its end; its journal is closed.</translation>
     </message>
 </context>
 </TS>

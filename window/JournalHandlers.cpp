@@ -33,6 +33,18 @@ void TFormTobrelk::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfi
             {directory, error.what()}));
         return;
     }
+    if (done.notDone == 0) {
+        // Every file has its new name: only the journal's last write was missing.
+        auto result = journaledRuns_.finish(unfinished, renaming::Direction::Forward);
+        if (result.undoable) recordForUndo(std::move(*result.undoable));
+        messages_.showMessage(
+            kApplicationTitle,
+            displayText(platform::fillIn(
+                tr("Le renommage dans « %1 » était allé à son terme ; son journal est clos.")
+                    .toStdString(),
+                {directory})));
+        return;
+    }
     const std::string question = platform::fillIn(
         tr("Un renommage a été interrompu dans « %1 ».\nFichiers qui ont leur nouveau nom : %2 ; "
            "qui ne l'ont pas encore : %3.\nTerminer ce renommage, ou rendre à chaque fichier "
