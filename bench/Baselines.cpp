@@ -28,6 +28,15 @@ std::vector<std::string> listWithLstatAndSort(const std::string& directory) {
     return names;
 }
 
+std::vector<std::string> listNames(const std::string& directory) {
+    DIR* dir = opendir(directory.c_str());
+    if (!dir) throw std::runtime_error("opendir failed");
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(dir)) names.emplace_back(entry->d_name);
+    closedir(dir);
+    return names;
+}
+
 void writeAndSync(const std::string& path, const std::string& bytes) {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) throw std::runtime_error("open failed");
@@ -39,6 +48,19 @@ void writeAndSync(const std::string& path, const std::string& bytes) {
 
 void renameAll(const std::vector<std::pair<std::string, std::string>>& renames) {
     for (const auto& [from, to] : renames) {
+        if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+            throw std::runtime_error("renameat2 failed");
+        }
+    }
+}
+
+void checkTypeAndRenameAll(const std::vector<std::pair<std::string, std::string>>& renames) {
+    for (const auto& [from, to] : renames) {
+        struct stat status {};
+        if (fstatat(AT_FDCWD, from.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(status.st_mode)) {
+            throw std::runtime_error("not a regular file");
+        }
         if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
             throw std::runtime_error("renameat2 failed");
         }

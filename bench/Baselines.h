@@ -11,11 +11,18 @@ namespace tobrelk::bench {
 // readdir and lstat of every entry, then a sort of the names.
 std::vector<std::string> listWithLstatAndSort(const std::string& directory);
 
+// readdir of every entry's name, as one listing of the directory gives it.
+std::vector<std::string> listNames(const std::string& directory);
+
 // One write of the bytes to a new file at `path`, then fsync.
 void writeAndSync(const std::string& path, const std::string& bytes);
 
 // renameat2 of every pair, never replacing.
 void renameAll(const std::vector<std::pair<std::string, std::string>>& renames);
+
+// What a safe rename must do for every pair: lstat to be sure it moves a regular file, then
+// renameat2, never replacing.
+void checkTypeAndRenameAll(const std::vector<std::pair<std::string, std::string>>& renames);
 
 // For every name, the calls a careful size report makes: stat, a write test (open for
 // writing without blocking, fstat, the lock probes, close), then open, fstat and close to

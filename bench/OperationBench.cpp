@@ -126,9 +126,9 @@ void prefixEverything(benchmark::State& state) {
     });
 }
 
-// renameat2 of every file to the name `newName` gives it, in the directory.
-template <typename NewName>
-void baselineRenames(benchmark::State& state, NewName newName) {
+// Every file renamed by `renameEach` to the name `newName` gives it, in the directory.
+template <typename NewName, typename RenameEach>
+void baselineRenames(benchmark::State& state, NewName newName, RenameEach renameEach) {
     for (auto _ : state) {
         BenchDirectory directory(countOf(state), 0);
         if (chdir(directory.path().c_str()) != 0) throw std::runtime_error("chdir failed");
@@ -137,7 +137,7 @@ void baselineRenames(benchmark::State& state, NewName newName) {
             renames.emplace_back(BenchDirectory::fileName(i), newName(i));
         }
         const auto start = Clock::now();
-        renameAll(renames);
+        renameEach(renames);
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     }
 }
@@ -149,7 +149,13 @@ std::string numberedName(int i) {
 }
 
 void baselineNumberEverything(benchmark::State& state) {
-    baselineRenames(state, numberedName);
+    baselineRenames(state, numberedName, renameAll);
+}
+
+// The goal of a numbering run: within 1.3 times the checks and renames a safe run cannot skip.
+void requiredNumberEverything(benchmark::State& state) {
+    baselineRenames(state, numberedName, checkTypeAndRenameAll);
+    state.counters["goal"] = 1.3;
 }
 
 // Reports every rename done without touching a file: what a run costs beyond its renames.
@@ -187,7 +193,8 @@ void baselineJournalOfRun(benchmark::State& state) {
 }
 
 void baselinePrefixEverything(benchmark::State& state) {
-    baselineRenames(state, [](int i) { return "2021_" + BenchDirectory::fileName(i); });
+    baselineRenames(
+        state, [](int i) { return "2021_" + BenchDirectory::fileName(i); }, renameAll);
 }
 
 // From the menu entry to the preview of every file drawn once.
@@ -210,14 +217,26 @@ void previewEverything(benchmark::State& state) {
     }
 }
 
-// The new names and the batch plan of the same run, without the directory or the window.
-void baselinePreviewEverything(benchmark::State& state) {
+// The new names and the batch plan of a run over every file, without the window; with
+// `listing`, after one listing of the directory as a prediction needs.
+void planEveryFile(benchmark::State& state, bool listing) {
     BenchDirectory directory(countOf(state), 0);
     const auto names = listWithLstatAndSort(directory.path());
     for (auto _ : state) {
+        if (listing) benchmark::DoNotOptimize(listNames(directory.path()));
         const auto run = renaming::planNumbering(directory.path(), names, 1);
         benchmark::DoNotOptimize(renaming::planBatch(run.renames));
     }
+}
+
+void baselinePreviewEverything(benchmark::State& state) {
+    planEveryFile(state, false);
+}
+
+// The goal of a preview: within 1.5 times the listing, names and plan it cannot skip.
+void requiredPreviewEverything(benchmark::State& state) {
+    planEveryFile(state, true);
+    state.counters["goal"] = 1.5;
 }
 
 BENCHMARK(fillHalf)->Name("ours/fill half by extension")->TOBRELK_COUNTS;
@@ -228,10 +247,12 @@ BENCHMARK(measureEverything)->Name("ours/size report")->TOBRELK_TIMED_ONCE;
 BENCHMARK(baselineMeasureEverything)->Name("baseline/size report")->TOBRELK_COUNTS;
 BENCHMARK(numberEverything)->Name("ours/numeric renaming")->TOBRELK_TIMED_ONCE;
 BENCHMARK(baselineNumberEverything)->Name("baseline/numeric renaming")->TOBRELK_TIMED_ONCE;
+BENCHMARK(requiredNumberEverything)->Name("required/numeric renaming")->TOBRELK_TIMED_ONCE;
 BENCHMARK(journalOfRun)->Name("ours/journal of a run")->TOBRELK_COUNTS;
 BENCHMARK(baselineJournalOfRun)->Name("baseline/journal of a run")->TOBRELK_COUNTS;
 BENCHMARK(previewEverything)->Name("ours/preview")->TOBRELK_COUNTS->UseManualTime();
 BENCHMARK(baselinePreviewEverything)->Name("baseline/preview")->TOBRELK_COUNTS;
+BENCHMARK(requiredPreviewEverything)->Name("required/preview")->TOBRELK_COUNTS;
 BENCHMARK(prefixEverything)->Name("ours/text renaming")->TOBRELK_TIMED_ONCE;
 BENCHMARK(baselinePrefixEverything)->Name("baseline/text renaming")->TOBRELK_TIMED_ONCE;
 

@@ -51,9 +51,14 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
         const double seconds =
             run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         // Interference only ever slows a run down, so the fastest repetition is the truest.
-        auto& entry = times_[{operation, count}];
-        double& best = side == "ours" ? entry.first : entry.second;
+        Times& entry = times_[{operation, count}];
+        double& best = side == "ours"       ? entry.ours
+                       : side == "baseline" ? entry.baseline
+                                            : entry.required;
         if (best == 0 || seconds < best) best = seconds;
+        if (const auto goal = run.counters.find("goal"); goal != run.counters.end()) {
+            entry.goal = goal->second.value;
+        }
     }
 }
 
@@ -62,10 +67,17 @@ void TableReporter::Finalize() {
     if (!raw_ && isatty(STDERR_FILENO)) std::fprintf(stderr, "\r\033[K");
     std::printf("\n%-34s %8s %12s %12s %7s\n", "operation", "files", "ours (s)", "baseline (s)",
                 "ratio");
+    const auto ratio = [](double ours, double other) { return other > 0 ? ours / other : 0.0; };
     for (const auto& [key, times] : times_) {
-        const auto& [ours, baseline] = times;
-        std::printf("%-34s %8s %12.4f %12.4f %7.2f\n", key.first.c_str(), key.second.c_str(), ours,
-                    baseline, baseline > 0 ? ours / baseline : 0.0);
+        std::printf("%-34s %8s %12.4f %12.4f %7.2f\n", key.first.c_str(), key.second.c_str(),
+                    times.ours, times.baseline, ratio(times.ours, times.baseline));
+    }
+    std::printf("\n%-34s %8s %12s %12s %7s %5s\n", "against the work it cannot skip", "files",
+                "ours (s)", "required (s)", "ratio", "goal");
+    for (const auto& [key, times] : times_) {
+        if (times.required == 0) continue;
+        std::printf("%-34s %8s %12.4f %12.4f %7.2f %5.1f\n", key.first.c_str(), key.second.c_str(),
+                    times.ours, times.required, ratio(times.ours, times.required), times.goal);
     }
     // How each side's time grows with ten times the files, beside the bare system work's own.
     std::printf("\n%-34s %8s %12s %12s\n", "growth from 10000 to 100000 files", "", "ours",
@@ -73,10 +85,9 @@ void TableReporter::Finalize() {
     for (const auto& [key, large] : times_) {
         const auto small = times_.find({key.first, "10000"});
         if (key.second != "100000" || small == times_.end()) continue;
-        const auto growth = [](double from, double to) { return from > 0 ? to / from : 0.0; };
         std::printf("%-34s %8s %11.1fx %11.1fx\n", key.first.c_str(), "",
-                    growth(small->second.first, large.first),
-                    growth(small->second.second, large.second));
+                    ratio(large.ours, small->second.ours),
+                    ratio(large.baseline, small->second.baseline));
     }
     std::printf("\n");
     for (const auto& [key, megabytes] : peakMegabytes_) {

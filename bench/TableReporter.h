@@ -9,8 +9,10 @@
 namespace tobrelk::bench {
 
 // Prints one table that sets each "ours/<operation>/<n>" beside its "baseline/<operation>/<n>":
-// operation, file count, our time, baseline, ratio; then the peak memory that "memory/..."
-// benchmarks report. With `raw`, Google Benchmark's usual lines come first.
+// operation, file count, our time, baseline, ratio; then, for operations that have one, ours
+// beside "required/<operation>/<n>", the work the operation cannot skip, with the ratio its
+// "goal" counter sets; then the peak memory that "memory/..." benchmarks report. With `raw`,
+// Google Benchmark's usual lines come first.
 class TableReporter : public benchmark::ConsoleReporter {
   public:
     explicit TableReporter(bool raw) : raw_(raw) {}
@@ -20,9 +22,15 @@ class TableReporter : public benchmark::ConsoleReporter {
 
   private:
     bool raw_;
-    // Seconds per iteration of the fastest repetition, by (operation, count), for our side and
-    // the baseline.
-    std::map<std::pair<std::string, std::string>, std::pair<double, double>> times_;
+    // Seconds per iteration of the fastest repetition of each side, by (operation, count).
+    struct Times {
+        double ours = 0;
+        double baseline = 0;
+        double required = 0;
+        // The ratio to the required work that the operation must stay within, if it has one.
+        double goal = 0;
+    };
+    std::map<std::pair<std::string, std::string>, Times> times_;
     // Peak resident memory in MB, by (operation, count), of the "memory/<operation>" benchmarks.
     std::map<std::pair<std::string, std::string>, double> peakMegabytes_;
 };

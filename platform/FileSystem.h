@@ -32,12 +32,22 @@ struct DirectoryEntry {
 };
 
 // Which directory a path led to: a path can come to lead elsewhere, its device and inode
-// numbers cannot.
+// numbers cannot. A file system may give a removed directory's inode number to the next one
+// made, never its birth time.
 struct DirectoryIdentity {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
+    // Nanoseconds since the epoch; 0 where the file system keeps no birth time.
+    std::uint64_t birth = 0;
     bool operator==(const DirectoryIdentity&) const = default;
 };
+
+// Whether `now` is the directory `recorded` was: birth times are compared where both are
+// known, the device and inode numbers alone otherwise.
+inline bool sameDirectory(const DirectoryIdentity& recorded, const DirectoryIdentity& now) {
+    return recorded.device == now.device && recorded.inode == now.inode &&
+           (recorded.birth == 0 || now.birth == 0 || recorded.birth == now.birth);
+}
 
 // A file-system call that failed; the message is meant for the user.
 class FileSystemError : public std::runtime_error {

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "ErrorText.h"
+#include "FileSystem.h"
 
 namespace tobrelk::platform {
 namespace {
@@ -63,35 +64,43 @@ void writeAll(int descriptor, std::string_view bytes, const std::string& path) {
     }
 }
 
-// Up to `bytes` bytes from the start of the open file.
-std::string readUpTo(int file, std::size_t bytes, const std::string& path) {
-    std::string read(bytes, '\0');
+constexpr const char* kCannotRead =
+    QT_TRANSLATE_NOOP("FileSystem", "Impossible de lire le journal");
+
+// Up to `bytes` bytes of the open file from where it stands, fewer only at its end.
+std::size_t readUpTo(int file, char* into, std::size_t bytes, const std::string& path) {
     std::size_t filled = 0;
-    while (filled < read.size()) {
-        const ssize_t got = ::read(file, read.data() + filled, read.size() - filled);
+    while (filled < bytes) {
+        const ssize_t got = ::read(file, into + filled, bytes - filled);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0)
-            fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de lire le journal"), path, errno);
+        if (got < 0) fail(kCannotRead, path, errno);
         if (got == 0) break;
         filled += static_cast<std::size_t>(got);
     }
-    read.resize(filled);
-    return read;
+    return filled;
+}
+
+[[noreturn]] void refuseKindOfFile(const std::string& path) {
+    throw FileSystemError(fillIn(translate("FileSystem", "%1 « %2 » : %3"),
+                                 {translate("FileSystem", kCannotRead), path,
+                                  translate("FileSystem", "ce n'est pas un fichier ordinaire")}),
+                          0);
 }
 
 // The journal's file opened for reading, and its size; -1 when there is no such journal.
-// Refuses anything but a regular file no larger than `maximumBytes`.
+// Refuses anything but a regular file no larger than `maximumBytes`: opened without following
+// a link and without waiting for a FIFO's writer, so that no file put there hangs the start.
 std::pair<int, std::size_t> openJournal(const std::string& path, std::size_t maximumBytes) {
-    Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
     if (file.get() < 0) {
         if (errno == ENOENT) return {-1, 0};
-        fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de lire le journal"), path, errno);
+        if (errno == ELOOP) refuseKindOfFile(path);
+        fail(kCannotRead, path, errno);
     }
     struct stat status {};
-    if (fstat(file.get(), &status) != 0)
-        fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de lire le journal"), path, errno);
-    if (!S_ISREG(status.st_mode) || static_cast<std::uint64_t>(status.st_size) > maximumBytes)
-        fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de lire le journal"), path, EFBIG);
+    if (fstat(file.get(), &status) != 0) fail(kCannotRead, path, errno);
+    if (!S_ISREG(status.st_mode)) refuseKindOfFile(path);
+    if (static_cast<std::uint64_t>(status.st_size) > maximumBytes) fail(kCannotRead, path, EFBIG);
     return {file.release(), static_cast<std::size_t>(status.st_size)};
 }
 
@@ -150,18 +159,31 @@ std::unique_ptr<HeldJournal> JournalFiles::writeHeld(const std::string& name,
 
 bool JournalFiles::heldElsewhere(const std::string& name) const {
     const std::string path = directory_ + '/' + name;
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     if (file.get() < 0) return false;
     return flock(file.get(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
-std::optional<std::string> JournalFiles::read(const std::string& name,
-                                              std::size_t maximumBytes) const {
+bool JournalFiles::read(const std::string& name, std::size_t maximumBytes,
+                        const BytesReader& reader) const {
+    // Read in parts of this size: a journal of a million files is never held whole.
+    constexpr std::size_t kPartBytes = 1 << 20;
     const std::string path = directory_ + '/' + name;
     const auto [descriptor, size] = openJournal(path, maximumBytes);
     const Descriptor file(descriptor);
-    if (file.get() < 0) return std::nullopt;
-    return readUpTo(file.get(), size, path);
+    if (file.get() < 0) return false;
+    std::string part(std::min(size, kPartBytes), '\0');
+    std::size_t left = size;
+    reader(
+        [&]() -> std::string_view {
+            // Never past the size measured, should the file grow meanwhile.
+            const std::size_t got =
+                readUpTo(file.get(), part.data(), std::min(left, part.size()), path);
+            left -= got;
+            return {part.data(), got};
+        },
+        size);
+    return true;
 }
 
 std::optional<std::string> JournalFiles::readStart(const std::string& name,
@@ -170,7 +192,9 @@ std::optional<std::string> JournalFiles::readStart(const std::string& name,
     const auto [descriptor, size] = openJournal(path, std::numeric_limits<std::size_t>::max());
     const Descriptor file(descriptor);
     if (file.get() < 0) return std::nullopt;
-    return readUpTo(file.get(), std::min(size, bytes), path);
+    std::string start(std::min(size, bytes), '\0');
+    start.resize(readUpTo(file.get(), start.data(), start.size(), path));
+    return start;
 }
 
 std::vector<std::string> JournalFiles::names() const {

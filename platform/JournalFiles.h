@@ -30,6 +30,10 @@ using BytesSink = std::function<void(std::string_view part)>;
 // Hands a file's bytes, in order, part after part to the sink it is given, so that a journal of
 // a million files need not be held whole in memory.
 using BytesSource = std::function<void(const BytesSink& sink)>;
+// The next part of a file's bytes, valid until the next call; empty at the file's end.
+using BytesPull = std::function<std::string_view()>;
+// Reads a file through `next`, whose whole size is `size`.
+using BytesReader = std::function<void(const BytesPull& next, std::size_t size)>;
 
 // The journals of runs, each a whole file of one directory: a reader never meets one half
 // written, even after a power cut.
@@ -49,18 +53,21 @@ class JournalFiles {
     // Whether another process holds the journal locked.
     bool heldElsewhere(const std::string& name) const;
 
-    // The journal's bytes; none when there is no such journal. Throws FileSystemError, and
-    // refuses a file larger than `maximumBytes`.
-    std::optional<std::string> read(const std::string& name, std::size_t maximumBytes) const;
+    // Hands `reader` what pulls the journal's bytes part after part, so that it may stop at
+    // the first bad line without reading the rest; false when there is no such journal.
+    // Never blocks and never follows a link: throws FileSystemError for anything but a
+    // regular file (a link, a directory, a FIFO...) and for a file larger than `maximumBytes`.
+    bool read(const std::string& name, std::size_t maximumBytes, const BytesReader& reader) const;
     // At most the first `bytes` bytes of the journal; none when there is no such journal.
-    // Throws FileSystemError.
+    // Refuses what `read` refuses. Throws FileSystemError.
     std::optional<std::string> readStart(const std::string& name, std::size_t bytes) const;
     // Names of the journals, oldest first as the names sort. None when the directory is
     // missing. Throws FileSystemError.
     std::vector<std::string> names() const;
     // Throws FileSystemError; a journal already gone is no error.
     void remove(const std::string& name) const;
-    // Keeps a journal that could not be read beside the others, out of their way.
+    // Keeps a journal that could not be read beside the others, out of their way, whatever
+    // kind of file it is.
     void setAside(const std::string& name) const;
 
     // A name no journal has yet; later names sort after earlier ones.

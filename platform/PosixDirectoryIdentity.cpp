@@ -1,6 +1,8 @@
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include "ErrorText.h"
 #include "PosixFileSystem.h"
@@ -15,11 +17,17 @@ bool PosixFileSystem::leadsToCurrentDirectory(const std::string& path) const {
 }
 
 DirectoryIdentity PosixFileSystem::directoryIdentity(const std::string& path) const {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0)
+    struct statx status {};
+    if (statx(AT_FDCWD, path.c_str(), 0, STATX_INO | STATX_BTIME, &status) != 0)
         fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible d'ouvrir le répertoire"), path, errno,
              Subject::Directory);
-    return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+    DirectoryIdentity identity{makedev(status.stx_dev_major, status.stx_dev_minor), status.stx_ino,
+                               0};
+    if ((status.stx_mask & STATX_BTIME) != 0) {
+        identity.birth = static_cast<std::uint64_t>(status.stx_btime.tv_sec) * 1'000'000'000U +
+                         status.stx_btime.tv_nsec;
+    }
+    return identity;
 }
 
 }  // namespace tobrelk::platform

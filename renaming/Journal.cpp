@@ -13,12 +13,19 @@ namespace tobrelk::renaming {
 namespace {
 
 constexpr std::string_view magic = "tobrelk journal ";
-constexpr std::string_view version = "1";
-constexpr std::string_view finishedStart = "tobrelk journal 1\nstate finished\n";
+constexpr std::string_view version = "2";
+// Still read: the journals of the version before, whose directory has no birth time.
+constexpr std::string_view versionWithoutBirth = "1";
+constexpr std::string_view finishedStart = "tobrelk journal 2\nstate finished\n";
+constexpr std::string_view finishedStartWithoutBirth = "tobrelk journal 1\nstate finished\n";
 static_assert(finishedStart.starts_with(magic) &&
-              finishedStart.substr(magic.size()).starts_with(version));
+              finishedStart.substr(magic.size()).starts_with(version) &&
+              finishedStartWithoutBirth.size() == finishedStart.size());
 // Far beyond any directory a run renames: a larger count comes from a damaged or hostile file.
 constexpr std::uint64_t mostEntries = 10'000'000;
+// A name takes at most 3 × 255 bytes encoded, a path 3 × 4096: a longer line is no journal's,
+// and reading it whole would let a huge file without a line break fill the memory.
+constexpr std::size_t longestLine = 64 * 1024;
 // "step 0 a b\n": a text holds at most its size divided by this many entries, which bounds
 // what reading may reserve before the lines are there.
 constexpr std::size_t shortestEntryLine = 11;
@@ -56,22 +63,26 @@ struct Refusal {
     std::string reason;
 };
 
-// Reads one journal line after the other, refusing at the first thing out of place.
+// Reads one journal line after the other as its bytes come, refusing at the first thing out
+// of place without reading further.
 class JournalReader {
   public:
-    explicit JournalReader(std::string_view text) : text_(text) {}
+    JournalReader(const platform::BytesPull& next, std::size_t size) : next_(next), size_(size) {}
 
     RunJournal read() {
-        if (!text_.starts_with(magic)) {
+        while (unread().size() < magic.size() && pull()) {
+        }
+        if (!unread().starts_with(magic)) {
             line_ = 1;
             refuse(platform::translate("Journal", "ce n'est pas un journal de Tobrelk"));
         }
-        readVersion();
+        const bool withBirth = readVersion();
         RunJournal journal;
         journal.finished = choice("state", "running", "finished");
         journal.directory = directory(value("directory"));
         journal.identity.device = number<std::uint64_t>(value("device"));
         journal.identity.inode = number<std::uint64_t>(value("inode"));
+        if (withBirth) journal.identity.birth = number<std::uint64_t>(value("birth"));
         journal.kind = choice("kind", "text", "numbering") ? RunKind::Numbering : RunKind::Text;
         journal.startBefore = number<std::int32_t>(value("start-before"));
         journal.startAfter = number<std::int32_t>(value("start-after"));
@@ -102,7 +113,7 @@ class JournalReader {
         }
         lineAfterEntries("failure");
         expect("end", 1);
-        if (position_ != text_.size()) {
+        if (!unread().empty() || pull()) {
             ++line_;
             refuse(platform::translate("Journal", "des données suivent la fin du journal"));
         }
@@ -114,15 +125,36 @@ class JournalReader {
 
     [[noreturn]] void refuse(std::string reason) const { throw Refusal{line_, std::move(reason)}; }
 
+    std::string_view unread() const { return std::string_view(buffer_).substr(position_); }
+
+    // Appends the next part of the bytes to what is left unread; false at their end.
+    bool pull() {
+        const std::string_view part = next_();
+        if (part.empty()) return false;
+        consumed_ += position_;
+        buffer_.erase(0, position_);
+        position_ = 0;
+        buffer_ += part;
+        return true;
+    }
+
     // Splits the next line at its spaces into `fields_`, counting every field but keeping the
-    // first few.
+    // first few. They stay valid until the next line is read.
     void nextLine() {
         ++line_;
-        const std::size_t end = text_.find('\n', position_);
-        if (end == std::string_view::npos)
-            refuse(platform::translate("Journal", "le journal s'arrête avant sa fin"));
-        const std::string_view line = text_.substr(position_, end - position_);
-        position_ = end + 1;
+        std::size_t searched = 0;
+        std::size_t end = std::string_view::npos;
+        const auto refuseLongLine = [this] {
+            refuse(platform::translate("Journal", "ligne trop longue"));
+        };
+        while ((end = unread().find('\n', searched)) == std::string_view::npos) {
+            searched = unread().size();
+            if (searched > longestLine) refuseLongLine();
+            if (!pull()) refuse(platform::translate("Journal", "le journal s'arrête avant sa fin"));
+        }
+        if (end > longestLine) refuseLongLine();
+        const std::string_view line = unread().substr(0, end);
+        position_ += end + 1;
         fieldCount_ = 0;
         std::size_t fieldStart = 0;
         for (std::size_t i = 0; i <= line.size(); ++i) {
@@ -154,11 +186,12 @@ class JournalReader {
         return fields_[1];
     }
 
-    void readVersion() {
+    // Whether the journal gives its directory's birth time.
+    bool readVersion() {
         nextLine();
         expect("tobrelk", 3);
         const std::string_view found = fields_[2];
-        if (found == version) return;
+        if (found == version || found == versionWithoutBirth) return found == version;
         const bool number =
             found.size() <= 9 &&
             std::all_of(found.begin(), found.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -215,7 +248,8 @@ class JournalReader {
     }
 
     std::size_t reservable(std::uint64_t announced) const {
-        return std::min<std::uint64_t>(announced, (text_.size() - position_) / shortestEntryLine);
+        const std::size_t left = size_ - std::min(size_, consumed_ + position_);
+        return std::min<std::uint64_t>(announced, left / shortestEntryLine);
     }
 
     std::string decodedField(std::string_view field) const {
@@ -241,8 +275,12 @@ class JournalReader {
         return path;
     }
 
-    std::string_view text_;
+    const platform::BytesPull& next_;
+    std::size_t size_;
+    // What was pulled and not yet read, from `position_` on; `consumed_` bytes came before.
+    std::string buffer_;
     std::size_t position_ = 0;
+    std::size_t consumed_ = 0;
     std::size_t line_ = 0;
     std::string_view fields_[mostFields];
     std::size_t fieldCount_ = 0;
@@ -281,6 +319,7 @@ void writeJournal(const RunJournal& journal, std::size_t count, const JournalSte
     text += '\n';
     appendLine(text, "device", journal.identity.device);
     appendLine(text, "inode", journal.identity.inode);
+    appendLine(text, "birth", journal.identity.birth);
     text += journal.kind == RunKind::Numbering ? "kind numbering\n" : "kind text\n";
     appendLine(text, "start-before", journal.startBefore);
     appendLine(text, "start-after", journal.startAfter);
@@ -299,17 +338,44 @@ void writeJournal(const RunJournal& journal, std::size_t count, const JournalSte
     sink(text);
 }
 
-std::string_view finishedJournalStart() {
-    return finishedStart;
+std::size_t finishedJournalStartSize() {
+    return finishedStart.size();
+}
+
+bool isFinishedJournalStart(std::string_view start) {
+    return start == finishedStart || start == finishedStartWithoutBirth;
 }
 
 JournalReading parseJournal(std::string_view text) {
+    bool handed = false;
+    return parseJournal(
+        [&]() -> std::string_view {
+            if (std::exchange(handed, true)) return {};
+            return text;
+        },
+        text.size());
+}
+
+JournalReading parseJournal(const platform::BytesPull& next, std::size_t size) {
     try {
-        return {JournalReader(text).read(), {}};
+        return {JournalReader(next, size).read(), {}};
     } catch (const Refusal& refusal) {
         return {std::nullopt, platform::fillIn(platform::translate("Journal", "ligne %1 : %2"),
                                                {std::to_string(refusal.line), refusal.reason})};
     }
+}
+
+std::optional<JournalReading> readJournal(const platform::JournalFiles& files,
+                                          const std::string& name) {
+    // Far above any real journal (a million files take about 60 MB), far below what would hurt.
+    constexpr std::size_t kMaximumJournalBytes = std::size_t{1} << 30;
+    JournalReading reading;
+    const bool found = files.read(name, kMaximumJournalBytes,
+                                  [&](const platform::BytesPull& next, std::size_t size) {
+                                      reading = parseJournal(next, size);
+                                  });
+    if (!found) return std::nullopt;
+    return reading;
 }
 
 }  // namespace tobrelk::renaming

@@ -64,9 +64,11 @@ using JournalStepAt = std::function<JournalStep(std::size_t i)>;
 void writeJournal(const RunJournal& journal, std::size_t count, const JournalStepAt& stepAt,
                   const platform::BytesSink& sink);
 
-// The bytes every finished journal starts with, and no unfinished one. A journal file is only
-// ever replaced whole, so its start tells which it is without reading a million lines.
-std::string_view finishedJournalStart();
+// How many bytes from its start tell a finished journal, of this version or the one before,
+// from an unfinished one. A journal file is only ever replaced whole, so its start tells which
+// it is without reading a million lines.
+std::size_t finishedJournalStartSize();
+bool isFinishedJournalStart(std::string_view start);
 
 // A journal read back, or why it was refused.
 struct JournalReading {
@@ -79,5 +81,13 @@ struct JournalReading {
 // bare name, a relative directory, a count beyond reason, a byte out of place) is refused
 // whole, so that nothing ever acts on part of a bad journal.
 JournalReading parseJournal(std::string_view text);
+// The same, reading the bytes as `next` hands them (`size` in all) and no further than the
+// first thing refused.
+JournalReading parseJournal(const platform::BytesPull& next, std::size_t size);
+
+// The journal `name` of `files`, read as `parseJournal` reads; none when there is no such
+// journal. Throws FileSystemError where `files` refuses it.
+std::optional<JournalReading> readJournal(const platform::JournalFiles& files,
+                                          const std::string& name);
 
 }  // namespace tobrelk::renaming

@@ -15,9 +15,6 @@
 namespace tobrelk::renaming {
 namespace {
 
-// Far above any real journal (a million files take about 60 MB), far below what would hurt.
-constexpr std::size_t kMaximumJournalBytes = std::size_t{1} << 30;
-
 // The journal of a batch over `entries` before its first rename: `header`, its steps (those
 // that brought files where the batch finds them) first, then every step the batch will make,
 // in order, each with the inode of the file its entry names.
@@ -219,26 +216,30 @@ StoredJournals JournaledRuns::stored() const {
     for (const std::string& name : journals_.names()) {
         std::string problem;
         try {
-            const auto bytes = journals_.read(name, kMaximumJournalBytes);
-            if (!bytes) continue;
-            JournalReading reading = parseJournal(*bytes);
-            if (reading.journal && reading.journal->finished) {
-                stored.lastRun = performedRunOf(*reading.journal, name);
-            } else if (reading.journal) {
+            auto reading = readJournal(journals_, name);
+            if (!reading) continue;
+            if (reading->journal && reading->journal->finished) {
+                stored.lastRun = performedRunOf(*reading->journal, name);
+            } else if (reading->journal) {
                 if (!journals_.heldElsewhere(name)) {
-                    stored.unfinished.push_back({name, std::move(*reading.journal)});
+                    stored.unfinished.push_back({name, std::move(*reading->journal)});
                 }
             } else {
-                problem = reading.problem;
-                journals_.setAside(name);
+                problem = reading->problem;
             }
         } catch (const platform::FileSystemError& error) {
             problem = error.what();
         }
-        if (!problem.empty()) {
-            stored.problems.push_back(platform::fillIn(
-                platform::translate("Journal", "Le journal « %1 » n'a pas pu être lu : %2"),
-                {journals_.directory() + '/' + name, problem}));
+        if (problem.empty()) continue;
+        stored.problems.push_back(platform::fillIn(
+            platform::translate("Journal", "Le journal « %1 » n'a pas pu être lu : %2"),
+            {journals_.directory() + '/' + name, problem}));
+        // Told once: out of the way, it neither comes back at each start nor stops the journals
+        // of later runs from being tidied.
+        try {
+            journals_.setAside(name);
+        } catch (const platform::FileSystemError& error) {
+            stored.problems.push_back(error.what());
         }
     }
     return stored;
@@ -246,7 +247,8 @@ StoredJournals JournaledRuns::stored() const {
 
 RunProgress JournaledRuns::progress(const UnfinishedJournal& unfinished) {
     const RunJournal& journal = unfinished.journal;
-    if (fileSystem_.directoryIdentity(journal.directory) != journal.identity) {
+    if (!platform::sameDirectory(journal.identity,
+                                 fileSystem_.directoryIdentity(journal.directory))) {
         throw anotherDirectory(journal.directory);
     }
     const std::vector<FileOfRun> files = filesOfJournal(journal);
@@ -333,7 +335,7 @@ void JournaledRuns::enterRunDirectory(const std::string& directory,
     } catch (const platform::FileSystemError&) {
     }
     fileSystem_.changeDirectory(directory);
-    if (fileSystem_.directoryIdentity(".") == identity) return;
+    if (platform::sameDirectory(identity, fileSystem_.directoryIdentity("."))) return;
     if (!shown.empty()) fileSystem_.changeDirectory(shown);
     throw anotherDirectory(directory);
 }
@@ -347,10 +349,15 @@ void JournaledRuns::keepAsLastRun(const PerformedRun& run, const std::vector<Ren
     }
     journals_.write(run.journal, finishedJournal(run, renames, outcomes));
     // The run before is done with; unfinished journals stay for the next start to take up.
-    const std::string_view finished = finishedJournalStart();
     for (const std::string& name : journals_.names()) {
         if (name == run.journal) continue;
-        if (journals_.readStart(name, finished.size()) == finished) journals_.remove(name);
+        std::optional<std::string> start;
+        try {
+            start = journals_.readStart(name, finishedJournalStartSize());
+        } catch (const platform::FileSystemError&) {
+            // Not a journal this run can tell: the next start reports it and sets it aside.
+        }
+        if (start && isFinishedJournalStart(*start)) journals_.remove(name);
     }
 }
 

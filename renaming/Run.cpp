@@ -12,7 +12,7 @@ namespace tobrelk::renaming {
 
 PlannedRun planNumbering(std::string directory, const std::vector<platform::FileName>& entries,
                          std::int32_t start, const std::optional<StoppedNumbering>& stopped) {
-    const int goOnWidth = stopped && stopped->entriesLeft == entries ? stopped->width : 0;
+    const int goOnWidth = stopped ? stopped->width : 0;
     PlannedRun run{
         std::move(directory),
         RunKind::Numbering,
@@ -28,7 +28,7 @@ std::optional<StoppedNumbering> stoppedNumbering(const PlannedRun& run, const Ba
     if (run.kind != RunKind::Numbering || entriesSettledInOrder(result) == run.renames.size()) {
         return std::nullopt;
     }
-    return StoppedNumbering{run.width, entriesNotReached(run.renames, result)};
+    return StoppedNumbering{run.width};
 }
 
 PlannedRun planTextRun(std::string directory, const std::vector<platform::FileName>& entries,

@@ -30,11 +30,10 @@ struct PlannedRun {
     int width = 0;
 };
 
-// A numbering run the user stopped, so that numbering the entries it left goes on with its
-// digit width rather than a narrower one.
+// A numbering run the user stopped, so that numbering the entries it left, edited or not, goes
+// on with its digit width rather than a narrower one.
 struct StoppedNumbering {
     int width = 0;
-    std::vector<platform::FileName> entriesLeft;
 };
 
 // A run that has been carried out, as far as it takes to put it back.
@@ -56,7 +55,7 @@ struct PerformedRun {
 };
 
 // Numbers the entries from `start` on, as far as the numbers go, with at least the digit width
-// of `stopped` when the entries are those it left.
+// of `stopped`, which the caller keeps until the list is filled anew.
 PlannedRun planNumbering(std::string directory, const std::vector<platform::FileName>& entries,
                          std::int32_t start, const std::optional<StoppedNumbering>& stopped = {});
 

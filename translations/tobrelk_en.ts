@@ -169,6 +169,10 @@
         <source>Impossible de renommer le journal</source>
         <translation>Cannot rename the journal</translation>
     </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>not a regular file</translation>
+    </message>
 </context>
 <context>
     <name>HiddenNames</name>
@@ -270,6 +274,10 @@
         <source>Le journal du renommage n&apos;a pas pu être marqué terminé : %1</source>
         <translation>The renaming&apos;s journal could not be marked finished: %1</translation>
     </message>
+    <message>
+        <source>ligne trop longue</source>
+        <translation>line too long</translation>
+    </message>
 </context>
 <context>
     <name>Numbering</name>
@@ -320,12 +328,12 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>%1 fichiers renommés sur %2</source>
-        <translation>%1 of %2 files renamed</translation>
+        <source>%1 fichier traité sur %2</source>
+        <translation>%1 of %2 files processed</translation>
     </message>
     <message>
-        <source>%1 fichier renommé sur %2</source>
-        <translation>%1 of %2 files renamed</translation>
+        <source>%1 fichiers traités sur %2</source>
+        <translation>%1 of %2 files processed</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@ void TFormTobrelk::Button1Click(QObject*) {
     const QByteArray extension = CBoxExtension->currentText().toUtf8();
     auto& files = FileListBox1->files();
     files.markByExtension(extension.toStdString());
+    forgetStoppedNumberingIfEmpty();
     ListBox1->items().appendMarked(files.names(), files.marks());
     showProcessingCount();
 }
@@ -17,7 +18,12 @@ void TFormTobrelk::Button1Click(QObject*) {
 void TFormTobrelk::Button8Click(QObject*) {
     auto& files = FileListBox1->files();
     files.markByExtension(".mp3");
+    forgetStoppedNumberingIfEmpty();
     ListBox1->items().appendMarked(files.names(), files.marks());
+}
+
+void TFormTobrelk::forgetStoppedNumberingIfEmpty() {
+    if (ListBox1->count() == 0) stoppedNumbering_.reset();
 }
 
 void TFormTobrelk::CBoxExtensionChange(QObject*) {

@@ -55,10 +55,12 @@ void TFormTobrelk::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfi
     const int choice = messages_.ask(kApplicationTitle, displayText(question),
                                      {tr("Terminer"), tr("Revenir en arrière"), tr("Plus tard")});
     if (choice == Later) return;
-    RenameProgress progress(this);
-    auto result = journaledRuns_.finish(
-        unfinished, choice == Finish ? renaming::Direction::Forward : renaming::Direction::Back,
-        progress.steps());
+    auto result = [this, &unfinished, choice] {
+        RenameProgress progress(this);
+        return journaledRuns_.finish(
+            unfinished, choice == Finish ? renaming::Direction::Forward : renaming::Direction::Back,
+            progress.steps());
+    }();
     if (result.undoable) recordForUndo(std::move(*result.undoable));
     rereadAndReport(directory, std::move(result.renames), std::move(result.outcomes));
 }

@@ -37,10 +37,11 @@ bool RenameProgress::step(std::size_t done, std::size_t total) {
     }
     dialog_->setMaximum(static_cast<int>(total));
     dialog_->setValue(static_cast<int>(done));
-    // French counts none and one in the singular.
+    // Files done with, renamed or failed: how many were renamed only the report after the run
+    // can tell. French counts none and one in the singular.
     const char* label = done <= 1
-                            ? QT_TRANSLATE_NOOP("RenameProgress", "%1 fichier renommé sur %2")
-                            : QT_TRANSLATE_NOOP("RenameProgress", "%1 fichiers renommés sur %2");
+                            ? QT_TRANSLATE_NOOP("RenameProgress", "%1 fichier traité sur %2")
+                            : QT_TRANSLATE_NOOP("RenameProgress", "%1 fichiers traités sur %2");
     dialog_->setLabelText(
         QCoreApplication::translate("RenameProgress", label).arg(done).arg(total));
     QCoreApplication::processEvents();

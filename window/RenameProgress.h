@@ -12,8 +12,9 @@ class QWidget;
 
 namespace tobrelk::window {
 
-// Once a renaming run has lasted half a second, shows how many files are done of how many,
-// with a button that stops the run after the current file.
+// Once a renaming run has lasted half a second, shows how many files are done with of how
+// many, with a button that stops the run after the current file. Closed when it goes, so it
+// lives no longer than the batch: a report box never shows above a stale count.
 class RenameProgress {
   public:
     explicit RenameProgress(QWidget* window);

@@ -192,6 +192,9 @@ class TFormTobrelk : public QWidget {
 
     // Writes the processing list's entry count and its digit width into their fields.
     void showProcessingCount();
+    // Before filling the processing list: a stopped numbering's width holds only for the
+    // entries it left, until the list is emptied and filled anew.
+    void forgetStoppedNumberingIfEmpty();
     // Deletes the processing list's current entry, if any, makes a neighbour current and shows
     // the new count.
     void deleteCurrentEntry();

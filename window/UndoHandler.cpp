@@ -16,8 +16,10 @@ void TFormTobrelk::undoLastRun() {
     // any more; re-reading the file list comes back to that one. Should that directory be
     // gone or another one now, the run stays undoable.
     const renaming::PerformedRun run = *runHistory_.last();
-    RenameProgress progress(this);
-    auto result = journaledRuns_.undo(run, progress.steps());
+    auto result = [this, &run] {
+        RenameProgress progress(this);
+        return journaledRuns_.undo(run, progress.steps());
+    }();
     runHistory_.takeLast();
     if (result.undoable) {
         recordForUndo(std::move(*result.undoable));

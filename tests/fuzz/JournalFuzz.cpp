@@ -1,7 +1,7 @@
 // The journal reader on any bytes: what it accepts is exactly what the writer makes of the
-// journal it read, and it refuses with a reason. And the writer on any journal: its text reads
-// back equal whenever the journal holds only bare names, an absolute directory and no negative
-// errno.
+// journal it read (one of the version before, once brought to this one), and it refuses with a
+// reason. And the writer on any journal: its text reads back equal whenever the journal holds
+// only bare names, an absolute directory and no negative errno.
 
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +20,17 @@ using tobrelk::renaming::formatJournal;
 using tobrelk::renaming::parseJournal;
 using tobrelk::renaming::RunJournal;
 
+// The text the writer makes of a journal read: a journal of the version before, which gives
+// no birth time for its directory, is written as this version with none.
+std::string asWritten(std::string_view text) {
+    constexpr std::string_view versionBefore = "tobrelk journal 1\n";
+    std::string written(text);
+    if (!text.starts_with(versionBefore)) return written;
+    written[versionBefore.size() - 2] = '2';
+    written.insert(written.find("\nkind ") + 1, "birth 0\n");
+    return written;
+}
+
 void checkReading(std::string_view text) {
     const auto reading = parseJournal(text);
     if (!reading.journal) {
@@ -28,7 +39,7 @@ void checkReading(std::string_view text) {
     }
     if (!reading.problem.empty()) std::abort();
     const std::string written = formatJournal(*reading.journal);
-    if (written != text) std::abort();
+    if (written != asWritten(text)) std::abort();
     const auto again = parseJournal(written);
     if (!again.journal || *again.journal != *reading.journal) std::abort();
 }
@@ -38,6 +49,7 @@ RunJournal generated(FuzzedDataProvider& input) {
     journal.finished = input.ConsumeBool();
     journal.directory = input.ConsumeRandomLengthString(64);
     journal.identity = {input.ConsumeIntegral<std::uint64_t>(),
+                        input.ConsumeIntegral<std::uint64_t>(),
                         input.ConsumeIntegral<std::uint64_t>()};
     journal.kind = input.ConsumeBool() ? tobrelk::renaming::RunKind::Numbering
                                        : tobrelk::renaming::RunKind::Text;

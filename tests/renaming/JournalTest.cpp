@@ -23,7 +23,7 @@ RunJournal awkwardJournal(bool finished) {
     RunJournal journal;
     journal.finished = finished;
     journal.directory = "/home/ana/été 2024/100%\n\xff";
-    journal.identity = {UINT64_MAX, 1};
+    journal.identity = {UINT64_MAX, 1, UINT64_MAX};
     journal.kind = RunKind::Numbering;
     journal.startBefore = INT32_MIN;
     journal.startAfter = INT32_MAX;
@@ -49,19 +49,31 @@ RunJournal awkwardJournal(bool finished) {
 TEST(Journal, KeepsEveryByteThroughItsText) {
     for (const bool finished : {false, true}) {
         const RunJournal journal = awkwardJournal(finished);
-        const JournalReading reading = parseJournal(formatJournal(journal));
+        const std::string text = formatJournal(journal);
+        const JournalReading reading = parseJournal(text);
         ASSERT_TRUE(reading.journal) << reading.problem;
         EXPECT_EQ(*reading.journal, journal);
         EXPECT_EQ(reading.problem, "");
+        // Handed a byte at a time, as a file may come, every line spans parts.
+        std::size_t handed = 0;
+        const JournalReading inBytes = parseJournal(
+            [&]() -> std::string_view {
+                if (handed == text.size()) return {};
+                return std::string_view(text).substr(handed++, 1);
+            },
+            text.size());
+        ASSERT_TRUE(inBytes.journal) << inBytes.problem;
+        EXPECT_EQ(*inBytes.journal, journal);
     }
 }
 
 const std::string valid =
-    "tobrelk journal 1\n"
+    "tobrelk journal 2\n"
     "state finished\n"
     "directory /home/ana/Photos%20d'%C3%A9t%C3%A9\n"
     "device 2049\n"
     "inode 131\n"
+    "birth 1700000000123456789\n"
     "kind numbering\n"
     "start-before 1\n"
     "start-after 3\n"
@@ -76,7 +88,7 @@ TEST(Journal, WritesOneLinePerFactWithNamesEscaped) {
     RunJournal journal;
     journal.finished = true;
     journal.directory = "/home/ana/Photos d'été";
-    journal.identity = {2049, 131};
+    journal.identity = {2049, 131, 1700000000123456789};
     journal.kind = RunKind::Numbering;
     journal.startBefore = 1;
     journal.startAfter = 3;
@@ -86,6 +98,19 @@ TEST(Journal, WritesOneLinePerFactWithNamesEscaped) {
     const JournalReading reading = parseJournal(valid);
     ASSERT_TRUE(reading.journal) << reading.problem;
     EXPECT_EQ(*reading.journal, journal);
+}
+
+// A journal of the version before, whose directory has no birth time, is still read.
+TEST(Journal, ReadsTheVersionWithoutBirthTime) {
+    std::string before = valid;
+    before.replace(before.find("journal 2"), 9, "journal 1");
+    before.erase(before.find("birth "), before.find("kind ") - before.find("birth "));
+    const JournalReading reading = parseJournal(before);
+    ASSERT_TRUE(reading.journal) << reading.problem;
+    EXPECT_EQ(reading.journal->identity, (DirectoryIdentity{2049, 131, 0}));
+    EXPECT_EQ(reading.journal->steps.size(), 2U);
+    EXPECT_TRUE(isFinishedJournalStart(before.substr(0, finishedJournalStartSize())));
+    EXPECT_TRUE(isFinishedJournalStart(valid.substr(0, finishedJournalStartSize())));
 }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -110,68 +135,74 @@ TEST(Journal, RefusesWholeWhatIsMalformedTruncatedOrHostile) {
     const std::pair<std::string, std::string> cases[] = {
         {"", notJournal},
         {"\xff\xd8\xff\xe0 JFIF", notJournal},
-        {replaced(valid, "journal 1", "journal 2"), "ligne 1 : version 2 du journal inconnue"},
-        {replaced(valid, "journal 1", "journal one"), notJournal},
-        {replaced(valid, "journal 1", "journal 1 beta"), "ligne 1 : " + fields},
+        {replaced(valid, "journal 2", "journal 3"), "ligne 1 : version 3 du journal inconnue"},
+        {replaced(valid, "journal 2", "journal two"), notJournal},
+        {replaced(valid, "journal 2", "journal 2 beta"), "ligne 1 : " + fields},
         // Truncated anywhere.
-        {valid.substr(0, valid.size() - 4), "ligne 14 : " + truncated},
-        {valid.substr(0, valid.size() - 1), "ligne 14 : " + truncated},
-        {valid.substr(0, valid.find("step 13") + 10), "ligne 11 : " + truncated},
-        {valid.substr(0, valid.find("step 12")), "ligne 10 : " + truncated},
-        {valid + "end\n", "ligne 15 : des données suivent la fin du journal"},
-        {valid + "\n", "ligne 15 : des données suivent la fin du journal"},
+        {valid.substr(0, valid.size() - 4), "ligne 15 : " + truncated},
+        {valid.substr(0, valid.size() - 1), "ligne 15 : " + truncated},
+        {valid.substr(0, valid.find("step 13") + 10), "ligne 12 : " + truncated},
+        {valid.substr(0, valid.find("step 12")), "ligne 11 : " + truncated},
+        {valid + "end\n", "ligne 16 : des données suivent la fin du journal"},
+        {valid + "\n", "ligne 16 : des données suivent la fin du journal"},
         // Stray bytes.
         {replaced(valid, "state finished\n", "state finished\r\n"), "ligne 2 : " + stray},
         {replaced(valid, "device 2049", "device\t2049"), "ligne 4 : " + stray},
-        {replaced(valid, "IMG%201.jpg", "IMG\xc3\xa9.jpg"), "ligne 10 : " + stray},
-        {replaced(valid, "IMG%201.jpg", std::string("IMG\0.jpg", 8)), "ligne 10 : " + stray},
+        {replaced(valid, "IMG%201.jpg", "IMG\xc3\xa9.jpg"), "ligne 11 : " + stray},
+        {replaced(valid, "IMG%201.jpg", std::string("IMG\0.jpg", 8)), "ligne 11 : " + stray},
         // Keys unknown, out of order or missing; fields too many or too few.
-        {replaced(valid, "kind numbering", "sort numbering"), "ligne 6 : « kind » attendu"},
+        {replaced(valid, "kind numbering", "sort numbering"), "ligne 7 : « kind » attendu"},
         {replaced(valid, "device 2049\ninode 131", "inode 131\ndevice 2049"),
          "ligne 4 : « device » attendu"},
-        {replaced(valid, "start-after 3\n", ""), "ligne 8 : « start-after » attendu"},
+        {replaced(valid, "start-after 3\n", ""), "ligne 9 : « start-after » attendu"},
+        // The version before gives no birth time, this one always does.
+        {replaced(valid, "birth 1700000000123456789\n", ""), "ligne 6 : « birth » attendu"},
+        {replaced(valid, "journal 2", "journal 1"), "ligne 6 : « kind » attendu"},
+        {replaced(valid, "birth 1700000000123456789", "birth -1"), "ligne 6 : " + badNumber},
         {replaced(valid, "device 2049", "device 2049 7"), "ligne 4 : " + fields},
-        {replaced(valid, "end\n", "end \n"), "ligne 14 : " + fields},
-        {replaced(valid, step, "step 12  IMG%201.jpg 00001.jpg"), "ligne 10 : " + fields},
-        {replaced(valid, step, "step 12 IMG%201.jpg"), "ligne 10 : " + fields},
+        {replaced(valid, "end\n", "end \n"), "ligne 15 : " + fields},
+        {replaced(valid, step, "step 12  IMG%201.jpg 00001.jpg"), "ligne 11 : " + fields},
+        {replaced(valid, step, "step 12 IMG%201.jpg"), "ligne 11 : " + fields},
         {replaced(valid, "state finished", "state paused"), "ligne 2 : valeur inconnue"},
-        {replaced(valid, "kind numbering", "kind Numbering"), "ligne 6 : valeur inconnue"},
+        {replaced(valid, "kind numbering", "kind Numbering"), "ligne 7 : valeur inconnue"},
         // Numbers that do not parse, overflow or are written another way.
         {replaced(valid, "device 2049", "device -1"), "ligne 4 : " + badNumber},
         {replaced(valid, "device 2049", "device 18446744073709551616"), "ligne 4 : " + badNumber},
         {replaced(valid, "inode 131", "inode 0x83"), "ligne 5 : " + badNumber},
         {replaced(valid, "inode 131", "inode +131"), "ligne 5 : " + badNumber},
         {replaced(valid, "inode 131", "inode 0131"), "ligne 5 : " + badNumber},
-        {replaced(valid, "start-before 1", "start-before 2147483648"), "ligne 7 : " + badNumber},
-        {replaced(valid, "start-after 3", "start-after -0"), "ligne 8 : " + badNumber},
-        {replaced(valid, "step 12", "step 1.5"), "ligne 10 : " + badNumber},
-        {replaced(valid, "failure 17", "failure 2147483648"), "ligne 13 : " + badNumber},
-        {replaced(valid, "failure 17", "failure -17"), "ligne 13 : " + badNumber},
+        {replaced(valid, "start-before 1", "start-before 2147483648"), "ligne 8 : " + badNumber},
+        {replaced(valid, "start-after 3", "start-after -0"), "ligne 9 : " + badNumber},
+        {replaced(valid, "step 12", "step 1.5"), "ligne 11 : " + badNumber},
+        {replaced(valid, "failure 17", "failure 2147483648"), "ligne 14 : " + badNumber},
+        {replaced(valid, "failure 17", "failure -17"), "ligne 14 : " + badNumber},
         // Counts beyond reason or that the lines do not bear out.
         {replaced(valid, "steps 2", "steps 10000001"),
-         "ligne 9 : plus de 10000000 entrées annoncées"},
-        {replaced(valid, "steps 2", "steps 99999999999999999999"), "ligne 9 : " + badNumber},
-        {replaced(valid, "steps 2", "steps 10000000"), "ligne 12 : " + mismatch},
-        {replaced(valid, "steps 2", "steps 1"), "ligne 11 : " + mismatch},
-        {replaced(valid, "failures 1", "failures 2"), "ligne 14 : " + mismatch},
-        {replaced(valid, "failures 1", "failures 0"), "ligne 13 : " + mismatch},
+         "ligne 10 : plus de 10000000 entrées annoncées"},
+        {replaced(valid, "steps 2", "steps 99999999999999999999"), "ligne 10 : " + badNumber},
+        {replaced(valid, "steps 2", "steps 10000000"), "ligne 13 : " + mismatch},
+        {replaced(valid, "steps 2", "steps 1"), "ligne 12 : " + mismatch},
+        {replaced(valid, "failures 1", "failures 2"), "ligne 15 : " + mismatch},
+        {replaced(valid, "failures 1", "failures 0"), "ligne 14 : " + mismatch},
         {replaced(valid, "state finished", "state running"),
-         "ligne 12 : un journal inachevé ne peut pas contenir d'échecs"},
+         "ligne 13 : un journal inachevé ne peut pas contenir d'échecs"},
         // Names that would lead out of the directory, or are no names.
-        {replaced(valid, "IMG%201.jpg", "."), "ligne 10 : " + badName},
-        {replaced(valid, "00001.jpg", ".."), "ligne 10 : " + badName},
-        {replaced(valid, "IMG%201.jpg", "../etc/passwd"), "ligne 10 : " + badName},
-        {replaced(valid, "IMG%201.jpg", "a%00b"), "ligne 10 : " + badName},
-        {replaced(valid, "IMG%201.jpg", std::string(256, 'a')), "ligne 10 : " + badName},
-        {replaced(valid, step, "step 12 IMG%201.jpg "), "ligne 10 : " + badName},
-        {replaced(valid, "IMG%203.jpg", "sub/photo.jpg"), "ligne 13 : " + badName},
+        {replaced(valid, "IMG%201.jpg", "."), "ligne 11 : " + badName},
+        {replaced(valid, "00001.jpg", ".."), "ligne 11 : " + badName},
+        {replaced(valid, "IMG%201.jpg", "../etc/passwd"), "ligne 11 : " + badName},
+        {replaced(valid, "IMG%201.jpg", "a%00b"), "ligne 11 : " + badName},
+        {replaced(valid, "IMG%201.jpg", std::string(256, 'a')), "ligne 11 : " + badName},
+        // Refused before the whole of it is read.
+        {replaced(valid, "IMG%201.jpg", std::string(70'000, 'a')), "ligne 11 : ligne trop longue"},
+        {replaced(valid, step, "step 12 IMG%201.jpg "), "ligne 11 : " + badName},
+        {replaced(valid, "IMG%203.jpg", "sub/photo.jpg"), "ligne 14 : " + badName},
         // Escapes the writer never makes.
-        {replaced(valid, "IMG%201.jpg", "IMG%2"), "ligne 10 : " + badEscape},
-        {replaced(valid, "IMG%201.jpg", "100%"), "ligne 10 : " + badEscape},
-        {replaced(valid, "IMG%201.jpg", "IMG%zz.jpg"), "ligne 10 : " + badEscape},
-        {replaced(valid, "IMG%201.jpg", "a%2fb"), "ligne 10 : " + badEscape},
-        {replaced(valid, "IMG%201.jpg", "%41.jpg"), "ligne 10 : " + badEscape},
-        {replaced(valid, "00003.jpg", "%"), "ligne 13 : " + badEscape},
+        {replaced(valid, "IMG%201.jpg", "IMG%2"), "ligne 11 : " + badEscape},
+        {replaced(valid, "IMG%201.jpg", "100%"), "ligne 11 : " + badEscape},
+        {replaced(valid, "IMG%201.jpg", "IMG%zz.jpg"), "ligne 11 : " + badEscape},
+        {replaced(valid, "IMG%201.jpg", "a%2fb"), "ligne 11 : " + badEscape},
+        {replaced(valid, "IMG%201.jpg", "%41.jpg"), "ligne 11 : " + badEscape},
+        {replaced(valid, "00003.jpg", "%"), "ligne 14 : " + badEscape},
         // A directory that is not one absolute path.
         {replaced(valid, "/home/ana/Photos", "Photos"), badDirectory},
         {replaced(valid, "/home/ana/Photos", "/home/a%00b"), badDirectory},

@@ -1,11 +1,16 @@
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "CaseName.h"
 #include "TempDirectory.h"
 #include "platform/PosixFileSystem.h"
 #include "renaming/JournaledRun.h"
@@ -41,7 +46,7 @@ TEST(JournaledRunTest, ThePlanGivesEveryStepTheInodeOfTheFileItMoves) {
         // The journal is there from the first call after planning on.
         if (const auto names = files.names(); planned.empty() && !names.empty()) {
             EXPECT_EQ(names.size(), 1u);
-            const auto reading = parseJournal(files.read(names.at(0), 1 << 20).value());
+            const auto reading = readJournal(files, names.at(0)).value();
             EXPECT_TRUE(reading.journal && !reading.journal->finished) << reading.problem;
             if (reading.journal) planned = reading.journal->steps;
         }
@@ -103,10 +108,139 @@ TEST(JournaledRunTest, ARunKeepsItsOwnJournalAndThoseLeftUnfinished) {
         runs.perform({directory.path(), RunKind::Text, {{"b", "c"}}, 1, {}}).performed.journal;
     EXPECT_NE(first, second);
     EXPECT_EQ(files.names(), (std::vector<std::string>{"run-0.journal", second}));
-    const auto last = parseJournal(files.read(second, 1 << 20).value()).journal;
+    const auto last = readJournal(files, second).value().journal;
     ASSERT_TRUE(last && last->finished);
     EXPECT_EQ(last->steps, (std::vector<JournalStep>{{"c", "b", last->steps.at(0).inode}}));
 }
+
+// On ext4 a directory removed and made again at the run's path often gets its inode number
+// back, never its birth time: neither the undo nor the recovery takes it for the run's.
+TEST(JournaledRunTest, ADirectoryMadeAgainAtTheRunsPathIsAnotherOne) {
+    TempDirectory parent;
+    TempDirectory journals;
+    parent.makeDirectory("d");
+    parent.write("d/a", "A");
+    const std::string path = parent.pathOf("d");
+    platform::PosixFileSystem fileSystem;
+    const DirectoryIdentity before = fileSystem.directoryIdentity(path);
+    if (before.birth == 0) GTEST_SKIP() << "the file system of " << path << " keeps no birth time";
+    ASSERT_EQ(chdir(path.c_str()), 0);
+    JournaledRuns runs(fileSystem, platform::JournalFiles(journals.path()));
+    const PerformedRun performed =
+        runs.perform({path, RunKind::Text, {{"a", "b"}}, 1, {}}).performed;
+    ASSERT_EQ(chdir("/"), 0);
+    // ext4 gives a new entry the lowest free number near its parent's: files take the numbers
+    // freed before the run's directory's until the directory made again gets its number back.
+    parent.removeAll("d");
+    bool reused = false;
+    for (int spare = 0; spare < 1000 && !reused; ++spare) {
+        parent.makeDirectory("d");
+        reused = fileSystem.directoryIdentity(path).inode == before.inode;
+        if (reused) break;
+        parent.removeAll("d");
+        parent.write("spare-" + std::to_string(spare));
+    }
+    if (!reused) GTEST_SKIP() << "the file system never gave the directory's inode number again";
+    parent.write("d/b", "newcomer");
+
+    EXPECT_THROW(runs.undo(performed), platform::FileSystemError);
+    const UnfinishedJournal unfinished{
+        "run-0.journal",
+        {false, path, before, RunKind::Text, 1, 1, {{"a", "b", performed.undoInodes.at(0)}}, {}}};
+    EXPECT_THROW(runs.progress(unfinished), platform::FileSystemError);
+    for (const Direction direction : {Direction::Forward, Direction::Back}) {
+        EXPECT_THROW(runs.finish(unfinished, direction), platform::FileSystemError);
+    }
+    ASSERT_EQ(chdir("/"), 0);
+    EXPECT_EQ(parent.read("d/b"), "newcomer");
+    EXPECT_FALSE(parent.exists("d/a"));
+}
+
+// A file of the state directory named like a journal but no journal, made by a mishap or on
+// purpose, and what its refusal says.
+struct HostileJournal {
+    const char* kind;
+    std::function<void(const TempDirectory& journals, const std::string& name)> make;
+    const char* problem;
+};
+
+void PrintTo(const HostileJournal& hostile, std::ostream* out) {
+    *out << hostile.kind;
+}
+
+class HostileJournalTest : public ::testing::TestWithParam<HostileJournal> {};
+
+// Each is reported once and set aside, the start never waits on it nor reads it whole, and
+// the runs after it still tidy the journals they take over from.
+TEST_P(HostileJournalTest, IsRefusedOnceWithoutBlockingTheStart) {
+    TempDirectory directory;
+    TempDirectory journals;
+    directory.write("a");
+    const platform::JournalFiles files(journals.path());
+    const std::string hostile = "run-0.journal";
+    GetParam().make(journals, hostile);
+    platform::PosixFileSystem fileSystem;
+    JournaledRuns runs(fileSystem, files);
+
+    auto start = std::async(std::launch::async, [&runs] { return runs.stored(); });
+    if (start.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+        // A writer lets a reader stuck on the FIFO go, so that the test ends.
+        close(open(journals.pathOf(hostile).c_str(), O_WRONLY | O_NONBLOCK));
+        FAIL() << "the start waits on " << GetParam().kind;
+    }
+    const StoredJournals first = start.get();
+    ASSERT_EQ(first.problems.size(), 1U);
+    EXPECT_NE(first.problems[0].find(journals.pathOf(hostile)), std::string::npos);
+    EXPECT_NE(first.problems[0].find(GetParam().problem), std::string::npos) << first.problems[0];
+    EXPECT_TRUE(first.unfinished.empty());
+    EXPECT_FALSE(first.lastRun);
+    EXPECT_TRUE(journals.exists(hostile + ".refused"));
+    EXPECT_TRUE(files.names().empty());
+    EXPECT_TRUE(runs.stored().problems.empty());
+
+    // Come back between two runs, it stops neither from keeping its journal in place of the
+    // one before.
+    ASSERT_EQ(chdir(directory.path().c_str()), 0);
+    runs.perform({directory.path(), RunKind::Text, {{"a", "b"}}, 1, {}});
+    GetParam().make(journals, hostile);
+    const JournaledResult second =
+        runs.perform({directory.path(), RunKind::Text, {{"b", "c"}}, 1, {}});
+    ASSERT_EQ(chdir("/"), 0);
+    EXPECT_TRUE(second.journalProblem.empty()) << second.journalProblem;
+    EXPECT_EQ(files.names(), (std::vector<std::string>{hostile, second.performed.journal}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StateFiles, HostileJournalTest,
+    ::testing::Values(
+        HostileJournal{
+            "FIFO",
+            [](const TempDirectory& journals, const std::string& name) { journals.makeFifo(name); },
+            "ce n'est pas un fichier ordinaire"},
+        // A gibibyte that takes no disk: refused at its first line, never read whole.
+        HostileJournal{"sparse gibibyte",
+                       [](const TempDirectory& journals, const std::string& name) {
+                           journals.write(name);
+                           journals.resize(name, 1LL << 30);
+                       },
+                       "ligne 1 : ce n'est pas un journal de Tobrelk"},
+        HostileJournal{"directory",
+                       [](const TempDirectory& journals, const std::string& name) {
+                           journals.makeDirectory(name);
+                           journals.write(name + "/inside");
+                       },
+                       "ce n'est pas un fichier ordinaire"},
+        // Even to a journal that reads well: the link could lead anywhere.
+        HostileJournal{"symbolic link",
+                       [](const TempDirectory& journals, const std::string& name) {
+                           journals.write(
+                               ".elsewhere",
+                               formatJournal(
+                                   {true, "/d", {1, 2}, RunKind::Text, 1, 1, {{"b", "a", 3}}, {}}));
+                           ASSERT_EQ(symlink(".elsewhere", journals.pathOf(name).c_str()), 0);
+                       },
+                       "ce n'est pas un fichier ordinaire"}),
+    testing::NamedByPrintTo());
 
 }  // namespace
 }  // namespace tobrelk::renaming

@@ -1,8 +1,14 @@
+#include <cerrno>
+#include <chrono>
+#include <ostream>
+#include <thread>
+
 #include <QAction>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 
+#include "CaseName.h"
 #include "FaultyFileSystem.h"
 #include "WindowTest.h"
 
@@ -10,6 +16,7 @@ namespace tobrelk::testing {
 namespace {
 
 using Names = std::vector<std::string>;
+using platform::FileName;
 
 class ProgressTest : public WindowTest {
   protected:
@@ -122,8 +129,76 @@ TEST_F(ProgressTest, CancelAfterOneRenamedFileAsksAboutThatOneFile) {
     EXPECT_EQ(directory.read("d.jpg_x"), "d.jpg");
 }
 
-TEST_F(ProgressTest, NumberingTheEntriesAStoppedRunLeftKeepsItsDigitWidth) {
-    for (const char* name : {"h.jpg", "i.jpg", "j.jpg"}) directory.write(name, name);
+// The count counts files done with, whether renamed or not: a run where every rename fails
+// never shows them as renamed.
+TEST_F(ProgressTest, CountsFailuresAsDoneWithNotAsRenamed) {
+    QString lastLabel;
+    disk.beforeRename = [this, &lastLabel](int, const FileName&, const FileName&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (auto* dialog = form().findChild<QProgressDialog*>()) lastLabel = dialog->labelText();
+        return EACCES;
+    };
+    openWindow(disk);
+    chooseExtension(".jpg");
+    click(form().Button1);
+    click(form().Button3);
+
+    EXPECT_EQ(disk.renames(), 7);
+    EXPECT_EQ(lastLabel, "6 fichiers traités sur 7");
+    EXPECT_EQ(fileList(), (Names{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg", "g.jpg"}));
+}
+
+// A slow undo that fails for one file shows its progress, then the failure box alone.
+TEST_F(ProgressTest, TheProgressIsGoneWhenTheUndoReports) {
+    openWindow(disk);
+    chooseExtension(".jpg");
+    click(form().Button1);
+    click(form().Button3);
+    ASSERT_EQ(disk.renames(), 7);
+    bool progressShown = false;
+    disk.beforeRename = [this, &progressShown](int call, const FileName&, const FileName&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        if (auto* dialog = form().findChild<QProgressDialog*>()) {
+            progressShown = progressShown || dialog->isVisible();
+        }
+        return call == 7 + 5 ? EACCES : 0;
+    };
+    std::vector<bool> progressBehindBox;
+    messages.onShow = [this, &progressBehindBox](const RecordingMessages::Box&) {
+        progressBehindBox.push_back(form().findChild<QProgressDialog*>() != nullptr);
+    };
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    form().FileListBox1->setFocus();
+    QTest::keyClick(form().FileListBox1, Qt::Key_Z, Qt::ControlModifier);
+
+    EXPECT_TRUE(progressShown);
+    EXPECT_EQ(disk.renames(), 14);
+    ASSERT_FALSE(progressBehindBox.empty());
+    for (const bool behind : progressBehindBox) EXPECT_FALSE(behind);
+}
+
+// What the user does to the list between a stopped numbering and the next one.
+struct ListEdit {
+    enum Kind { None, DeleteOne, FillAnew };
+    Kind kind;
+    Names afterwards;
+};
+
+void PrintTo(const ListEdit& edit, std::ostream* out) {
+    *out << (edit.kind == ListEdit::None        ? "none"
+             : edit.kind == ListEdit::DeleteOne ? "one entry deleted"
+                                                : "list emptied and filled anew");
+}
+
+class StoppedNumberingTest : public ProgressTest, public ::testing::WithParamInterface<ListEdit> {};
+
+// Ten pictures stopped at the fourth: the entries left, edited or not, go on with two digits
+// until the list is emptied and filled anew.
+TEST_P(StoppedNumberingTest, KeepsItsDigitWidthForTheEntriesItLeft) {
+    for (const char* name : {"h.jpg", "i.jpg", "j.jpg", "k.png", "l.png"}) {
+        directory.write(name, name);
+    }
     cancelAt(4);
     openWindow(disk);
     chooseExtension(".jpg");
@@ -131,10 +206,36 @@ TEST_F(ProgressTest, NumberingTheEntriesAStoppedRunLeftKeepsItsDigitWidth) {
     click(form().Button3);
     ASSERT_EQ(processingList().size(), 6u);
 
+    switch (GetParam().kind) {
+        case ListEdit::None:
+            break;
+        case ListEdit::DeleteOne:
+            doubleClickEntry(5);
+            ASSERT_EQ(processingList().size(), 5u);
+            break;
+        case ListEdit::FillAnew:
+            click(form().Button5);
+            chooseExtension(".png");
+            click(form().Button1);
+            break;
+    }
     click(form().Button3);
-    EXPECT_EQ(directory.names(), (Names{"01.jpg", "02.jpg", "03.jpg", "04.jpg", "05.jpg", "06.jpg",
-                                        "07.jpg", "08.jpg", "09.jpg", "10.jpg"}));
+    EXPECT_EQ(directory.names(), GetParam().afterwards);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, StoppedNumberingTest,
+    ::testing::Values(ListEdit{ListEdit::None,
+                               {"01.jpg", "02.jpg", "03.jpg", "04.jpg", "05.jpg", "06.jpg",
+                                "07.jpg", "08.jpg", "09.jpg", "10.jpg", "k.png", "l.png"}},
+                      ListEdit{ListEdit::DeleteOne,
+                               {"01.jpg", "02.jpg", "03.jpg", "04.jpg", "05.jpg", "06.jpg",
+                                "07.jpg", "08.jpg", "09.jpg", "j.jpg", "k.png", "l.png"}},
+                      // Two entries take one digit, from the start number the run left.
+                      ListEdit{ListEdit::FillAnew,
+                               {"01.jpg", "02.jpg", "03.jpg", "04.jpg", "5.png", "6.png", "e.jpg",
+                                "f.jpg", "g.jpg", "h.jpg", "i.jpg", "j.jpg"}}),
+    NamedByPrintTo());
 
 // Undoing takes as long as the run did, so it shows the same progress and may be stopped;
 // what a stopped undo did not reach stays undoable.
