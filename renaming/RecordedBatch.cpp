@@ -1,5 +1,7 @@
 #include "RecordedBatch.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -34,37 +36,94 @@ BatchResult carryOutBatch(const RenameNoReplace& rename, const std::vector<Renam
     for (std::size_t s = 0; s < steps.size(); ++s) {
         lastStep[steps[s].entry] = static_cast<std::uint32_t>(s);
     }
+    // A move that was to fail has no step, but takes its turn in list order all the same, as
+    // it would have were it tried: the stop may come before it.
+    const auto failsWithoutStep = [&](std::size_t i) {
+        return lastStep[i] == kNoStep && failedMove(entries[i], result.outcomes[i]);
+    };
     std::size_t settled = 0;
-    for (const std::uint32_t last : lastStep) settled += last == kNoStep ? 1 : 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        settled += lastStep[i] == kNoStep && !failsWithoutStep(i) ? 1 : 0;
+    }
+    // The first entry whose turn has not come.
+    std::size_t turn = 0;
+    const auto takeTurnsBefore = [&](std::size_t end) {
+        for (; turn < end; ++turn) {
+            if (!failsWithoutStep(turn)) continue;
+            if (betweenSteps && !betweenSteps(settled, entries.size())) return false;
+            ++settled;
+        }
+        return true;
+    };
     std::vector<bool> failed(entries.size());
     // Files under a temporary name now: the batch stops only where there is none.
     std::size_t aside = 0;
+    // The circle under way: the step of the file that stepped aside, and the entries whose
+    // files have taken their new names since, in order.
+    std::size_t circleStart = 0;
+    std::vector<std::uint32_t> circleMoved;
+    const auto carryOut = [&](const BatchStep& step) {
+        const Rename names = stepRename(entries, step);
+        const platform::RenameResult renamed = rename(names.from, names.to);
+        if (renamed) result.performed.push_back(step);
+        return renamed.errorNumber();
+    };
+    // A step of a circle failed: the files it moved go back, last moved first, so that none
+    // keeps a temporary name or a name it was not meant to have; a file that cannot go back
+    // keeps its new name, and so do those moved before it. The circle's other steps are left.
+    const auto undoCircle = [&](std::size_t failedStep, int error) {
+        std::size_t back = circleMoved.size();
+        while (back > 0 && carryOut({circleMoved[back - 1], StepKind::Back, 0}) == 0) {
+            result.outcomes[circleMoved[back - 1]] = {Status::Failed, error, {}};
+            --back;
+        }
+        const BatchStep& first = steps[circleStart];
+        const int backError =
+            back > 0 ? EEXIST : carryOut({first.entry, StepKind::BackFromAside, first.temporary});
+        result.outcomes[first.entry] = {
+            Status::Failed, error, backError != 0 ? LeftAs::temporary(first.temporary) : LeftAs()};
+        failed[first.entry] = true;
+        for (std::size_t later = failedStep + 1; later <= lastStep[first.entry]; ++later) {
+            const std::uint32_t entry = steps[later].entry;
+            if (failed[entry]) continue;
+            failed[entry] = true;
+            result.outcomes[entry] = {Status::Failed, error, {}};
+        }
+        aside = 0;
+    };
     std::size_t s = 0;
     for (; s < steps.size(); ++s) {
-        if (aside == 0 && betweenSteps && !betweenSteps(settled, entries.size())) break;
         const BatchStep& step = steps[s];
+        if (aside == 0) {
+            if (!takeTurnsBefore(step.entry)) break;
+            if (betweenSteps && !betweenSteps(settled, entries.size())) break;
+            turn = std::max<std::size_t>(turn, step.entry + 1);
+        }
         if (lastStep[step.entry] == s) ++settled;
         // After a failed step the file is not where the entry's later steps expect it.
         if (failed[step.entry]) continue;
-        const Rename names = stepRename(entries, step);
-        const platform::RenameResult renamed = rename(names.from, names.to);
-        if (fromTemporary(step.kind)) --aside;
-        if (renamed) {
-            result.performed.push_back(step);
-            if (step.kind == StepKind::Aside) ++aside;
+        const int error = carryOut(step);
+        if (error == 0) {
+            if (step.kind == StepKind::Aside) {
+                ++aside;
+                circleStart = s;
+                circleMoved.clear();
+            } else if (step.kind == StepKind::Forward && aside > 0) {
+                circleMoved.push_back(step.entry);
+            } else if (fromTemporary(step.kind)) {
+                --aside;
+            }
             continue;
         }
         failed[step.entry] = true;
-        result.outcomes[step.entry] = {
-            Status::Failed, renamed.errorNumber(),
-            fromTemporary(step.kind) ? LeftAs::temporary(step.temporary) : LeftAs()};
+        result.outcomes[step.entry] = {Status::Failed, error, {}};
+        if (aside > 0) undoCircle(s, error);
     }
-    if (s == steps.size()) return result;
+    if (s == steps.size() && takeTurnsBefore(entries.size())) return result;
     // Stopped: what the steps left behind was not reached, nor were the failures still to come.
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const bool stepsLeft = lastStep[i] != kNoStep && lastStep[i] >= s && !failed[i];
-        const bool failureLeft = lastStep[i] == kNoStep && (s == 0 || i > steps[s - 1].entry) &&
-                                 failedMove(entries[i], result.outcomes[i]);
+        const bool failureLeft = i >= turn && failsWithoutStep(i);
         if (stepsLeft || failureLeft) result.outcomes[i] = {};
     }
     return result;
