@@ -44,7 +44,7 @@ std::string describeError(int errorNumber, Subject subject) {
 
 void fail(const char* what, const std::string& path, int errorNumber, Subject subject) {
     throw FileSystemError(
-        fillIn(translate("FileSystem", "%1 « %2 » : %3"),
+        fillIn(translate("FileSystem", "%1 «\u00a0%2\u00a0»\u00a0: %3"),
                {translate("FileSystem", what), path, describeError(errorNumber, subject)}),
         errorNumber);
 }

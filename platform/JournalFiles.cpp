@@ -48,7 +48,15 @@ class Descriptor {
 void makeDirectories(const std::string& path) {
     for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
         const std::string part = path.substr(0, slash);
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) failToWrite(part, errno);
+        struct stat status;
+        const bool isDirectory =
+            mkdir(part.c_str(), 0700) == 0 ||
+            (errno == EEXIST && stat(part.c_str(), &status) == 0 && S_ISDIR(status.st_mode));
+        if (!isDirectory) {
+            // A file in the way is named as such, not as a journal that failed.
+            fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de créer le répertoire des journaux"),
+                 part, errno == EEXIST ? ENOTDIR : errno);
+        }
         if (slash == std::string::npos) return;
     }
 }
@@ -81,7 +89,7 @@ std::size_t readUpTo(int file, char* into, std::size_t bytes, const std::string&
 }
 
 [[noreturn]] void refuseKindOfFile(const std::string& path) {
-    throw FileSystemError(fillIn(translate("FileSystem", "%1 « %2 » : %3"),
+    throw FileSystemError(fillIn(translate("FileSystem", "%1 «\u00a0%2\u00a0»\u00a0: %3"),
                                  {translate("FileSystem", kCannotRead), path,
                                   translate("FileSystem", "ce n'est pas un fichier ordinaire")}),
                           0);

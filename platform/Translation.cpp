@@ -1,6 +1,8 @@
 #include "Translation.h"
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
 
 namespace tobrelk::platform {
 namespace {
@@ -15,7 +17,17 @@ void setTranslator(Translator translator) {
 
 std::string translate(const char* context, const char* text) {
     const Translator translator = installedTranslator;
-    return translator ? translator(context, text) : std::string(text);
+    return translator ? translator(context, text, -1) : std::string(text);
+}
+
+std::string translate(const char* context, const char* text, std::nullptr_t, std::size_t count) {
+    const Translator translator = installedTranslator;
+    const int counted = int(std::min<std::size_t>(count, INT_MAX));
+    if (translator) return translator(context, text, counted);
+    std::string untranslated(text);
+    const std::size_t marker = untranslated.find("%n");
+    if (marker != std::string::npos) untranslated.replace(marker, 2, std::to_string(counted));
+    return untranslated;
 }
 
 std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> arguments) {

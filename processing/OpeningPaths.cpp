@@ -135,16 +135,16 @@ Opening sortPathsToOpen(const platform::FileSystem& fileSystem,
 std::string leftOutMessage(const std::vector<LeftOutPath>& leftOut) {
     std::string message = platform::translate(
         "OpeningPaths",
-        "Tobrelk s'ouvre sur un répertoire seul ou sur des fichiers d'un même répertoire ; "
-        "il reste dans le répertoire affiché. Laissés de côté :");
-    const std::string line = platform::translate("OpeningPaths", "« %1 » : %2");
+        "Tobrelk s'ouvre sur un répertoire seul ou sur des fichiers d'un même répertoire\u00a0; "
+        "il reste dans le répertoire affiché. Laissés de côté\u00a0:");
+    const std::string line = platform::translate("OpeningPaths", "«\u00a0%1\u00a0»\u00a0: %2");
     const std::size_t listed = std::min(leftOut.size(), kListedAtMost);
     for (std::size_t k = 0; k < listed; ++k) {
         message += '\n' + platform::fillIn(line, {leftOut[k].path, reasonText(leftOut[k])});
     }
     if (leftOut.size() > listed) {
-        message += '\n' + platform::fillIn(platform::translate("OpeningPaths", "… et %1 autres"),
-                                           {std::to_string(leftOut.size() - listed)});
+        message += '\n' + platform::translate("OpeningPaths", "… et %n autre(s)", nullptr,
+                                              leftOut.size() - listed);
     }
     return message;
 }

@@ -8,7 +8,7 @@ namespace tobrelk::renaming {
 namespace {
 
 std::string quoted(const std::string& name, std::size_t characters) {
-    return platform::fillIn(platform::translate("FailureReport", "« %1 »"),
+    return platform::fillIn(platform::translate("FailureReport", "«\u00a0%1\u00a0»"),
                             {elideMiddle(name, characters)});
 }
 
@@ -16,7 +16,7 @@ std::string reason(const Outcome& outcome, std::size_t nameCharacters) {
     std::string text = failureReason(outcome);
     if (!outcome.leftAs.empty()) {
         text += platform::fillIn(
-            platform::translate("FailureReport", " ; il porte maintenant le nom %1"),
+            platform::translate("FailureReport", "\u00a0; il porte maintenant le nom %1"),
             {quoted(outcome.leftAs.name(), nameCharacters)});
     }
     return text;
@@ -24,7 +24,7 @@ std::string reason(const Outcome& outcome, std::size_t nameCharacters) {
 
 std::string line(const Rename& entry, const Outcome& outcome, std::size_t nameCharacters) {
     return '\n' +
-           platform::fillIn(platform::translate("FailureReport", "%1 → %2 : %3"),
+           platform::fillIn(platform::translate("FailureReport", "%1 → %2\u00a0: %3"),
                             {quoted(entry.from, nameCharacters), quoted(entry.to, nameCharacters),
                              reason(outcome, nameCharacters)});
 }
@@ -47,17 +47,12 @@ FailureReport failureReport(const std::vector<Rename>& entries,
         }
     }
     if (failures == 0) return {};
-    const std::string header =
-        failures == 1
-            ? platform::translate("FailureReport", "1 fichier n'a pas été renommé :")
-            : platform::fillIn(
-                  platform::translate("FailureReport", "%1 fichiers n'ont pas été renommés :"),
-                  {std::to_string(failures)});
+    const std::string header = platform::translate(
+        "FailureReport", "%n fichier(s) n'a (n'ont) pas été renommé(s)\u00a0:", nullptr, failures);
     FailureReport report{header + shortLines, {}};
     if (failures > kReportedFailures) {
-        report.summary +=
-            '\n' + platform::fillIn(platform::translate("FailureReport", "… et %1 autres"),
-                                    {std::to_string(failures - kReportedFailures)});
+        report.summary += '\n' + platform::translate("FailureReport", "… et %n autre(s)", nullptr,
+                                                     failures - kReportedFailures);
     }
     if (report.summary != header + fullLines) report.details = header + fullLines;
     return report;

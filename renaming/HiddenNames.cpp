@@ -21,19 +21,12 @@ std::string hiddenNamesNotice(const std::vector<Rename>& entries,
         }
     }
     if (hidden == 0) return {};
-    if (hidden == 1) {
-        return platform::translate(
-            "HiddenNames",
-            "1 fichier porte maintenant un nom caché (commençant par un point) et "
-            "n'apparaît plus dans la liste des fichiers. Ctrl+Z (Annuler le dernier "
-            "renommage) lui rend son nom.");
-    }
-    return platform::fillIn(
-        platform::translate("HiddenNames",
-                            "%1 fichiers portent maintenant un nom caché (commençant par un point) "
-                            "et n'apparaissent plus dans la liste des fichiers. Ctrl+Z (Annuler "
-                            "le dernier renommage) leur rend leur nom."),
-        {std::to_string(hidden)});
+    return platform::translate("HiddenNames",
+                               "%n fichier(s) porte(nt) maintenant un nom caché (commençant par "
+                               "un point) et n'apparai(ssen)t plus dans la liste des fichiers. "
+                               "Ctrl+Z (Annuler le dernier renommage) lui (leur) rend son (leur) "
+                               "nom.",
+                               nullptr, hidden);
 }
 
 }  // namespace tobrelk::renaming

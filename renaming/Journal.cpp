@@ -175,7 +175,8 @@ class JournalReader {
 
     void expect(std::string_view key, std::size_t fields) const {
         if (this->key() != key)
-            refuse(platform::fillIn(platform::translate("Journal", "« %1 » attendu"), {key}));
+            refuse(platform::fillIn(platform::translate("Journal", "«\u00a0%1\u00a0» attendu"),
+                                    {key}));
         if (fieldCount_ != fields)
             refuse(platform::translate("Journal", "nombre de champs inattendu"));
     }
@@ -261,9 +262,10 @@ class JournalReader {
     std::string bareName(std::string_view field) const {
         std::string name = decodedField(field);
         if (bareNameError(name) != 0)
-            refuse(platform::translate(
-                "Journal",
-                "nom de fichier invalide (vide, « . », « .. », avec « / » ou NUL, ou trop long)"));
+            refuse(platform::translate("Journal",
+                                       "nom de fichier invalide (vide, «\u00a0.\u00a0», "
+                                       "«\u00a0..\u00a0», avec «\u00a0/\u00a0» ou NUL, "
+                                       "ou trop long)"));
         return name;
     }
 
@@ -271,7 +273,7 @@ class JournalReader {
         std::string path = decodedField(field);
         if (!path.starts_with('/') || path.find('\0') != std::string::npos)
             refuse(platform::translate(
-                "Journal", "répertoire invalide : il faut un chemin absolu, sans octet NUL"));
+                "Journal", "répertoire invalide\u00a0: il faut un chemin absolu, sans octet NUL"));
         return path;
     }
 
@@ -360,7 +362,7 @@ JournalReading parseJournal(const platform::BytesPull& next, std::size_t size) {
     try {
         return {JournalReader(next, size).read(), {}};
     } catch (const Refusal& refusal) {
-        return {std::nullopt, platform::fillIn(platform::translate("Journal", "ligne %1 : %2"),
+        return {std::nullopt, platform::fillIn(platform::translate("Journal", "ligne %1\u00a0: %2"),
                                                {std::to_string(refusal.line), refusal.reason})};
     }
 }

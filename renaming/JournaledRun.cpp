@@ -80,21 +80,23 @@ std::string journalNotFinished(const BatchResult& batch, const std::string& prob
                     [](const Outcome& outcome) { return outcome.status == Status::Done; });
     return platform::fillIn(
         everyFileDone
-            ? platform::translate("Journal",
-                                  "Chaque fichier a été renommé ; seul le journal du renommage "
-                                  "n'a pas pu être marqué terminé : %1")
-            : platform::translate("Journal",
-                                  "Le journal du renommage n'a pas pu être marqué terminé : %1"),
+            ? platform::translate(
+                  "Journal",
+                  "Chaque fichier a été renommé\u00a0; seul le journal du renommage "
+                  "n'a pas pu être marqué terminé\u00a0: %1")
+            : platform::translate(
+                  "Journal", "Le journal du renommage n'a pas pu être marqué terminé\u00a0: %1"),
         {problem});
 }
 
 // Thrown where a run's path now leads to another directory than the one it renamed in.
 platform::FileSystemError anotherDirectory(const std::string& path) {
     return platform::FileSystemError(
-        platform::fillIn(platform::translate("Journal",
-                                             "« %1 » ne mène plus au répertoire du renommage : "
-                                             "un autre répertoire a pris sa place"),
-                         {path}),
+        platform::fillIn(
+            platform::translate("Journal",
+                                "«\u00a0%1\u00a0» ne mène plus au répertoire du renommage\u00a0: "
+                                "un autre répertoire a pris sa place"),
+            {path}),
         0);
 }
 
@@ -225,15 +227,17 @@ StoredJournals JournaledRuns::stored() const {
                     stored.unfinished.push_back({name, std::move(*reading->journal)});
                 }
             } else {
-                problem = reading->problem;
+                problem = platform::fillIn(
+                    platform::translate("Journal",
+                                        "Le journal «\u00a0%1\u00a0» n'a pas pu être lu\u00a0: %2"),
+                    {journals_.directory() + '/' + name, reading->problem});
             }
         } catch (const platform::FileSystemError& error) {
+            // Its text names the journal and says why already.
             problem = error.what();
         }
         if (problem.empty()) continue;
-        stored.problems.push_back(platform::fillIn(
-            platform::translate("Journal", "Le journal « %1 » n'a pas pu être lu : %2"),
-            {journals_.directory() + '/' + name, problem}));
+        stored.problems.push_back(problem);
         // Told once: out of the way, it neither comes back at each start nor stops the journals
         // of later runs from being tidied.
         try {

@@ -34,10 +34,11 @@ std::vector<Rename> numericRenames(const std::vector<platform::FileName>& names,
 }
 
 std::string numberRangeExceeded(std::string_view firstLeft) {
-    return platform::fillIn(platform::translate("Numbering",
-                                                "Numérotation arrêtée avant « %1 » : le numéro de "
-                                                "départ ne peut pas dépasser %2"),
-                            {firstLeft, std::to_string(std::numeric_limits<std::int32_t>::max())});
+    return platform::fillIn(
+        platform::translate("Numbering",
+                            "Numérotation arrêtée avant «\u00a0%1\u00a0»\u00a0: le numéro de "
+                            "départ ne peut pas dépasser %2"),
+        {firstLeft, std::to_string(std::numeric_limits<std::int32_t>::max())});
 }
 
 }  // namespace tobrelk::renaming

@@ -129,12 +129,6 @@ BatchResult batchInMemory(const std::vector<Rename>& renames,
                        renames);
 }
 
-// `one` or `several` translated, with the count in place of %1.
-std::string counted(std::size_t count, const char* one, const char* several) {
-    return platform::fillIn(platform::translate("RunPreview", count == 1 ? one : several),
-                            {std::to_string(count)});
-}
-
 }  // namespace
 
 bool isHugeList(std::size_t entries) {
@@ -212,16 +206,15 @@ std::string predictedOutcome(const Rename& rename, const Outcome& outcome) {
 }
 
 std::string previewSummary(const RunPreview& preview) {
-    std::string summary =
-        counted(preview.renamed, QT_TRANSLATE_NOOP("RunPreview", "%1 fichier sera renommé"),
-                QT_TRANSLATE_NOOP("RunPreview", "%1 fichiers seront renommés")) +
-        ", " +
-        counted(preview.failing, QT_TRANSLATE_NOOP("RunPreview", "%1 ne le sera pas"),
-                QT_TRANSLATE_NOOP("RunPreview", "%1 ne le seront pas"));
+    std::string summary = platform::translate(
+        "RunPreview", "%n fichier(s) sera (seront) renommé(s)", nullptr, preview.renamed);
+    if (preview.failing > 0) {
+        summary += ", " + platform::translate("RunPreview", "%n ne le sera (seront) pas", nullptr,
+                                              preview.failing);
+    }
     if (preview.unchanged > 0) {
-        summary +=
-            ", " + counted(preview.unchanged, QT_TRANSLATE_NOOP("RunPreview", "%1 garde son nom"),
-                           QT_TRANSLATE_NOOP("RunPreview", "%1 gardent leur nom"));
+        summary += ", " + platform::translate("RunPreview", "%n garde(nt) son (leur) nom", nullptr,
+                                              preview.unchanged);
     }
     return summary + ".";
 }

@@ -25,7 +25,7 @@ ControlCharacterInText::ControlCharacterInText()
     : std::runtime_error(platform::translate(
           "TextCheck",
           "Le texte contient un caractère de contrôle (saut de ligne, retour chariot, "
-          "tabulation…) qui ne peut pas entrer dans un nom de fichier : aucun fichier n'a été "
+          "tabulation…) qui ne peut pas entrer dans un nom de fichier\u00a0: aucun fichier n'a été "
           "renommé")) {}
 
 void checkNamingText(TextPlacement placement, std::string_view text) {

@@ -8,56 +8,32 @@
         <translation>Renames many files of one directory in a single operation.</translation>
     </message>
     <message>
-        <source>Langue de la fenêtre : fr (français, la langue d&apos;origine) ou en (anglais). Sans cette option, la dernière choisie dans la fenêtre.</source>
-        <translation>Language of the window: fr (French, its original language) or en (English). Without this option, the one last chosen in the window.</translation>
-    </message>
-    <message>
         <source>langue</source>
         <translation>language</translation>
     </message>
     <message>
-        <source>chemins</source>
-        <translation>paths</translation>
+        <source>[CHEMIN...]</source>
+        <translation>[PATH...]</translation>
     </message>
     <message>
-        <source>Un répertoire : Tobrelk s&apos;ouvre dessus. Ou des fichiers d&apos;un même répertoire : Tobrelk s&apos;ouvre sur ce répertoire, ces fichiers marqués.</source>
+        <source>Affiche cette aide.</source>
+        <translation>Displays this help.</translation>
+    </message>
+    <message>
+        <source>Langue de la fenêtre&#xa0;: fr (français, la langue d&apos;origine) ou en (anglais). Sans cette option, la dernière choisie dans la fenêtre.</source>
+        <translation>Language of the window: fr (French, its original language) or en (English). Without this option, the one last chosen in the window.</translation>
+    </message>
+    <message>
+        <source>Un répertoire&#xa0;: Tobrelk s&apos;ouvre dessus. Ou des fichiers d&apos;un même répertoire&#xa0;: Tobrelk s&apos;ouvre sur ce répertoire, ces fichiers marqués.</source>
         <translation>A directory: Tobrelk opens on it. Or files of one directory: Tobrelk opens on that directory, with those files marked.</translation>
     </message>
     <message>
-        <source>[RÉPERTOIRE | FICHIER...]</source>
-        <translation>[DIRECTORY | FILE...]</translation>
-    </message>
-    <message>
-        <source>Langue inconnue « %1 » : fr ou en.</source>
+        <source>Langue inconnue «&#xa0;%1&#xa0;»&#xa0;: fr ou en.</source>
         <translation>Unknown language “%1”: fr or en.</translation>
     </message>
 </context>
 <context>
     <name>FailureReport</name>
-    <message>
-        <source>1 fichier n&apos;a pas été renommé :</source>
-        <translation>1 file was not renamed:</translation>
-    </message>
-    <message>
-        <source>%1 fichiers n&apos;ont pas été renommés :</source>
-        <translation>%1 files were not renamed:</translation>
-    </message>
-    <message>
-        <source>… et %1 autres</source>
-        <translation>… and %1 more</translation>
-    </message>
-    <message>
-        <source>« %1 »</source>
-        <translation>“%1”</translation>
-    </message>
-    <message>
-        <source> ; il porte maintenant le nom %1</source>
-        <translation>; it is now named %1</translation>
-    </message>
-    <message>
-        <source>%1 → %2 : %3</source>
-        <translation>%1 → %2: %3</translation>
-    </message>
     <message>
         <source>nom en double</source>
         <translation>duplicate name</translation>
@@ -72,11 +48,37 @@
     </message>
     <message>
         <source>hors de la plage des numéros</source>
-        <translation>out of the range of numbers</translation>
+        <translation>beyond the last possible number</translation>
     </message>
     <message>
         <source>remplacé par un autre fichier</source>
         <translation>replaced by another file</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>&#xa0;; il porte maintenant le nom %1</source>
+        <translation>; it is now named %1</translation>
+    </message>
+    <message>
+        <source>%1 → %2&#xa0;: %3</source>
+        <translation>%1 → %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fichier(s) n&apos;a (n&apos;ont) pas été renommé(s)&#xa0;:</source>
+        <translation>
+            <numerusform>%n file was not renamed:</numerusform>
+            <numerusform>%n files were not renamed:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %n autre(s)</source>
+        <translation>
+            <numerusform>… and %n more</numerusform>
+            <numerusform>… and %n more</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -130,16 +132,12 @@
         <translation>name refused</translation>
     </message>
     <message>
-        <source>%1 « %2 » : %3</source>
-        <translation>%1 “%2”: %3</translation>
-    </message>
-    <message>
         <source>Impossible de lire le répertoire</source>
         <translation>Cannot read the directory</translation>
     </message>
     <message>
         <source>Impossible de connaître le répertoire courant</source>
-        <translation>Cannot tell the current directory</translation>
+        <translation>Cannot find out the current directory</translation>
     </message>
     <message>
         <source>Impossible d&apos;ouvrir le répertoire</source>
@@ -147,7 +145,7 @@
     </message>
     <message>
         <source>Impossible de mesurer</source>
-        <translation>Cannot measure</translation>
+        <translation>Cannot read the size of</translation>
     </message>
     <message>
         <source>Impossible de trouver le répertoire</source>
@@ -170,19 +168,26 @@
         <translation>Cannot rename the journal</translation>
     </message>
     <message>
+        <source>%1 «&#xa0;%2&#xa0;»&#xa0;: %3</source>
+        <translation>%1 “%2”: %3</translation>
+    </message>
+    <message>
+        <source>Impossible de créer le répertoire des journaux</source>
+        <translation>Cannot create the journals&apos; directory</translation>
+    </message>
+    <message>
         <source>ce n&apos;est pas un fichier ordinaire</source>
         <translation>not a regular file</translation>
     </message>
 </context>
 <context>
     <name>HiddenNames</name>
-    <message>
-        <source>1 fichier porte maintenant un nom caché (commençant par un point) et n&apos;apparaît plus dans la liste des fichiers. Ctrl+Z (Annuler le dernier renommage) lui rend son nom.</source>
-        <translation>1 file now has a hidden name (starting with a dot) and no longer appears in the file list. Ctrl+Z (Undo the last renaming) gives it its name back.</translation>
-    </message>
-    <message>
-        <source>%1 fichiers portent maintenant un nom caché (commençant par un point) et n&apos;apparaissent plus dans la liste des fichiers. Ctrl+Z (Annuler le dernier renommage) leur rend leur nom.</source>
-        <translation>%1 files now have a hidden name (starting with a dot) and no longer appear in the file list. Ctrl+Z (Undo the last renaming) gives them their names back.</translation>
+    <message numerus="yes">
+        <source>%n fichier(s) porte(nt) maintenant un nom caché (commençant par un point) et n&apos;apparai(ssen)t plus dans la liste des fichiers. Ctrl+Z (Annuler le dernier renommage) lui (leur) rend son (leur) nom.</source>
+        <translation>
+            <numerusform>%n file now has a hidden name (starting with a dot) and no longer appears in the file list. Ctrl+Z (Undo the last renaming) gives it its name back.</numerusform>
+            <numerusform>%n files now have a hidden name (starting with a dot) and no longer appear in the file list. Ctrl+Z (Undo the last renaming) gives them their names back.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -215,10 +220,6 @@
         <translation>unexpected byte</translation>
     </message>
     <message>
-        <source>« %1 » attendu</source>
-        <translation>“%1” expected</translation>
-    </message>
-    <message>
         <source>nombre de champs inattendu</source>
         <translation>unexpected number of fields</translation>
     </message>
@@ -247,42 +248,46 @@
         <translation>invalid %HH encoding</translation>
     </message>
     <message>
-        <source>nom de fichier invalide (vide, « . », « .. », avec « / » ou NUL, ou trop long)</source>
+        <source>«&#xa0;%1&#xa0;» attendu</source>
+        <translation>“%1” expected</translation>
+    </message>
+    <message>
+        <source>nom de fichier invalide (vide, «&#xa0;.&#xa0;», «&#xa0;..&#xa0;», avec «&#xa0;/&#xa0;» ou NUL, ou trop long)</source>
         <translation>invalid file name (empty, “.”, “..”, holding “/” or NUL, or too long)</translation>
     </message>
     <message>
-        <source>répertoire invalide : il faut un chemin absolu, sans octet NUL</source>
+        <source>répertoire invalide&#xa0;: il faut un chemin absolu, sans octet NUL</source>
         <translation>invalid directory: it must be an absolute path with no NUL byte</translation>
     </message>
     <message>
-        <source>ligne %1 : %2</source>
+        <source>ligne %1&#xa0;: %2</source>
         <translation>line %1: %2</translation>
     </message>
     <message>
-        <source>« %1 » ne mène plus au répertoire du renommage : un autre répertoire a pris sa place</source>
+        <source>«&#xa0;%1&#xa0;» ne mène plus au répertoire du renommage&#xa0;: un autre répertoire a pris sa place</source>
         <translation>“%1” no longer leads to the directory of the renaming: another directory has taken its place</translation>
     </message>
     <message>
-        <source>Le journal « %1 » n&apos;a pas pu être lu : %2</source>
+        <source>Le journal «&#xa0;%1&#xa0;» n&apos;a pas pu être lu&#xa0;: %2</source>
         <translation>The journal “%1” could not be read: %2</translation>
-    </message>
-    <message>
-        <source>Chaque fichier a été renommé ; seul le journal du renommage n&apos;a pas pu être marqué terminé : %1</source>
-        <translation>Every file was renamed; only the renaming&apos;s journal could not be marked finished: %1</translation>
-    </message>
-    <message>
-        <source>Le journal du renommage n&apos;a pas pu être marqué terminé : %1</source>
-        <translation>The renaming&apos;s journal could not be marked finished: %1</translation>
     </message>
     <message>
         <source>ligne trop longue</source>
         <translation>line too long</translation>
     </message>
+    <message>
+        <source>Chaque fichier a été renommé&#xa0;; seul le journal du renommage n&apos;a pas pu être marqué terminé&#xa0;: %1</source>
+        <translation>Every file was renamed; only the renaming&apos;s journal could not be marked finished: %1</translation>
+    </message>
+    <message>
+        <source>Le journal du renommage n&apos;a pas pu être marqué terminé&#xa0;: %1</source>
+        <translation>The renaming&apos;s journal could not be marked finished: %1</translation>
+    </message>
 </context>
 <context>
     <name>Numbering</name>
     <message>
-        <source>Numérotation arrêtée avant « %1 » : le numéro de départ ne peut pas dépasser %2</source>
+        <source>Numérotation arrêtée avant «&#xa0;%1&#xa0;»&#xa0;: le numéro de départ ne peut pas dépasser %2</source>
         <translation>Numbering stopped before “%1”: the start number cannot go beyond %2</translation>
     </message>
 </context>
@@ -309,16 +314,19 @@
         <translation>files of several directories</translation>
     </message>
     <message>
-        <source>Tobrelk s&apos;ouvre sur un répertoire seul ou sur des fichiers d&apos;un même répertoire ; il reste dans le répertoire affiché. Laissés de côté :</source>
+        <source>Tobrelk s&apos;ouvre sur un répertoire seul ou sur des fichiers d&apos;un même répertoire&#xa0;; il reste dans le répertoire affiché. Laissés de côté&#xa0;:</source>
         <translation>Tobrelk opens on a directory alone or on files of one directory; it stays in the directory shown. Left out:</translation>
     </message>
     <message>
-        <source>« %1 » : %2</source>
+        <source>«&#xa0;%1&#xa0;»&#xa0;: %2</source>
         <translation>“%1”: %2</translation>
     </message>
-    <message>
-        <source>… et %1 autres</source>
-        <translation>… and %1 more</translation>
+    <message numerus="yes">
+        <source>… et %n autre(s)</source>
+        <translation>
+            <numerusform>… and %n more</numerusform>
+            <numerusform>… and %n more</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -327,13 +335,12 @@
         <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
-    <message>
-        <source>%1 fichier traité sur %2</source>
-        <translation>%1 of %2 files processed</translation>
-    </message>
-    <message>
-        <source>%1 fichiers traités sur %2</source>
-        <translation>%1 of %2 files processed</translation>
+    <message numerus="yes">
+        <source>%1 sur %n fichier(s) traité(s)</source>
+        <translation>
+            <numerusform>%1 of %n file processed</numerusform>
+            <numerusform>%1 of %n files processed</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -346,29 +353,26 @@
         <source>renommé</source>
         <translation>renamed</translation>
     </message>
-    <message>
-        <source>%1 fichier sera renommé</source>
-        <translation>%1 file will be renamed</translation>
+    <message numerus="yes">
+        <source>%n fichier(s) sera (seront) renommé(s)</source>
+        <translation>
+            <numerusform>%n file will be renamed</numerusform>
+            <numerusform>%n files will be renamed</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 fichiers seront renommés</source>
-        <translation>%1 files will be renamed</translation>
+    <message numerus="yes">
+        <source>%n ne le sera (seront) pas</source>
+        <translation>
+            <numerusform>%n will not be</numerusform>
+            <numerusform>%n will not be</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 ne le sera pas</source>
-        <translation>%1 will not be</translation>
-    </message>
-    <message>
-        <source>%1 ne le seront pas</source>
-        <translation>%1 will not be</translation>
-    </message>
-    <message>
-        <source>%1 garde son nom</source>
-        <translation>%1 keeps its name</translation>
-    </message>
-    <message>
-        <source>%1 gardent leur nom</source>
-        <translation>%1 keep their names</translation>
+    <message numerus="yes">
+        <source>%n garde(nt) son (leur) nom</source>
+        <translation>
+            <numerusform>%n keeps its name</numerusform>
+            <numerusform>%n keep their names</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -393,7 +397,7 @@
 <context>
     <name>TextCheck</name>
     <message>
-        <source>Le texte contient un caractère de contrôle (saut de ligne, retour chariot, tabulation…) qui ne peut pas entrer dans un nom de fichier : aucun fichier n&apos;a été renommé</source>
+        <source>Le texte contient un caractère de contrôle (saut de ligne, retour chariot, tabulation…) qui ne peut pas entrer dans un nom de fichier&#xa0;: aucun fichier n&apos;a été renommé</source>
         <translation>The text holds a control character (line feed, carriage return, tab…) that cannot go into a file name: no file was renamed</translation>
     </message>
 </context>
@@ -438,16 +442,12 @@
 <context>
     <name>tobrelk::window::TFormTobrelk</name>
     <message>
-        <source>Tobrelk : Renommer des fichiers en une seule opération</source>
-        <translation>Tobrelk: Rename files in one operation</translation>
-    </message>
-    <message>
         <source>Lecteur</source>
         <translation>Drive</translation>
     </message>
     <message>
         <source>Choix du répertoire</source>
-        <translation>Directory choice</translation>
+        <translation>Choose the directory</translation>
     </message>
     <message>
         <source>Fichiers à Renommer</source>
@@ -467,11 +467,11 @@
     </message>
     <message>
         <source>Laisser à blanc si Sélection manuelle </source>
-        <translation>Leave blank for a manual Selection</translation>
+        <translation>Leave blank to mark the files by hand</translation>
     </message>
     <message>
         <source>Remplir la Boite de Selection</source>
-        <translation>Fill the Selection Box</translation>
+        <translation>Fill the List</translation>
     </message>
     <message>
         <source>Supprimer Une Ligne</source>
@@ -479,11 +479,11 @@
     </message>
     <message>
         <source>Vider la Sélection</source>
-        <translation>Clear the Selection</translation>
+        <translation>Empty the List</translation>
     </message>
     <message>
         <source>Tri Numérique</source>
-        <translation>Numeric Sort</translation>
+        <translation>Sort by Number</translation>
     </message>
     <message>
         <source>Size Selected Files</source>
@@ -491,7 +491,7 @@
     </message>
     <message>
         <source>Saisir une chaîne de caractères :</source>
-        <translation>Type a string of characters:</translation>
+        <translation>Type a Text:</translation>
     </message>
     <message>
         <source>texte a rajouter</source>
@@ -499,31 +499,31 @@
     </message>
     <message>
         <source>A Placer :</source>
-        <translation>To Place:</translation>
+        <translation>Add:</translation>
     </message>
     <message>
         <source>Avant le Nom</source>
-        <translation>Before the Name</translation>
+        <translation>Before Name</translation>
     </message>
     <message>
         <source>Apres le Nom</source>
-        <translation>After the Name</translation>
+        <translation>After Name</translation>
     </message>
     <message>
         <source>A Effacer :</source>
-        <translation>To Erase:</translation>
+        <translation>Erase:</translation>
     </message>
     <message>
         <source>Effacer du Nom</source>
-        <translation>Erase from Name</translation>
+        <translation>From Name</translation>
     </message>
     <message>
         <source>Nommage Texte</source>
-        <translation>Text Naming</translation>
+        <translation>Rename with Text</translation>
     </message>
     <message>
         <source>Liste des Fichiers à Traiter</source>
-        <translation>List of the Files to Process</translation>
+        <translation>Files to Process</translation>
     </message>
     <message>
         <source>Nombre de Fichiers : ..............</source>
@@ -547,7 +547,7 @@
     </message>
     <message>
         <source>Nommage Numérique</source>
-        <translation>Numeric Naming</translation>
+        <translation>Rename with Numbers</translation>
     </message>
     <message>
         <source>Les nouveaux nom ne doivent pas exister dans le répertoire</source>
@@ -562,14 +562,6 @@
         <translation>Unexpected error</translation>
     </message>
     <message>
-        <source>Le répertoire a été supprimé pendant le renommage : « %1 » ne mène plus à ce répertoire.</source>
-        <translation>The directory was deleted during the renaming: “%1” no longer leads to it.</translation>
-    </message>
-    <message>
-        <source>Le répertoire a été déplacé pendant le renommage. Les fichiers renommés sont dans « %1 », qui est maintenant affiché ; « %2 » ne mène plus à ce répertoire.</source>
-        <translation>The directory was moved during the renaming. The renamed files are in “%1”, which is now shown; “%2” no longer leads to that directory.</translation>
-    </message>
-    <message>
         <source>Tobrelk Version %1 - 2021</source>
         <translation>Tobrelk Version %1 - 2021</translation>
     </message>
@@ -579,23 +571,11 @@
     </message>
     <message>
         <source>Aperçu du nommage numérique…</source>
-        <translation>Preview numeric naming…</translation>
+        <translation>Preview the renaming with numbers…</translation>
     </message>
     <message>
         <source>Aperçu du nommage texte…</source>
-        <translation>Preview text naming…</translation>
-    </message>
-    <message>
-        <source>Un renommage interrompu dans « %1 » ne peut pas être repris : %2. Son journal est gardé pour le prochain démarrage.</source>
-        <translation>A renaming interrupted in “%1” cannot be taken up: %2. Its journal is kept for the next start.</translation>
-    </message>
-    <message>
-        <source>Un renommage a été interrompu dans « %1 ».
-Fichiers qui ont leur nouveau nom : %2 ; qui ne l&apos;ont pas encore : %3.
-Terminer ce renommage, ou rendre à chaque fichier son ancien nom ?</source>
-        <translation>A renaming was interrupted in “%1”.
-Files that have their new name: %2; that do not yet: %3.
-Finish this renaming, or give every file its old name back?</translation>
+        <translation>Preview the renaming with text…</translation>
     </message>
     <message>
         <source>Terminer</source>
@@ -610,23 +590,63 @@ Finish this renaming, or give every file its old name back?</translation>
         <translation>Later</translation>
     </message>
     <message>
-        <source>Renommage arrêté : %1 fichiers renommés sur %2.
-Rendre à ces fichiers leur ancien nom ?</source>
-        <translation>Renaming stopped: %1 files renamed of %2.
-Give these files their old names back?</translation>
-    </message>
-    <message>
         <source>Arrêter ici</source>
         <translation>Stop here</translation>
     </message>
     <message>
-        <source>Renommage arrêté : 1 fichier renommé sur %1.
-Rendre à ce fichier son ancien nom ?</source>
-        <translation>Renaming stopped: 1 file renamed of %1.
-Give this file its old name back?</translation>
+        <source>Tobrelk&#xa0;: Renommer des fichiers en une seule opération</source>
+        <translation>Tobrelk: Rename files in one operation</translation>
     </message>
     <message>
-        <source>Le renommage dans « %1 » était allé à son terme ; son journal est clos.</source>
+        <source>Un renommage interrompu ne peut pas être repris. %1. Son journal est gardé pour le prochain démarrage.</source>
+        <translation>An interrupted renaming cannot be taken up. %1. Its journal is kept for the next start.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fichier(s) a (ont) déjà son (leur) nouveau nom</source>
+        <translation>
+            <numerusform>%n file already has its new name</numerusform>
+            <numerusform>%n files already have their new names</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pas encore.</source>
+        <translation>
+            <numerusform>%n not yet.</numerusform>
+            <numerusform>%n not yet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Un renommage a été interrompu dans «&#xa0;%1&#xa0;».</source>
+        <translation>A renaming was interrupted in “%1”.</translation>
+    </message>
+    <message>
+        <source>Terminer ce renommage, ou rendre à chaque fichier son ancien nom&#xa0;?</source>
+        <translation>Finish this renaming, or give every file its old name back?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Renommage arrêté&#xa0;: %1 sur %n fichier(s) renommé(s).</source>
+        <translation>
+            <numerusform>Renaming stopped: %1 of %n file renamed.</numerusform>
+            <numerusform>Renaming stopped: %1 of %n files renamed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rendre à ce(s) fichier(s) son (leur) ancien nom&#xa0;?</source>
+        <translation>
+            <numerusform>Give this file its old name back?</numerusform>
+            <numerusform>Give these files their old names back?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Le répertoire a été supprimé pendant le renommage&#xa0;: «&#xa0;%1&#xa0;» ne mène plus à ce répertoire.</source>
+        <translation>The directory was deleted during the renaming: “%1” no longer leads to it.</translation>
+    </message>
+    <message>
+        <source>Le répertoire a été déplacé pendant le renommage. Les fichiers renommés sont dans «&#xa0;%1&#xa0;», qui est maintenant affiché&#xa0;; «&#xa0;%2&#xa0;» ne mène plus à ce répertoire.</source>
+        <translation>The directory was moved during the renaming. The renamed files are in “%1”, which is now shown; “%2” no longer leads to that directory.</translation>
+    </message>
+    <message>
+        <source>Le renommage dans «&#xa0;%1&#xa0;» était allé à son terme&#xa0;; son journal est clos.</source>
         <translation>The renaming in “%1” had gone to its end; its journal is closed.</translation>
     </message>
 </context>

@@ -23,7 +23,7 @@ void labelField(QLabel* label, QWidget* field) {
 }  // namespace
 
 void TFormTobrelk::nameControls() {
-    Image1->setAccessibleName(tr("Tobrelk : Renommer des fichiers en une seule opération"));
+    Image1->setAccessibleName(tr("Tobrelk\u00a0: Renommer des fichiers en une seule opération"));
     // The heading above these three says what they are for: choosing the directory whose
     // files are to be renamed.
     DriveComboBox1->setAccessibleName(tr("Lecteur"));

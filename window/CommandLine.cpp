@@ -11,6 +11,7 @@ namespace tobrelk::window {
 namespace {
 
 const QString kLanguageOption = QStringLiteral("language");
+const QString kHelpOption = QStringLiteral("help");
 
 // The language option alone, read before the help and the option descriptions are worded.
 std::optional<Language> languageAskedFor(const QStringList& arguments) {
@@ -19,6 +20,15 @@ std::optional<Language> languageAskedFor(const QStringList& arguments) {
     // Other options are unknown here; the full reading below answers them.
     parser.parse(arguments);
     return languageNamed(parser.value(kLanguageOption));
+}
+
+// Qt's help names the command by the path it was started with; the user types `tobrelk`.
+void showHelp(const QCommandLineParser& parser) {
+    QString help = parser.helpText();
+    const QString startedAs = QCoreApplication::arguments().constFirst();
+    help.replace(help.indexOf(startedAs), startedAs.size(), QStringLiteral("tobrelk"));
+    std::fputs(qPrintable(help), stdout);
+    std::exit(EXIT_SUCCESS);
 }
 
 }  // namespace
@@ -38,26 +48,33 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments) {
     parser.setApplicationDescription(QCoreApplication::translate(
         "CommandLine",
         "Renomme en une seule opération de nombreux fichiers d'un même répertoire."));
-    parser.addHelpOption();
+    // Qt's own help option is worded in texts its French translation lacks.
+    parser.addOption(
+        QCommandLineOption({QStringLiteral("h"), kHelpOption},
+                           QCoreApplication::translate("CommandLine", "Affiche cette aide.")));
     parser.addVersionOption();
     parser.addOption(QCommandLineOption(
         kLanguageOption,
         QCoreApplication::translate(
             "CommandLine",
-            "Langue de la fenêtre : fr (français, la langue d'origine) ou en "
+            "Langue de la fenêtre\u00a0: fr (français, la langue d'origine) ou en "
             "(anglais). Sans cette option, la dernière choisie dans la fenêtre."),
         QCoreApplication::translate("CommandLine", "langue")));
+    // One name in the usage line and before the description.
+    const QString paths = QCoreApplication::translate("CommandLine", "[CHEMIN...]");
     parser.addPositionalArgument(
-        QCoreApplication::translate("CommandLine", "chemins"),
+        paths,
         QCoreApplication::translate(
             "CommandLine",
-            "Un répertoire : Tobrelk s'ouvre dessus. Ou des fichiers d'un même "
-            "répertoire : Tobrelk s'ouvre sur ce répertoire, ces fichiers marqués."),
-        QCoreApplication::translate("CommandLine", "[RÉPERTOIRE | FICHIER...]"));
+            "Un répertoire\u00a0: Tobrelk s'ouvre dessus. Ou des fichiers d'un même "
+            "répertoire\u00a0: Tobrelk s'ouvre sur ce répertoire, ces fichiers marqués."),
+        paths);
     parser.process(decoded);
+    if (parser.isSet(kHelpOption)) showHelp(parser);
     if (parser.isSet(kLanguageOption) && !commandLine.language) {
         const QString refusal =
-            QCoreApplication::translate("CommandLine", "Langue inconnue « %1 » : fr ou en.")
+            QCoreApplication::translate("CommandLine",
+                                        "Langue inconnue «\u00a0%1\u00a0»\u00a0: fr ou en.")
                 .arg(parser.value(kLanguageOption));
         std::fprintf(stderr, "%s\n", qPrintable(refusal));
         std::exit(EXIT_FAILURE);

@@ -26,31 +26,33 @@ void TFormTobrelk::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfi
     try {
         done = journaledRuns_.progress(unfinished);
     } catch (const platform::FileSystemError& error) {
-        reportError(platform::fillIn(
-            tr("Un renommage interrompu dans « %1 » ne peut pas être repris : %2. Son journal "
-               "est gardé pour le prochain démarrage.")
-                .toStdString(),
-            {directory, error.what()}));
+        // The error names the directory already.
+        reportError(platform::fillIn(tr("Un renommage interrompu ne peut pas être repris. %1. Son "
+                                        "journal est gardé pour le prochain démarrage.")
+                                         .toStdString(),
+                                     {error.what()}));
         return;
     }
     if (done.notDone == 0) {
         // Every file has its new name: only the journal's last write was missing.
         auto result = journaledRuns_.finish(unfinished, renaming::Direction::Forward);
         if (result.undoable) recordForUndo(std::move(*result.undoable));
-        messages_.showMessage(
-            kApplicationTitle,
-            displayText(platform::fillIn(
-                tr("Le renommage dans « %1 » était allé à son terme ; son journal est clos.")
-                    .toStdString(),
-                {directory})));
+        messages_.showMessage(kApplicationTitle, displayText(platform::fillIn(
+                                                     tr("Le renommage dans «\u00a0%1\u00a0» était "
+                                                        "allé à son terme\u00a0; son journal est "
+                                                        "clos.")
+                                                         .toStdString(),
+                                                     {directory})));
         return;
     }
+    const QString counts =
+        tr("%n fichier(s) a (ont) déjà son (leur) nouveau nom", nullptr, int(done.done)) + ", " +
+        tr("%n pas encore.", nullptr, int(done.notDone));
     const std::string question = platform::fillIn(
-        tr("Un renommage a été interrompu dans « %1 ».\nFichiers qui ont leur nouveau nom : %2 ; "
-           "qui ne l'ont pas encore : %3.\nTerminer ce renommage, ou rendre à chaque fichier "
-           "son ancien nom ?")
+        (tr("Un renommage a été interrompu dans «\u00a0%1\u00a0».") + '\n' + counts + '\n' +
+         tr("Terminer ce renommage, ou rendre à chaque fichier son ancien nom\u00a0?"))
             .toStdString(),
-        {directory, std::to_string(done.done), std::to_string(done.notDone)});
+        {directory});
     enum Choice { Finish, GoBack, Later };
     const int choice = messages_.ask(kApplicationTitle, displayText(question),
                                      {tr("Terminer"), tr("Revenir en arrière"), tr("Plus tard")});

@@ -1,6 +1,7 @@
 #include "Language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QSettings>
 #include <QTranslator>
@@ -12,25 +13,48 @@ namespace {
 
 const QString kLanguageKey = QStringLiteral("interface/language");
 const QString kEnglishTranslation = QStringLiteral(":/i18n/tobrelk_en.qm");
+const QString kFrenchPlurals = QStringLiteral(":/i18n/tobrelk_fr.qm");
 
 QString nameOf(Language language) {
     return language == Language::English ? QStringLiteral("en") : QStringLiteral("fr");
 }
 
-std::string coreText(const char* context, const char* text) {
-    return QCoreApplication::translate(context, text).toStdString();
+std::string coreText(const char* context, const char* text, int count) {
+    return QCoreApplication::translate(context, text, nullptr, count).toStdString();
 }
 
-// The one translator of the application, owned by it.
-QTranslator& englishTranslator() {
-    static QPointer<QTranslator> translator;
+// A translator owned by the application, loaded once from `file` in `directory`; a missing file
+// leaves those texts in the language they are written in, and says so.
+QTranslator& translatorOf(QPointer<QTranslator>& translator, const QString& file,
+                          const QString& directory) {
     if (!translator) {
         translator = new QTranslator(QCoreApplication::instance());
-        if (!translator->load(kEnglishTranslation)) {
-            qWarning("Tobrelk: %s is missing", qPrintable(kEnglishTranslation));
+        if (!translator->load(file, directory)) {
+            qWarning("Tobrelk: %s is missing", qPrintable(directory + u'/' + file));
         }
     }
     return *translator;
+}
+
+// Our own texts are written in French: English is the translation.
+QTranslator& englishTranslator() {
+    static QPointer<QTranslator> translator;
+    return translatorOf(translator, kEnglishTranslation, QString());
+}
+
+// Our texts are written with both forms of a plural, "%n fichier(s)": French chooses its own
+// forms (0 and 1 take the singular) from this translation.
+QTranslator& frenchPlurals() {
+    static QPointer<QTranslator> translator;
+    return translatorOf(translator, kFrenchPlurals, QString());
+}
+
+// Qt's own texts (the boxes' buttons and details, the text fields' menus, --help) are written
+// in English: French is the translation, which Debian ships in qt6-translations-l10n.
+QTranslator& qtFrenchTranslator() {
+    static QPointer<QTranslator> translator;
+    return translatorOf(translator, QStringLiteral("qtbase_fr.qm"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 }  // namespace
@@ -51,8 +75,16 @@ void rememberLanguage(Language language) {
 }
 
 void installLanguage(Language language) {
-    QCoreApplication::removeTranslator(&englishTranslator());
-    if (language == Language::English) QCoreApplication::installTranslator(&englishTranslator());
+    for (QTranslator* translator :
+         {&englishTranslator(), &frenchPlurals(), &qtFrenchTranslator()}) {
+        QCoreApplication::removeTranslator(translator);
+    }
+    if (language == Language::English) {
+        QCoreApplication::installTranslator(&englishTranslator());
+    } else {
+        QCoreApplication::installTranslator(&frenchPlurals());
+        QCoreApplication::installTranslator(&qtFrenchTranslator());
+    }
     platform::setTranslator(&coreText);
 }
 

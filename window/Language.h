@@ -17,8 +17,9 @@ std::optional<Language> languageNamed(const QString& name);
 Language rememberedLanguage();
 void rememberLanguage(Language language);
 
-// Every text translated from now on, the file-system and renaming messages' too, comes out in
-// `language`.
+// Every text translated from now on, the file-system and renaming messages' and Qt's own
+// (standard buttons, text fields' menus, --help) too, comes out in `language`. Needs only the
+// core application object, so that the command line can be answered before any window.
 void installLanguage(Language language);
 
 }  // namespace tobrelk::window

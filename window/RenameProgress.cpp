@@ -35,15 +35,14 @@ bool RenameProgress::step(std::size_t done, std::size_t total) {
     } else if (sinceUpdate_.isValid() && sinceUpdate_.elapsed() < kUpdateEveryMilliseconds) {
         return !dialog_->wasCanceled();
     }
-    dialog_->setMaximum(static_cast<int>(total));
+    const int files = static_cast<int>(total);
+    dialog_->setMaximum(files);
     dialog_->setValue(static_cast<int>(done));
     // Files done with, renamed or failed: how many were renamed only the report after the run
-    // can tell. French counts none and one in the singular.
-    const char* label = done <= 1
-                            ? QT_TRANSLATE_NOOP("RenameProgress", "%1 fichier traité sur %2")
-                            : QT_TRANSLATE_NOOP("RenameProgress", "%1 fichiers traités sur %2");
-    dialog_->setLabelText(
-        QCoreApplication::translate("RenameProgress", label).arg(done).arg(total));
+    // can tell.
+    dialog_->setLabelText(QCoreApplication::translate(
+                              "RenameProgress", "%1 sur %n fichier(s) traité(s)", nullptr, files)
+                              .arg(done));
     QCoreApplication::processEvents();
     sinceUpdate_.restart();
     return !dialog_->wasCanceled();

@@ -54,15 +54,12 @@ std::optional<renaming::BatchResult> TFormTobrelk::performRun(const renaming::Pl
     auto notReached = renaming::entriesNotReached(run.renames, result.batch);
     if (!notReached.empty() && renamed > 0) {
         enum Choice { GoBack, StopHere };
-        const QString question =
-            renamed == 1
-                ? tr("Renommage arrêté : 1 fichier renommé sur %1.\nRendre à ce fichier son "
-                     "ancien nom ?")
-                      .arg(run.renames.size())
-                : tr("Renommage arrêté : %1 fichiers renommés sur %2.\nRendre à ces fichiers "
-                     "leur ancien nom ?")
-                      .arg(renamed)
-                      .arg(run.renames.size());
+        const QString question = tr("Renommage arrêté\u00a0: %1 sur %n fichier(s) renommé(s).",
+                                    nullptr, static_cast<int>(run.renames.size()))
+                                     .arg(renamed) +
+                                 '\n' +
+                                 tr("Rendre à ce(s) fichier(s) son (leur) ancien nom\u00a0?",
+                                    nullptr, static_cast<int>(renamed));
         const int choice = messages_.ask(kApplicationTitle, question,
                                          {tr("Revenir en arrière"), tr("Arrêter ici")});
         if (choice == GoBack) {

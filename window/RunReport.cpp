@@ -45,11 +45,11 @@ BoxText TFormTobrelk::showRunDirectory(const std::string& runDirectory) {
     } catch (const platform::FileSystemError&) {
         // Removed: all there is to show is the directory shown, if it can be read.
         readFileList();
-        return fittedText(platform::fillIn(
-            tr("Le répertoire a été supprimé pendant le renommage : « %1 » ne mène plus à ce "
-               "répertoire.")
-                .toStdString(),
-            {runDirectory}));
+        return fittedText(platform::fillIn(tr("Le répertoire a été supprimé pendant le "
+                                              "renommage\u00a0: «\u00a0%1\u00a0» ne mène plus à ce "
+                                              "répertoire.")
+                                               .toStdString(),
+                                           {runDirectory}));
     }
     showDirectory(present);
     if (present == runDirectory) return {};
@@ -57,7 +57,8 @@ BoxText TFormTobrelk::showRunDirectory(const std::string& runDirectory) {
     runHistory_.relocate(runDirectory, present);
     return fittedText(platform::fillIn(
         tr("Le répertoire a été déplacé pendant le renommage. Les fichiers renommés sont dans "
-           "« %1 », qui est maintenant affiché ; « %2 » ne mène plus à ce répertoire.")
+           "«\u00a0%1\u00a0», qui est maintenant affiché\u00a0; «\u00a0%2\u00a0» ne mène plus à ce "
+           "répertoire.")
             .toStdString(),
         {present, runDirectory}));
 }

@@ -37,7 +37,8 @@ class DirectoryGoneTest : public HostileTest {
 
     Box directoryError(const QString& failure, const QString& reason) const {
         return {RecordingMessages::Kind::Error, "Tobrelk",
-                failure + " « " + QString::fromStdString(photos()) + " » : " + reason + "."};
+                failure + " «\u00a0" + QString::fromStdString(photos()) +
+                    "\u00a0»\u00a0: " + reason + "."};
     }
     // Opening a directory lists it before entering it.
     Box listingError(const QString& reason) const {
@@ -75,8 +76,9 @@ TEST_P(DirectoryGoneWhileShown, ReportsTheRenamingAndTheListingAndGoesOn) {
     const QString& reason = GetParam().fileReason;
     ASSERT_EQ(messages.boxes.size(), 2u);
     EXPECT_EQ(messages.boxes[0].text,
-              "2 fichiers n'ont pas été renommés :\n« a.jpg » → « 1.jpg » : " + reason +
-                  "\n« b.jpg » → « 2.jpg » : " + reason);
+              "2 fichiers n'ont pas été renommés\u00a0:\n«\u00a0a.jpg\u00a0» → "
+              "«\u00a01.jpg\u00a0»\u00a0: " +
+                  reason + "\n«\u00a0b.jpg\u00a0» → «\u00a02.jpg\u00a0»\u00a0: " + reason);
     EXPECT_EQ(messages.boxes[1], enteringError(GetParam().directoryReason));
     EXPECT_TRUE(processingList().empty());
     expectNothingLost();
@@ -121,11 +123,11 @@ TEST_F(DirectoryGoneTest, AfterARunTheWindowShowsTheDirectoryTheRunUsedAndSaysIt
     EXPECT_EQ(messages.boxes,
               (std::vector<Box>{{RecordingMessages::Kind::Message, "Tobrelk",
                                  "Le répertoire a été déplacé pendant le renommage. Les fichiers "
-                                 "renommés sont dans « " +
+                                 "renommés sont dans «\u00a0" +
                                      QString::fromStdString(directory.pathOf("moved")) +
-                                     " », qui est maintenant affiché ; « " +
+                                     "\u00a0», qui est maintenant affiché\u00a0; «\u00a0" +
                                      QString::fromStdString(directory.pathOf("photos")) +
-                                     " » ne mène plus à ce répertoire."}}));
+                                     "\u00a0» ne mène plus à ce répertoire."}}));
 
     // The undo puts the names back where the run gave them, not in the other directory.
     form().mnuAnnuler->trigger();

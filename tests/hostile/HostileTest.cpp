@@ -21,7 +21,7 @@ std::vector<std::string> contentsOf(const Files& files) {
 }
 
 QString quoted(const std::string& name) {
-    return "« " + window::displayText(name) + " »";
+    return "«\u00a0" + window::displayText(name) + "\u00a0»";
 }
 
 }  // namespace
@@ -50,7 +50,7 @@ Names HostileTest::notRenamed(const Renames& intended) {
 }
 
 QString HostileTest::renamingReport() const {
-    static const QRegularExpression header("^\\d+ fichiers? n'(a|ont) pas été renommés? :");
+    static const QRegularExpression header("^\\d+ fichiers? n'(a|ont) pas été renommés?\u00a0:");
     for (const auto& box : messages.boxes) {
         // The details, when there are any, list every file the summary leaves out.
         if (box.kind == RecordingMessages::Kind::Error && header.match(box.text).hasMatch()) {

@@ -68,7 +68,8 @@ TEST_P(RenamingAfterMishap, RenamesTheOthersAndReportsTheMissingFile) {
 
     const Names& to = renamingCase.newNames;
     expectSafeRenaming({{"a.jpg", to[0]}, {"f.jpg", to[1]}, {"z.jpg", to[2]}}, true);
-    EXPECT_TRUE(renamingReport().endsWith(" : " + mishap.reason)) << renamingReport().toStdString();
+    EXPECT_TRUE(renamingReport().endsWith("\u00a0: " + mishap.reason))
+        << renamingReport().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

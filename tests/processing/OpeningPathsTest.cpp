@@ -112,26 +112,28 @@ TEST_F(OpeningPaths, LeavesEverythingOutWhenAnyPathCannotBeOpened) {
 }
 
 TEST(LeftOutMessage, SaysWhyForEachPathAndCountsThoseNotListed) {
-    EXPECT_EQ(leftOutMessage({{"/p/absent.jpg", LeftOutReason::Missing},
-                              {"/p/x", LeftOutReason::Unreachable, EACCES},
-                              {"/p/.cache", LeftOutReason::HiddenFile},
-                              {"/dev/null", LeftOutReason::NeitherFileNorDirectory},
-                              {"/p", LeftOutReason::DirectoryAmongOthers},
-                              {"/q/caf\xe9.jpg", LeftOutReason::FilesOfSeveralDirectories}}),
-              "Tobrelk s'ouvre sur un répertoire seul ou sur des fichiers d'un même répertoire ; "
-              "il reste dans le répertoire affiché. Laissés de côté :\n"
-              "« /p/absent.jpg » : introuvable\n"
-              "« /p/x » : accès refusé\n"
-              "« /p/.cache » : fichier caché, que la liste des fichiers ne montre pas\n"
-              "« /dev/null » : ni un fichier ni un répertoire\n"
-              "« /p » : répertoire donné avec d'autres chemins\n"
-              "« /q/caf\xe9.jpg » : fichiers de plusieurs répertoires");
+    EXPECT_EQ(
+        leftOutMessage({{"/p/absent.jpg", LeftOutReason::Missing},
+                        {"/p/x", LeftOutReason::Unreachable, EACCES},
+                        {"/p/.cache", LeftOutReason::HiddenFile},
+                        {"/dev/null", LeftOutReason::NeitherFileNorDirectory},
+                        {"/p", LeftOutReason::DirectoryAmongOthers},
+                        {"/q/caf\xe9.jpg", LeftOutReason::FilesOfSeveralDirectories}}),
+        "Tobrelk s'ouvre sur un répertoire seul ou sur des fichiers d'un même répertoire\u00a0; "
+        "il reste dans le répertoire affiché. Laissés de côté\u00a0:\n"
+        "«\u00a0/p/absent.jpg\u00a0»\u00a0: introuvable\n"
+        "«\u00a0/p/x\u00a0»\u00a0: accès refusé\n"
+        "«\u00a0/p/.cache\u00a0»\u00a0: fichier caché, que la liste des fichiers ne montre pas\n"
+        "«\u00a0/dev/null\u00a0»\u00a0: ni un fichier ni un répertoire\n"
+        "«\u00a0/p\u00a0»\u00a0: répertoire donné avec d'autres chemins\n"
+        "«\u00a0/q/caf\xe9.jpg\u00a0»\u00a0: fichiers de plusieurs répertoires");
 
     std::vector<LeftOutPath> many;
     for (int k = 1; k <= 25; ++k)
         many.push_back({"/p/" + std::to_string(k), LeftOutReason::Missing});
     const std::string message = leftOutMessage(many);
-    EXPECT_NE(message.find("« /p/10 » : introuvable\n… et 15 autres"), std::string::npos);
+    EXPECT_NE(message.find("«\u00a0/p/10\u00a0»\u00a0: introuvable\n… et 15 autres"),
+              std::string::npos);
     EXPECT_EQ(message.find("/p/11"), std::string::npos);
 }
 

@@ -24,28 +24,29 @@ TEST(FailureReport, IsEmptyWhenEveryFileWasRenamed) {
 TEST(FailureReport, ListsEachFileTriedWithItsNewNameAndReason) {
     EXPECT_EQ(
         summary({{"b.jpg", "1.jpg"}, {"c.jpg", "2.jpg"}}, {{Status::Failed, EEXIST, {}}, kDone}),
-        "1 fichier n'a pas été renommé :\n"
-        "« b.jpg » → « 1.jpg » : existe déjà");
+        "1 fichier n'a pas été renommé\u00a0:\n"
+        "«\u00a0b.jpg\u00a0» → «\u00a01.jpg\u00a0»\u00a0: existe déjà");
     EXPECT_EQ(summary({{"a", "x"}, {"b", "x"}, {"c", "sub/c"}, {"d", "e"}, {"f", "g"}},
                       {kDone,
                        {Status::NameTakenInBatch, 0, {}},
                        {Status::Failed, EINVAL, {}},
                        {Status::Failed, EACCES, LeftAs::temporary(3)},
                        {Status::NotAttempted, 0, {}}}),
-              "3 fichiers n'ont pas été renommés :\n"
-              "« b » → « x » : nom en double\n"
-              "« c » → « sub/c » : nom refusé\n"
-              "« d » → « e » : accès refusé ; il porte maintenant le nom « .tobrelk-3 »");
+              "3 fichiers n'ont pas été renommés\u00a0:\n"
+              "«\u00a0b\u00a0» → «\u00a0x\u00a0»\u00a0: nom en double\n"
+              "«\u00a0c\u00a0» → «\u00a0sub/c\u00a0»\u00a0: nom refusé\n"
+              "«\u00a0d\u00a0» → «\u00a0e\u00a0»\u00a0: accès refusé\u00a0; il porte maintenant le "
+              "nom «\u00a0.tobrelk-3\u00a0»");
 }
 
 TEST(FailureReport, ListsTwentyFilesThenCountsTheRestAndDetailsEveryOne) {
     std::vector<Rename> entries;
-    std::string summary = "25 fichiers n'ont pas été renommés :";
+    std::string summary = "25 fichiers n'ont pas été renommés\u00a0:";
     std::string details = summary;
     for (int i = 0; i < 25; ++i) {
         entries.push_back({"f" + std::to_string(i), "g"});
-        const std::string line =
-            "\n« f" + std::to_string(i) + " » → « g » : le fichier n'existe plus";
+        const std::string line = "\n«\u00a0f" + std::to_string(i) +
+                                 "\u00a0» → «\u00a0g\u00a0»\u00a0: le fichier n'existe plus";
         if (i < 20) summary += line;
         details += line;
     }
@@ -63,19 +64,19 @@ TEST(FailureReport, ShortensLongNamesInTheSummaryOnly) {
         failureReport({{"a.jpg", longName}, {longName, "b.jpg"}},
                       {{Status::Failed, ENAMETOOLONG, {}}, {Status::Failed, EACCES, {}}});
     EXPECT_EQ(report.summary,
-              "2 fichiers n'ont pas été renommés :\n"
-              "« a.jpg » → « " +
+              "2 fichiers n'ont pas été renommés\u00a0:\n"
+              "«\u00a0a.jpg\u00a0» → «\u00a0" +
                   shortened +
-                  " » : nom refusé\n"
-                  "« " +
-                  shortened + " » → « b.jpg » : accès refusé");
+                  "\u00a0»\u00a0: nom refusé\n"
+                  "«\u00a0" +
+                  shortened + "\u00a0» → «\u00a0b.jpg\u00a0»\u00a0: accès refusé");
     EXPECT_EQ(report.details,
-              "2 fichiers n'ont pas été renommés :\n"
-              "« a.jpg » → « " +
+              "2 fichiers n'ont pas été renommés\u00a0:\n"
+              "«\u00a0a.jpg\u00a0» → «\u00a0" +
                   longName +
-                  " » : nom refusé\n"
-                  "« " +
-                  longName + " » → « b.jpg » : accès refusé");
+                  "\u00a0»\u00a0: nom refusé\n"
+                  "«\u00a0" +
+                  longName + "\u00a0» → «\u00a0b.jpg\u00a0»\u00a0: accès refusé");
 }
 
 }  // namespace

@@ -120,89 +120,96 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }
 
 TEST(Journal, RefusesWholeWhatIsMalformedTruncatedOrHostile) {
-    const std::string notJournal = "ligne 1 : ce n'est pas un journal de Tobrelk";
+    const std::string notJournal = "ligne 1\u00a0: ce n'est pas un journal de Tobrelk";
     const std::string stray = "octet inattendu";
     const std::string fields = "nombre de champs inattendu";
     const std::string badNumber = "nombre invalide ou hors limites";
     const std::string mismatch = "le nombre annoncé ne correspond pas aux lignes qui suivent";
     const std::string badName =
-        "nom de fichier invalide (vide, « . », « .. », avec « / » ou NUL, ou trop long)";
+        "nom de fichier invalide (vide, «\u00a0.\u00a0», «\u00a0..\u00a0», avec «\u00a0/\u00a0» ou "
+        "NUL, ou trop long)";
     const std::string badEscape = "encodage %HH invalide";
     const std::string badDirectory =
-        "ligne 3 : répertoire invalide : il faut un chemin absolu, sans octet NUL";
+        "ligne 3\u00a0: répertoire invalide\u00a0: il faut un chemin absolu, sans octet NUL";
     const std::string truncated = "le journal s'arrête avant sa fin";
     const std::string step = "step 12 IMG%201.jpg 00001.jpg";
     const std::pair<std::string, std::string> cases[] = {
         {"", notJournal},
         {"\xff\xd8\xff\xe0 JFIF", notJournal},
-        {replaced(valid, "journal 2", "journal 3"), "ligne 1 : version 3 du journal inconnue"},
+        {replaced(valid, "journal 2", "journal 3"), "ligne 1\u00a0: version 3 du journal inconnue"},
         {replaced(valid, "journal 2", "journal two"), notJournal},
-        {replaced(valid, "journal 2", "journal 2 beta"), "ligne 1 : " + fields},
+        {replaced(valid, "journal 2", "journal 2 beta"), "ligne 1\u00a0: " + fields},
         // Truncated anywhere.
-        {valid.substr(0, valid.size() - 4), "ligne 15 : " + truncated},
-        {valid.substr(0, valid.size() - 1), "ligne 15 : " + truncated},
-        {valid.substr(0, valid.find("step 13") + 10), "ligne 12 : " + truncated},
-        {valid.substr(0, valid.find("step 12")), "ligne 11 : " + truncated},
-        {valid + "end\n", "ligne 16 : des données suivent la fin du journal"},
-        {valid + "\n", "ligne 16 : des données suivent la fin du journal"},
+        {valid.substr(0, valid.size() - 4), "ligne 15\u00a0: " + truncated},
+        {valid.substr(0, valid.size() - 1), "ligne 15\u00a0: " + truncated},
+        {valid.substr(0, valid.find("step 13") + 10), "ligne 12\u00a0: " + truncated},
+        {valid.substr(0, valid.find("step 12")), "ligne 11\u00a0: " + truncated},
+        {valid + "end\n", "ligne 16\u00a0: des données suivent la fin du journal"},
+        {valid + "\n", "ligne 16\u00a0: des données suivent la fin du journal"},
         // Stray bytes.
-        {replaced(valid, "state finished\n", "state finished\r\n"), "ligne 2 : " + stray},
-        {replaced(valid, "device 2049", "device\t2049"), "ligne 4 : " + stray},
-        {replaced(valid, "IMG%201.jpg", "IMG\xc3\xa9.jpg"), "ligne 11 : " + stray},
-        {replaced(valid, "IMG%201.jpg", std::string("IMG\0.jpg", 8)), "ligne 11 : " + stray},
+        {replaced(valid, "state finished\n", "state finished\r\n"), "ligne 2\u00a0: " + stray},
+        {replaced(valid, "device 2049", "device\t2049"), "ligne 4\u00a0: " + stray},
+        {replaced(valid, "IMG%201.jpg", "IMG\xc3\xa9.jpg"), "ligne 11\u00a0: " + stray},
+        {replaced(valid, "IMG%201.jpg", std::string("IMG\0.jpg", 8)), "ligne 11\u00a0: " + stray},
         // Keys unknown, out of order or missing; fields too many or too few.
-        {replaced(valid, "kind numbering", "sort numbering"), "ligne 7 : « kind » attendu"},
+        {replaced(valid, "kind numbering", "sort numbering"),
+         "ligne 7\u00a0: «\u00a0kind\u00a0» attendu"},
         {replaced(valid, "device 2049\ninode 131", "inode 131\ndevice 2049"),
-         "ligne 4 : « device » attendu"},
-        {replaced(valid, "start-after 3\n", ""), "ligne 9 : « start-after » attendu"},
+         "ligne 4\u00a0: «\u00a0device\u00a0» attendu"},
+        {replaced(valid, "start-after 3\n", ""),
+         "ligne 9\u00a0: «\u00a0start-after\u00a0» attendu"},
         // The version before gives no birth time, this one always does.
-        {replaced(valid, "birth 1700000000123456789\n", ""), "ligne 6 : « birth » attendu"},
-        {replaced(valid, "journal 2", "journal 1"), "ligne 6 : « kind » attendu"},
-        {replaced(valid, "birth 1700000000123456789", "birth -1"), "ligne 6 : " + badNumber},
-        {replaced(valid, "device 2049", "device 2049 7"), "ligne 4 : " + fields},
-        {replaced(valid, "end\n", "end \n"), "ligne 15 : " + fields},
-        {replaced(valid, step, "step 12  IMG%201.jpg 00001.jpg"), "ligne 11 : " + fields},
-        {replaced(valid, step, "step 12 IMG%201.jpg"), "ligne 11 : " + fields},
-        {replaced(valid, "state finished", "state paused"), "ligne 2 : valeur inconnue"},
-        {replaced(valid, "kind numbering", "kind Numbering"), "ligne 7 : valeur inconnue"},
+        {replaced(valid, "birth 1700000000123456789\n", ""),
+         "ligne 6\u00a0: «\u00a0birth\u00a0» attendu"},
+        {replaced(valid, "journal 2", "journal 1"), "ligne 6\u00a0: «\u00a0kind\u00a0» attendu"},
+        {replaced(valid, "birth 1700000000123456789", "birth -1"), "ligne 6\u00a0: " + badNumber},
+        {replaced(valid, "device 2049", "device 2049 7"), "ligne 4\u00a0: " + fields},
+        {replaced(valid, "end\n", "end \n"), "ligne 15\u00a0: " + fields},
+        {replaced(valid, step, "step 12  IMG%201.jpg 00001.jpg"), "ligne 11\u00a0: " + fields},
+        {replaced(valid, step, "step 12 IMG%201.jpg"), "ligne 11\u00a0: " + fields},
+        {replaced(valid, "state finished", "state paused"), "ligne 2\u00a0: valeur inconnue"},
+        {replaced(valid, "kind numbering", "kind Numbering"), "ligne 7\u00a0: valeur inconnue"},
         // Numbers that do not parse, overflow or are written another way.
-        {replaced(valid, "device 2049", "device -1"), "ligne 4 : " + badNumber},
-        {replaced(valid, "device 2049", "device 18446744073709551616"), "ligne 4 : " + badNumber},
-        {replaced(valid, "inode 131", "inode 0x83"), "ligne 5 : " + badNumber},
-        {replaced(valid, "inode 131", "inode +131"), "ligne 5 : " + badNumber},
-        {replaced(valid, "inode 131", "inode 0131"), "ligne 5 : " + badNumber},
-        {replaced(valid, "start-before 1", "start-before 2147483648"), "ligne 8 : " + badNumber},
-        {replaced(valid, "start-after 3", "start-after -0"), "ligne 9 : " + badNumber},
-        {replaced(valid, "step 12", "step 1.5"), "ligne 11 : " + badNumber},
-        {replaced(valid, "failure 17", "failure 2147483648"), "ligne 14 : " + badNumber},
-        {replaced(valid, "failure 17", "failure -17"), "ligne 14 : " + badNumber},
+        {replaced(valid, "device 2049", "device -1"), "ligne 4\u00a0: " + badNumber},
+        {replaced(valid, "device 2049", "device 18446744073709551616"),
+         "ligne 4\u00a0: " + badNumber},
+        {replaced(valid, "inode 131", "inode 0x83"), "ligne 5\u00a0: " + badNumber},
+        {replaced(valid, "inode 131", "inode +131"), "ligne 5\u00a0: " + badNumber},
+        {replaced(valid, "inode 131", "inode 0131"), "ligne 5\u00a0: " + badNumber},
+        {replaced(valid, "start-before 1", "start-before 2147483648"),
+         "ligne 8\u00a0: " + badNumber},
+        {replaced(valid, "start-after 3", "start-after -0"), "ligne 9\u00a0: " + badNumber},
+        {replaced(valid, "step 12", "step 1.5"), "ligne 11\u00a0: " + badNumber},
+        {replaced(valid, "failure 17", "failure 2147483648"), "ligne 14\u00a0: " + badNumber},
+        {replaced(valid, "failure 17", "failure -17"), "ligne 14\u00a0: " + badNumber},
         // Counts beyond reason or that the lines do not bear out.
         {replaced(valid, "steps 2", "steps 10000001"),
-         "ligne 10 : plus de 10000000 entrées annoncées"},
-        {replaced(valid, "steps 2", "steps 99999999999999999999"), "ligne 10 : " + badNumber},
-        {replaced(valid, "steps 2", "steps 10000000"), "ligne 13 : " + mismatch},
-        {replaced(valid, "steps 2", "steps 1"), "ligne 12 : " + mismatch},
-        {replaced(valid, "failures 1", "failures 2"), "ligne 15 : " + mismatch},
-        {replaced(valid, "failures 1", "failures 0"), "ligne 14 : " + mismatch},
+         "ligne 10\u00a0: plus de 10000000 entrées annoncées"},
+        {replaced(valid, "steps 2", "steps 99999999999999999999"), "ligne 10\u00a0: " + badNumber},
+        {replaced(valid, "steps 2", "steps 10000000"), "ligne 13\u00a0: " + mismatch},
+        {replaced(valid, "steps 2", "steps 1"), "ligne 12\u00a0: " + mismatch},
+        {replaced(valid, "failures 1", "failures 2"), "ligne 15\u00a0: " + mismatch},
+        {replaced(valid, "failures 1", "failures 0"), "ligne 14\u00a0: " + mismatch},
         {replaced(valid, "state finished", "state running"),
-         "ligne 13 : un journal inachevé ne peut pas contenir d'échecs"},
+         "ligne 13\u00a0: un journal inachevé ne peut pas contenir d'échecs"},
         // Names that would lead out of the directory, or are no names.
-        {replaced(valid, "IMG%201.jpg", "."), "ligne 11 : " + badName},
-        {replaced(valid, "00001.jpg", ".."), "ligne 11 : " + badName},
-        {replaced(valid, "IMG%201.jpg", "../etc/passwd"), "ligne 11 : " + badName},
-        {replaced(valid, "IMG%201.jpg", "a%00b"), "ligne 11 : " + badName},
-        {replaced(valid, "IMG%201.jpg", std::string(256, 'a')), "ligne 11 : " + badName},
+        {replaced(valid, "IMG%201.jpg", "."), "ligne 11\u00a0: " + badName},
+        {replaced(valid, "00001.jpg", ".."), "ligne 11\u00a0: " + badName},
+        {replaced(valid, "IMG%201.jpg", "../etc/passwd"), "ligne 11\u00a0: " + badName},
+        {replaced(valid, "IMG%201.jpg", "a%00b"), "ligne 11\u00a0: " + badName},
+        {replaced(valid, "IMG%201.jpg", std::string(256, 'a')), "ligne 11\u00a0: " + badName},
         // Refused before the whole of it is read.
-        {replaced(valid, "IMG%201.jpg", std::string(70'000, 'a')), "ligne 11 : ligne trop longue"},
-        {replaced(valid, step, "step 12 IMG%201.jpg "), "ligne 11 : " + badName},
-        {replaced(valid, "IMG%203.jpg", "sub/photo.jpg"), "ligne 14 : " + badName},
+        {replaced(valid, "IMG%201.jpg", std::string(70'000, 'a')),
+         "ligne 11\u00a0: ligne trop longue"},
+        {replaced(valid, step, "step 12 IMG%201.jpg "), "ligne 11\u00a0: " + badName},
+        {replaced(valid, "IMG%203.jpg", "sub/photo.jpg"), "ligne 14\u00a0: " + badName},
         // Escapes the writer never makes.
-        {replaced(valid, "IMG%201.jpg", "IMG%2"), "ligne 11 : " + badEscape},
-        {replaced(valid, "IMG%201.jpg", "100%"), "ligne 11 : " + badEscape},
-        {replaced(valid, "IMG%201.jpg", "IMG%zz.jpg"), "ligne 11 : " + badEscape},
-        {replaced(valid, "IMG%201.jpg", "a%2fb"), "ligne 11 : " + badEscape},
-        {replaced(valid, "IMG%201.jpg", "%41.jpg"), "ligne 11 : " + badEscape},
-        {replaced(valid, "00003.jpg", "%"), "ligne 14 : " + badEscape},
+        {replaced(valid, "IMG%201.jpg", "IMG%2"), "ligne 11\u00a0: " + badEscape},
+        {replaced(valid, "IMG%201.jpg", "100%"), "ligne 11\u00a0: " + badEscape},
+        {replaced(valid, "IMG%201.jpg", "IMG%zz.jpg"), "ligne 11\u00a0: " + badEscape},
+        {replaced(valid, "IMG%201.jpg", "a%2fb"), "ligne 11\u00a0: " + badEscape},
+        {replaced(valid, "IMG%201.jpg", "%41.jpg"), "ligne 11\u00a0: " + badEscape},
+        {replaced(valid, "00003.jpg", "%"), "ligne 14\u00a0: " + badEscape},
         // A directory that is not one absolute path.
         {replaced(valid, "/home/ana/Photos", "Photos"), badDirectory},
         {replaced(valid, "/home/ana/Photos", "/home/a%00b"), badDirectory},

@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                            journals.write(name);
                            journals.resize(name, 1LL << 30);
                        },
-                       "ligne 1 : ce n'est pas un journal de Tobrelk"},
+                       "ligne 1\u00a0: ce n'est pas un journal de Tobrelk"},
         HostileJournal{"directory",
                        [](const TempDirectory& journals, const std::string& name) {
                            journals.makeDirectory(name);

@@ -66,9 +66,10 @@ TEST(NumericRenames, StopBeforeTheNumberThatLeavesNoNextOne) {
 }
 
 TEST(NumberRangeExceeded, NamesTheEntryItStoppedBefore) {
-    EXPECT_EQ(numberRangeExceeded("c.jpg"),
-              "Numérotation arrêtée avant « c.jpg » : le numéro de départ ne peut pas "
-              "dépasser 2147483647");
+    EXPECT_EQ(
+        numberRangeExceeded("c.jpg"),
+        "Numérotation arrêtée avant «\u00a0c.jpg\u00a0»\u00a0: le numéro de départ ne peut pas "
+        "dépasser 2147483647");
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_P(PreviewCases, PredictTheRunExactly) {
         EXPECT_EQ(result.outcomes[i].error, preview.outcomes[i].error) << "entry " << i;
         if (result.outcomes[i].status != Status::Done) {
             EXPECT_NE(failureReport(run.renames, result.outcomes)
-                          .summary.find(" : " + failureReason(preview.outcomes[i])),
+                          .summary.find("\u00a0: " + failureReason(preview.outcomes[i])),
                       std::string::npos);
         }
     }
@@ -253,7 +253,7 @@ TEST(LongPreview, PredictsTheRunsOfALongListExactly) {
 }
 
 TEST(PreviewSummary, CountsWhatWillAndWillNotBeRenamed) {
-    EXPECT_EQ(previewSummary({{}, 1, 0, 0}), "1 fichier sera renommé, 0 ne le seront pas.");
+    EXPECT_EQ(previewSummary({{}, 1, 0, 0}), "1 fichier sera renommé.");
     EXPECT_EQ(previewSummary({{}, 3, 2, 1}),
               "3 fichiers seront renommés, 1 ne le sera pas, 2 gardent leur nom.");
 }

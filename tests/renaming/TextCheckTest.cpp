@@ -28,10 +28,11 @@ TEST(TextCheck, LetsAnyOtherTextThrough) {
 }
 
 TEST(TextCheck, SaysThatNothingWasRenamed) {
-    EXPECT_STREQ(ControlCharacterInText().what(),
-                 "Le texte contient un caractère de contrôle (saut de ligne, retour chariot, "
-                 "tabulation…) qui ne peut pas entrer dans un nom de fichier : aucun fichier n'a "
-                 "été renommé");
+    EXPECT_STREQ(
+        ControlCharacterInText().what(),
+        "Le texte contient un caractère de contrôle (saut de ligne, retour chariot, "
+        "tabulation…) qui ne peut pas entrer dans un nom de fichier\u00a0: aucun fichier n'a "
+        "été renommé");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "TempDirectory.h"
+#include "window/Language.h"
 
 int main(int argc, char* argv[]) {
     // Tests run headless unless a platform was asked for.
@@ -22,5 +23,7 @@ int main(int argc, char* argv[]) {
     const QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    // As the program starts: French, its plurals included.
+    tobrelk::window::installLanguage(tobrelk::window::Language::French);
     return RUN_ALL_TESTS();
 }

@@ -88,14 +88,14 @@ TEST_P(StartUpQuestion, BringsTheFilesOfAnInterruptedRunToTheEndChosen) {
     messages.answers = {GetParam().answer};
     restart();
     ASSERT_EQ(messages.boxes.size(), 1U);
-    EXPECT_EQ(
-        messages.boxes[0],
-        (Box{RecordingMessages::Kind::Question, "Tobrelk",
-             QString::fromStdString("Un renommage a été interrompu dans « " + directory.path() +
-                                    " ».\nFichiers qui ont leur nouveau nom : 1 ; qui "
-                                    "ne l'ont pas encore : 1.\nTerminer ce renommage, ou "
-                                    "rendre à chaque fichier son ancien nom ?"),
-             "Terminer|Revenir en arrière|Plus tard"}));
+    EXPECT_EQ(messages.boxes[0],
+              (Box{RecordingMessages::Kind::Question, "Tobrelk",
+                   QString::fromStdString(
+                       "Un renommage a été interrompu dans «\u00a0" + directory.path() +
+                       "\u00a0».\n1 fichier a déjà son nouveau nom, 1 pas encore.\n"
+                       "Terminer ce renommage, ou rendre à chaque fichier son "
+                       "ancien nom\u00a0?"),
+                   "Terminer|Revenir en arrière|Plus tard"}));
     EXPECT_EQ(directory.contents(), GetParam().after);
 
     messages.boxes.clear();
@@ -133,8 +133,7 @@ TEST_F(JournalTest, AnInterruptedRunWhoseDirectoryIsGoneOrAnotherIsReportedAndKe
         ASSERT_EQ(messages.boxes.size(), 1U);
         EXPECT_EQ(messages.boxes[0].kind, RecordingMessages::Kind::Error);
         EXPECT_TRUE(messages.boxes[0].text.startsWith(
-            QString::fromStdString("Un renommage interrompu dans « " + directory.pathOf("photos") +
-                                   " » ne peut pas être repris : ")))
+            QString::fromStdString("Un renommage interrompu ne peut pas être repris. ")))
             << messages.boxes[0].text.toStdString();
         restart();
         EXPECT_EQ(messages.boxes.size(), 2U);
@@ -162,8 +161,8 @@ TEST_F(JournalTest, ABadJournalIsReportedAndSetAsideWithoutTouchingAFile) {
     restart();
     EXPECT_EQ(directory.contents(), (Files{{"a", "a"}, {"b", "b"}}));
     ASSERT_EQ(messages.boxes.size(), 1U);
-    EXPECT_TRUE(messages.boxes[0].text.startsWith(
-        QString::fromStdString("Le journal « " + journals + "/run-1.journal » n'a pas pu être lu")))
+    EXPECT_TRUE(messages.boxes[0].text.startsWith(QString::fromStdString(
+        "Le journal «\u00a0" + journals + "/run-1.journal\u00a0» n'a pas pu être lu")))
         << messages.boxes[0].text.toStdString();
     EXPECT_EQ(platform::JournalFiles(journals).names(), std::vector<std::string>{});
     EXPECT_TRUE(QFile::exists(QString::fromStdString(journals + "/run-1.journal.refused")));
@@ -198,10 +197,12 @@ TEST_F(JournalTest, UndoLeavesAloneAFileThatTookTheNameOfOneOfTheRun) {
 
     undo();
     EXPECT_EQ(directory.contents(), (Files{{"1.jpg", "newcomer"}, {"b.jpg", "b.jpg"}}));
-    EXPECT_EQ(messages.boxes,
-              (std::vector<Box>{{RecordingMessages::Kind::Error, "Tobrelk",
-                                 "1 fichier n'a pas été renommé :\n"
-                                 "« 1.jpg » → « a.jpg » : remplacé par un autre fichier"}}));
+    EXPECT_EQ(
+        messages.boxes,
+        (std::vector<Box>{
+            {RecordingMessages::Kind::Error, "Tobrelk",
+             "1 fichier n'a pas été renommé\u00a0:\n"
+             "«\u00a01.jpg\u00a0» → «\u00a0a.jpg\u00a0»\u00a0: remplacé par un autre fichier"}}));
 }
 
 TEST_F(JournalTest, UndoNeverActsOnAnotherDirectoryThatTookThePathOfTheRun) {
@@ -220,10 +221,11 @@ TEST_F(JournalTest, UndoNeverActsOnAnotherDirectoryThatTookThePathOfTheRun) {
     EXPECT_EQ(directory.read("photos/1.jpg"), "other");
     EXPECT_EQ(directory.read("moved/1.jpg"), "a");
     ASSERT_EQ(messages.boxes.size(), 1U);
-    EXPECT_EQ(messages.boxes[0].text,
-              QString::fromStdString("« " + directory.pathOf("photos") +
-                                     " » ne mène plus au répertoire du renommage : un autre "
-                                     "répertoire a pris sa place."));
+    EXPECT_EQ(
+        messages.boxes[0].text,
+        QString::fromStdString("«\u00a0" + directory.pathOf("photos") +
+                               "\u00a0» ne mène plus au répertoire du renommage\u00a0: un autre "
+                               "répertoire a pris sa place."));
     EXPECT_EQ(posixFileSystem.currentDirectory(), directory.path());
 }
 
@@ -242,18 +244,19 @@ TEST_F(JournalTest, ARunWhoseJournalCouldNotBeMarkedFinishedIsClosedAtTheNextSta
     EXPECT_EQ(directory.contents(), (Files{{"1.jpg", "a.jpg"}, {"2.jpg", "b.jpg"}}));
     ASSERT_EQ(messages.boxes.size(), 1U);
     EXPECT_TRUE(messages.boxes[0].text.startsWith(
-        "Chaque fichier a été renommé ; seul le journal du renommage n'a pas pu être marqué "
-        "terminé"))
+        "Chaque fichier a été renommé\u00a0; seul le journal du renommage n'a pas pu être "
+        "marqué terminé"))
         << messages.boxes[0].text.toStdString();
 
     ASSERT_EQ(mount("tmpfs", journals.c_str(), "tmpfs", MS_REMOUNT, "size=1m"), 0);
     messages.boxes.clear();
     restart();
-    EXPECT_EQ(messages.boxes,
-              (std::vector<Box>{{RecordingMessages::Kind::Message, "Tobrelk",
-                                 QString::fromStdString("Le renommage dans « " + directory.path() +
-                                                        " » était allé à son terme ; son journal "
-                                                        "est clos.")}}));
+    EXPECT_EQ(
+        messages.boxes,
+        (std::vector<Box>{{RecordingMessages::Kind::Message, "Tobrelk",
+                           QString::fromStdString("Le renommage dans «\u00a0" + directory.path() +
+                                                  "\u00a0» était allé à son terme\u00a0; son "
+                                                  "journal est clos.")}}));
     undo();
     EXPECT_EQ(directory.contents(), (Files{{"a.jpg", "a.jpg"}, {"b.jpg", "b.jpg"}}));
     ASSERT_EQ(umount2(journals.c_str(), MNT_DETACH), 0);
@@ -268,7 +271,9 @@ TEST_F(JournalTest, NoRunStartsWithoutItsJournal) {
     EXPECT_EQ(directory.contents(), (Files{{"a.jpg", "a.jpg"}}));
     ASSERT_EQ(messages.boxes.size(), 1U);
     EXPECT_EQ(messages.boxes[0].kind, RecordingMessages::Kind::Error);
-    EXPECT_TRUE(messages.boxes[0].text.startsWith("Impossible d'écrire le journal"))
+    EXPECT_TRUE(messages.boxes[0].text.startsWith(QString::fromStdString(
+        "Impossible de créer le répertoire des journaux «\u00a0" + stateHome.path() +
+        "/tobrelk\u00a0»\u00a0: ce n'est pas un répertoire.")))
         << messages.boxes[0].text.toStdString();
 }
 

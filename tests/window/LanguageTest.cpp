@@ -6,12 +6,15 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTimer>
 
 #include "WindowTest.h"
+#include "renaming/RunPreview.h"
 #include "window/Banner.h"
 #include "window/CommandLine.h"
+#include "window/UserMessages.h"
 
 namespace tobrelk::testing {
 namespace {
@@ -38,10 +41,12 @@ const Texts kFrench{
     "Tobrelk Version 3.35 - 2021",   "Choix du répertoire contenant les Fichiers à Renommer",
     "Remplir la Boite de Selection", "Nommage Numérique",
     "Annuler le dernier renommage",  "English interface"};
-const Texts kEnglish{
-    "Tobrelk Version 3.35 - 2021", "Choose the directory holding the Files to Rename",
-    "Fill the Selection Box",      "Numeric Naming",
-    "Undo the last renaming",      "Interface en français"};
+const Texts kEnglish{"Tobrelk Version 3.35 - 2021",
+                     "Choose the directory holding the Files to Rename",
+                     "Fill the List",
+                     "Rename with Numbers",
+                     "Undo the last renaming",
+                     "Interface en français"};
 
 // Every control's text size, by name: what fitting the texts decided.
 std::map<std::string, int> textSizesOf(const window::TFormTobrelk& form) {
@@ -51,6 +56,27 @@ std::map<std::string, int> textSizesOf(const window::TFormTobrelk& form) {
         if (!name.empty()) sizes[name] = control->font().pixelSize();
     }
     return sizes;
+}
+
+// Qt's own texts as the window shows them: the failure box's details button and the actions of
+// a text field's context menu.
+struct QtTexts {
+    QString details;
+    QStringList fieldMenu;
+};
+
+QtTexts qtTextsOf(window::TFormTobrelk& form) {
+    QtTexts texts;
+    const auto box = window::messageBox(window::BoxKind::Error, "Tobrelk", "…", "…");
+    for (QAbstractButton* button : box->buttons()) {
+        if (box->buttonRole(button) == QMessageBox::ActionRole) texts.details = button->text();
+    }
+    const std::unique_ptr<QMenu> menu(form.Edit2->createStandardContextMenu());
+    for (const QAction* action : menu->actions()) {
+        // Without the shortcut that follows a tab.
+        if (!action->isSeparator()) texts.fieldMenu.append(action->text().section('\t', 0, 0));
+    }
+    return texts;
 }
 
 class LanguageTest : public WindowTest {
@@ -123,7 +149,16 @@ TEST_F(LanguageTest, TheCommandLineNamesTheLanguageForThisRun) {
 TEST_F(LanguageTest, AnUnknownLanguageIsRefusedOnTheTerminal) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(window::readCommandLine({"tobrelk", "--language", "de"}),
-                ::testing::ExitedWithCode(EXIT_FAILURE), "Langue inconnue « de » : fr ou en.");
+                ::testing::ExitedWithCode(EXIT_FAILURE),
+                "Langue inconnue «\u00a0de\u00a0»\u00a0: fr ou en.");
+}
+
+TEST_F(LanguageTest, QtRefusesAnUnknownOptionInTheLanguageAskedFor) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(window::readCommandLine({"tobrelk", "--bogus"}),
+                ::testing::ExitedWithCode(EXIT_FAILURE), "Option inconnue");
+    EXPECT_EXIT(window::readCommandLine({"tobrelk", "--language", "en", "--bogus"}),
+                ::testing::ExitedWithCode(EXIT_FAILURE), "Unknown option 'bogus'");
 }
 
 TEST_F(LanguageTest, EveryLocaleWithoutAChoiceShowsTheFrenchWindow) {
@@ -139,6 +174,10 @@ TEST_F(LanguageTest, TheMenuEntrySwitchesAtOnceByKeysAndMouseAndIsRemembered) {
     const auto frenchSizes = textSizesOf(form());
     switchByKeys();
     EXPECT_EQ(textsOf(form()), kEnglish);
+    // The English choices of where the text goes fit at the French size at least.
+    for (const std::string name : {"RadioButton1", "RadioButton2", "RadioButton3"}) {
+        EXPECT_GE(textSizesOf(form())[name], frenchSizes.at(name)) << name;
+    }
     // The banner's tagline is part of its picture.
     EXPECT_EQ(form().Image1->pixmap().toImage(),
               window::bannerPicture(form().devicePixelRatioF(), Language::English).toImage());
@@ -152,6 +191,42 @@ TEST_F(LanguageTest, TheMenuEntrySwitchesAtOnceByKeysAndMouseAndIsRemembered) {
     EXPECT_EQ(textSizesOf(form()), frenchSizes);
     window::TFormTobrelk nextStart(posixFileSystem, messages);
     EXPECT_EQ(textsOf(nextStart), kFrench);
+}
+
+TEST_F(LanguageTest, QtsOwnTextsAreInTheWindowsLanguage) {
+    const struct {
+        std::optional<Language> language;
+        QString details, undo, selectAll;
+    } cases[] = {{std::nullopt, "Montrer les détails...", "&Annuler", "Tout sélectionner"},
+                 {Language::English, "Show Details...", "&Undo", "Select All"}};
+    for (const auto& [language, details, undo, selectAll] : cases) {
+        openWindow(posixFileSystem, language);
+        const QtTexts texts = qtTextsOf(form());
+        EXPECT_EQ(texts.details, details);
+        EXPECT_TRUE(texts.fieldMenu.contains(undo) && texts.fieldMenu.contains(selectAll))
+            << texts.fieldMenu.join(" / ").toStdString();
+    }
+}
+
+// French counts none and one in the singular, English one alone.
+TEST_F(LanguageTest, PluralsFollowTheRuleOfEachLanguage) {
+    const struct {
+        Language language;
+        std::size_t count;
+        std::string summary;
+    } cases[] = {
+        {Language::French, 0, "0 fichier sera renommé."},
+        {Language::French, 1, "1 fichier sera renommé, 1 ne le sera pas, 1 garde son nom."},
+        {Language::French, 2,
+         "2 fichiers seront renommés, 2 ne le seront pas, 2 gardent leur nom."},
+        {Language::English, 0, "0 files will be renamed."},
+        {Language::English, 1, "1 file will be renamed, 1 will not be, 1 keeps its name."},
+        {Language::English, 2, "2 files will be renamed, 2 will not be, 2 keep their names."},
+    };
+    for (const auto& [language, count, summary] : cases) {
+        window::installLanguage(language);
+        EXPECT_EQ(renaming::previewSummary({{}, count, count, count}), summary);
+    }
 }
 
 TEST_F(LanguageTest, MessagesFromTheRenamingAreInTheChosenLanguage) {

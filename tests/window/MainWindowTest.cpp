@@ -116,7 +116,7 @@ TEST_F(MainWindowTest, ADirectoryThatCannotBeOpenedIsReportedAndNothingChanges) 
     EXPECT_EQ(messages.boxes[0].kind, RecordingMessages::Kind::Error);
     EXPECT_EQ(messages.boxes[0].title, "Tobrelk");
     EXPECT_TRUE(messages.boxes[0].text.contains(QString::fromStdString(directory.pathOf("gone"))));
-    EXPECT_TRUE(messages.boxes[0].text.endsWith(" : le répertoire n'existe plus."));
+    EXPECT_TRUE(messages.boxes[0].text.endsWith("\u00a0: le répertoire n'existe plus."));
     EXPECT_EQ(currentDirectory(), directory.path());
     EXPECT_EQ(markedFiles(), (Names{"kept.jpg"}));
 }

@@ -120,8 +120,8 @@ TEST_F(NumericRenamingTest, AnExistingFileKeepsItsNameAndContentAndTheFailureIsR
     EXPECT_EQ(startNumber(), "3");
     EXPECT_EQ(messages.boxes,
               (std::vector<Box>{{RecordingMessages::Kind::Error, "Tobrelk",
-                                 "1 fichier n'a pas été renommé :\n"
-                                 "« b.jpg » → « 1.jpg » : existe déjà"}}));
+                                 "1 fichier n'a pas été renommé\u00a0:\n"
+                                 "«\u00a0b.jpg\u00a0» → «\u00a01.jpg\u00a0»\u00a0: existe déjà"}}));
 }
 
 TEST_F(NumericRenamingTest, AFileCreatedAfterListingIsNotReplaced) {
@@ -135,7 +135,7 @@ TEST_F(NumericRenamingTest, AFileCreatedAfterListingIsNotReplaced) {
     EXPECT_EQ(directory.read("a.jpg"), "a.jpg");
     EXPECT_EQ(fileList(), (Names{"1.jpg", "a.jpg"}));
     ASSERT_EQ(messages.boxes.size(), 1u);
-    EXPECT_TRUE(messages.boxes[0].text.contains("« a.jpg » → « 1.jpg »"));
+    EXPECT_TRUE(messages.boxes[0].text.contains("«\u00a0a.jpg\u00a0» → «\u00a01.jpg\u00a0»"));
 }
 
 TEST_F(NumericRenamingTest, RenamesANameThatIsNotUtf8) {
@@ -188,9 +188,10 @@ TEST_F(NumericRenamingTest, StopsBeforeTheNumbersRunOutAndKeepsWhatItRenamed) {
     EXPECT_TRUE(processingList().empty());
     EXPECT_EQ(fileList(), (Names{"2147483646.jpg", "b.jpg", "c.jpg"}));
     EXPECT_EQ(messages.boxes,
-              (std::vector<Box>{{RecordingMessages::Kind::Error, "Tobrelk",
-                                 "Numérotation arrêtée avant « b.jpg » : le numéro de départ "
-                                 "ne peut pas dépasser 2147483647."}}));
+              (std::vector<Box>{
+                  {RecordingMessages::Kind::Error, "Tobrelk",
+                   "Numérotation arrêtée avant «\u00a0b.jpg\u00a0»\u00a0: le numéro de départ "
+                   "ne peut pas dépasser 2147483647."}}));
 }
 
 }  // namespace

@@ -127,11 +127,12 @@ TEST_F(OpeningTest, ArgumentsThatCannotBeOpenedChangeNothingAndAreToldInOneBox) 
     EXPECT_EQ(
         messages.boxes[0].text,
         QString::fromStdString(
-            "Tobrelk s'ouvre sur un répertoire seul ou sur des fichiers d'un même répertoire ; "
-            "il reste dans le répertoire affiché. Laissés de côté :\n« " +
-            photos.pathOf("a.jpg") + " » : fichiers de plusieurs répertoires\n« " +
-            others.pathOf("d.jpg") + " » : fichiers de plusieurs répertoires\n« " +
-            photos.pathOf("absent.jpg") + " » : introuvable"));
+            "Tobrelk s'ouvre sur un répertoire seul ou sur des fichiers d'un même "
+            "répertoire\u00a0; "
+            "il reste dans le répertoire affiché. Laissés de côté\u00a0:\n«\u00a0" +
+            photos.pathOf("a.jpg") + "\u00a0»\u00a0: fichiers de plusieurs répertoires\n«\u00a0" +
+            others.pathOf("d.jpg") + "\u00a0»\u00a0: fichiers de plusieurs répertoires\n«\u00a0" +
+            photos.pathOf("absent.jpg") + "\u00a0»\u00a0: introuvable"));
 }
 
 TEST_F(OpeningTest, DroppingAFolderOpensIt) {

@@ -53,14 +53,11 @@ class ProgressTest : public WindowTest {
     // The question Cancel asks once `renamed` files of `total` have their new names.
     static RecordingMessages::Box stopQuestion(int renamed, int total) {
         return {RecordingMessages::Kind::Question, "Tobrelk",
-                renamed == 1
-                    ? QString("Renommage arrêté : 1 fichier renommé sur %1.\nRendre à ce fichier "
-                              "son ancien nom ?")
-                          .arg(total)
-                    : QString("Renommage arrêté : %1 fichiers renommés sur %2.\nRendre à ces "
-                              "fichiers leur ancien nom ?")
-                          .arg(renamed)
-                          .arg(total),
+                QString("Renommage arrêté\u00a0: %1 sur %2 fichiers renommés.\n")
+                        .arg(renamed)
+                        .arg(total) +
+                    (renamed == 1 ? "Rendre à ce fichier son ancien nom\u00a0?"
+                                  : "Rendre à ces fichiers leur ancien nom\u00a0?"),
                 "Revenir en arrière|Arrêter ici"};
     }
 
@@ -109,7 +106,8 @@ TEST_F(ProgressTest, ACancelledTextRunReportsOnlyWhatItTried) {
     EXPECT_EQ(processingList(), (Names{"e.jpg", "f.jpg", "g.jpg"}));
     ASSERT_EQ(messages.boxes.size(), 2u);
     EXPECT_EQ(messages.boxes[0], stopQuestion(3, 7));
-    EXPECT_TRUE(messages.boxes[1].text.startsWith("1 fichier n'a pas été renommé :\n« a.jpg »"));
+    EXPECT_TRUE(messages.boxes[1].text.startsWith(
+        "1 fichier n'a pas été renommé\u00a0:\n«\u00a0a.jpg\u00a0»"));
     EXPECT_EQ(directory.read("a.jpg_x"), "taken");
     EXPECT_EQ(directory.read("d.jpg_x"), "d.jpg");
 }
@@ -157,7 +155,7 @@ TEST_F(ProgressTest, CountsFailuresAsDoneWithNotAsRenamed) {
     click(form().Button3);
 
     EXPECT_EQ(disk.renames(), 7);
-    EXPECT_EQ(lastLabel, "6 fichiers traités sur 7");
+    EXPECT_EQ(lastLabel, "6 sur 7 fichiers traités");
     EXPECT_EQ(fileList(), (Names{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg", "g.jpg"}));
 }
 

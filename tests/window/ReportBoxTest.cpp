@@ -30,7 +30,8 @@ class ReportBoxTest : public WindowTest {
         const auto* details = shown->findChild<QTextEdit*>();
         ASSERT_NE(details, nullptr);
         EXPECT_TRUE(details->isVisible());
-        EXPECT_EQ(details->toPlainText(), box.details);
+        // Qt's plain text gives non-breaking spaces as plain ones.
+        EXPECT_EQ(details->toPlainText(), QString(box.details).replace(QChar::Nbsp, u' '));
         EXPECT_TRUE(shown->frameGeometry().size().boundedTo(screen) ==
                     shown->frameGeometry().size())
             << shown->frameGeometry().width() << "×" << shown->frameGeometry().height();
@@ -68,11 +69,12 @@ TEST_F(ReportBoxTest, TheFailureBoxSummarisesAndItsDetailsNameEveryFileDistinctl
     ASSERT_EQ(messages.boxes.size(), 1u);
     const Box& box = messages.boxes[0];
     EXPECT_EQ(box.kind, RecordingMessages::Kind::Error);
-    EXPECT_TRUE(box.text.startsWith("32 fichiers n'ont pas été renommés :\n« "));
+    EXPECT_TRUE(box.text.startsWith("32 fichiers n'ont pas été renommés\u00a0:\n«\u00a0"));
     EXPECT_TRUE(box.text.endsWith("\n… et 12 autres"));
     EXPECT_EQ(box.text.count('\n'), 21);
     for (const QString& shown : QStringList{"\\xFF.jpg", "\\xC3.jpg", "f10.jpg", "f39.jpg"}) {
-        EXPECT_TRUE(box.details.contains("\n« " + shown + " » → « " + shown + "_ » : existe déjà"))
+        EXPECT_TRUE(box.details.contains("\n«\u00a0" + shown + "\u00a0» → «\u00a0" + shown +
+                                         "_\u00a0»\u00a0: existe déjà"))
             << shown.toStdString();
     }
     EXPECT_EQ(box.details.count('\n'), 32);
@@ -95,9 +97,10 @@ TEST_F(ReportBoxTest, AVeryLongTextGivesBoxesThatFitOnTheScreen) {
     ASSERT_EQ(messages.boxes.size(), 1u);
     const Box& failures = messages.boxes[0];
     EXPECT_LT(failures.text.size(), 200);
-    EXPECT_TRUE(failures.text.contains("« a.jpg » → « " + QString(20, 'x') + "…" +
-                                       QString(14, 'x') + "a.jpg » : nom refusé"));
-    EXPECT_TRUE(failures.details.contains("« b.jpg » → « " + text + "b.jpg » : nom refusé"));
+    EXPECT_TRUE(failures.text.contains("«\u00a0a.jpg\u00a0» → «\u00a0" + QString(20, 'x') + "…" +
+                                       QString(14, 'x') + "a.jpg\u00a0»\u00a0: nom refusé"));
+    EXPECT_TRUE(failures.details.contains("«\u00a0b.jpg\u00a0» → «\u00a0" + text +
+                                          "b.jpg\u00a0»\u00a0: nom refusé"));
     expectFitsOnScreen(failures);
     EXPECT_EQ(directory.names(), (std::vector<std::string>{"a.jpg", "b.jpg"}));
 

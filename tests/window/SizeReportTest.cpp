@@ -150,11 +150,12 @@ TEST_F(SizeReportTest, AMeasuringFailureShowsItsOkBoxThenStopsWithTheError) {
     openWindow(fileSystem);
     markFiles({"a.txt", "b.txt", "c.txt"});
     click(form().Button7);
-    EXPECT_EQ(messages.boxes,
-              (Boxes{ok(),
-                     ok(),
-                     {RecordingMessages::Kind::Error, "Tobrelk",
-                      "Impossible de mesurer « b.txt » : erreur d'entrée/sortie."}}));
+    EXPECT_EQ(
+        messages.boxes,
+        (Boxes{ok(),
+               ok(),
+               {RecordingMessages::Kind::Error, "Tobrelk",
+                "Impossible de mesurer «\u00a0b.txt\u00a0»\u00a0: erreur d'entrée/sortie."}}));
     EXPECT_EQ(processingList(), Names{"a.txt: 1"});
 }
 

@@ -55,7 +55,7 @@ TEST_F(SurprisingNamesTest, APastedTextWithAControlCharacterRenamesNothing) {
                   (std::vector<Box>{{RecordingMessages::Kind::Error, "Tobrelk",
                                      "Le texte contient un caractère de contrôle (saut de ligne, "
                                      "retour chariot, tabulation…) qui ne peut pas entrer dans un "
-                                     "nom de fichier : aucun fichier n'a été renommé."}}));
+                                     "nom de fichier\u00a0: aucun fichier n'a été renommé."}}));
         EXPECT_EQ(directory.names(), (Names{"x.jpg", "x.png", "y.jpg"}));
         EXPECT_EQ(processingList(), (Names{"x.jpg", "x.png", "y.jpg"}));
     }

@@ -59,29 +59,31 @@ TEST_P(TextRenamingTest, PlacesOrErasesTheTextInEveryName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, TextRenamingTest,
-    ::testing::Values(
-        TextCase{1, "2021_", {"photo.jpg"}, {"2021_photo.jpg"}, {}},
-        TextCase{2, "_old", {"photo.jpg"}, {"photo.jpg_old"}, {}},
-        TextCase{3, "img_", {"IMG_0001.JPG", "img_img_1.png"}, {"0001.JPG", "1.png"}, {}},
-        TextCase{3, "jp", {"photo.jpg"}, {"photo.g"}, {}},
-        TextCase{1, "", {"a.jpg", "b.jpg"}, {"a.jpg", "b.jpg"}, {}},
-        TextCase{1, "old\\", {"photo.jpg"}, {"old\\photo.jpg"}, {}},
-        TextCase{1,
-                 "sub/",
-                 {"photo.jpg"},
-                 {"photo.jpg"},
-                 "1 fichier n'a pas été renommé :\n« photo.jpg » → « sub/photo.jpg » : nom refusé"},
-        TextCase{3,
-                 "PHOTO.JPG",
-                 {"photo.jpg"},
-                 {"photo.jpg"},
-                 "1 fichier n'a pas été renommé :\n« photo.jpg » → «  » : nom refusé"},
-        TextCase{3,
-                 "_1",
-                 {"a_1.jpg", "a.jpg"},
-                 {"a.jpg", "a_1.jpg"},
-                 "1 fichier n'a pas été renommé :\n"
-                 "« a_1.jpg » → « a.jpg » : existe déjà"}),
+    ::testing::Values(TextCase{1, "2021_", {"photo.jpg"}, {"2021_photo.jpg"}, {}},
+                      TextCase{2, "_old", {"photo.jpg"}, {"photo.jpg_old"}, {}},
+                      TextCase{
+                          3, "img_", {"IMG_0001.JPG", "img_img_1.png"}, {"0001.JPG", "1.png"}, {}},
+                      TextCase{3, "jp", {"photo.jpg"}, {"photo.g"}, {}},
+                      TextCase{1, "", {"a.jpg", "b.jpg"}, {"a.jpg", "b.jpg"}, {}},
+                      TextCase{1, "old\\", {"photo.jpg"}, {"old\\photo.jpg"}, {}},
+                      TextCase{1,
+                               "sub/",
+                               {"photo.jpg"},
+                               {"photo.jpg"},
+                               "1 fichier n'a pas été renommé\u00a0:\n«\u00a0photo.jpg\u00a0» → "
+                               "«\u00a0sub/photo.jpg\u00a0»\u00a0: nom refusé"},
+                      TextCase{3,
+                               "PHOTO.JPG",
+                               {"photo.jpg"},
+                               {"photo.jpg"},
+                               "1 fichier n'a pas été renommé\u00a0:\n«\u00a0photo.jpg\u00a0» → "
+                               "«\u00a0\u00a0»\u00a0: nom refusé"},
+                      TextCase{3,
+                               "_1",
+                               {"a_1.jpg", "a.jpg"},
+                               {"a.jpg", "a_1.jpg"},
+                               "1 fichier n'a pas été renommé\u00a0:\n"
+                               "«\u00a0a_1.jpg\u00a0» → «\u00a0a.jpg\u00a0»\u00a0: existe déjà"}),
     testing::NamedByPrintTo());
 
 }  // namespace

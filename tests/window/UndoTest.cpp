@@ -129,10 +129,11 @@ TEST_F(UndoTest, AFileGoneOrWhoseOldNameIsTakenStaysAsItIsAndIsReported) {
               (Files{{"2.jpg", "b.jpg"}, {"b.jpg", "newcomer"}, {"c.jpg", "c.jpg"}}));
     EXPECT_EQ(fileList(), (Names{"2.jpg", "b.jpg", "c.jpg"}));
     EXPECT_EQ(messages.boxes,
-              (std::vector<Box>{{RecordingMessages::Kind::Error, "Tobrelk",
-                                 "2 fichiers n'ont pas été renommés :\n"
-                                 "« 1.jpg » → « a.jpg » : le fichier n'existe plus\n"
-                                 "« 2.jpg » → « b.jpg » : existe déjà"}}));
+              (std::vector<Box>{
+                  {RecordingMessages::Kind::Error, "Tobrelk",
+                   "2 fichiers n'ont pas été renommés\u00a0:\n"
+                   "«\u00a01.jpg\u00a0» → «\u00a0a.jpg\u00a0»\u00a0: le fichier n'existe plus\n"
+                   "«\u00a02.jpg\u00a0» → «\u00a0b.jpg\u00a0»\u00a0: existe déjà"}}));
 }
 
 TEST_F(UndoTest, ASecondUndoDoesNothing) {
@@ -240,12 +241,13 @@ TEST_F(UndoTest, ComesBackToTheShownDirectoryEvenWhenItCannotBeListed) {
     undoFromMenu();
     EXPECT_EQ(directory.read("sub/a.jpg"), "A");
     EXPECT_EQ(fileSystem.currentDirectory(), directory.path());
-    EXPECT_EQ(messages.boxes,
-              (std::vector<Box>{
-                  {RecordingMessages::Kind::Error, "Tobrelk",
-                   QString::fromStdString(
-                       "Impossible de lire le répertoire « " + directory.path() + " » : " +
-                       platform::describeError(EACCES, platform::Subject::Directory) + ".")}}));
+    EXPECT_EQ(
+        messages.boxes,
+        (std::vector<Box>{
+            {RecordingMessages::Kind::Error, "Tobrelk",
+             QString::fromStdString(
+                 "Impossible de lire le répertoire «\u00a0" + directory.path() + "\u00a0»\u00a0: " +
+                 platform::describeError(EACCES, platform::Subject::Directory) + ".")}}));
 }
 
 TEST_F(UndoTest, CtrlZOutsideTheTextFieldsUndoesARunStartedByEnter) {

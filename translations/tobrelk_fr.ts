@@ -1,0 +1,106 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="fr">
+<context>
+    <name>FailureReport</name>
+    <message numerus="yes">
+        <source>%n fichier(s) n&apos;a (n&apos;ont) pas été renommé(s)&#xa0;:</source>
+        <translation>
+            <numerusform>%n fichier n&apos;a pas été renommé&#xa0;:</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas été renommés&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… et %n autre(s)</source>
+        <translation>
+            <numerusform>… et %n autre</numerusform>
+            <numerusform>… et %n autres</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HiddenNames</name>
+    <message numerus="yes">
+        <source>%n fichier(s) porte(nt) maintenant un nom caché (commençant par un point) et n&apos;apparai(ssen)t plus dans la liste des fichiers. Ctrl+Z (Annuler le dernier renommage) lui (leur) rend son (leur) nom.</source>
+        <translation>
+            <numerusform>%n fichier porte maintenant un nom caché (commençant par un point) et n&apos;apparaît plus dans la liste des fichiers. Ctrl+Z (Annuler le dernier renommage) lui rend son nom.</numerusform>
+            <numerusform>%n fichiers portent maintenant un nom caché (commençant par un point) et n&apos;apparaissent plus dans la liste des fichiers. Ctrl+Z (Annuler le dernier renommage) leur rend leur nom.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OpeningPaths</name>
+    <message numerus="yes">
+        <source>… et %n autre(s)</source>
+        <translation>
+            <numerusform>… et %n autre</numerusform>
+            <numerusform>… et %n autres</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RenameProgress</name>
+    <message numerus="yes">
+        <source>%1 sur %n fichier(s) traité(s)</source>
+        <translation>
+            <numerusform>%1 sur %n fichier traité</numerusform>
+            <numerusform>%1 sur %n fichiers traités</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RunPreview</name>
+    <message numerus="yes">
+        <source>%n fichier(s) sera (seront) renommé(s)</source>
+        <translation>
+            <numerusform>%n fichier sera renommé</numerusform>
+            <numerusform>%n fichiers seront renommés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ne le sera (seront) pas</source>
+        <translation>
+            <numerusform>%n ne le sera pas</numerusform>
+            <numerusform>%n ne le seront pas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n garde(nt) son (leur) nom</source>
+        <translation>
+            <numerusform>%n garde son nom</numerusform>
+            <numerusform>%n gardent leur nom</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tobrelk::window::TFormTobrelk</name>
+    <message numerus="yes">
+        <source>%n fichier(s) a (ont) déjà son (leur) nouveau nom</source>
+        <translation>
+            <numerusform>%n fichier a déjà son nouveau nom</numerusform>
+            <numerusform>%n fichiers ont déjà leur nouveau nom</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pas encore.</source>
+        <translation>
+            <numerusform>%n pas encore.</numerusform>
+            <numerusform>%n pas encore.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Renommage arrêté&#xa0;: %1 sur %n fichier(s) renommé(s).</source>
+        <translation>
+            <numerusform>Renommage arrêté&#xa0;: %1 sur %n fichier renommé.</numerusform>
+            <numerusform>Renommage arrêté&#xa0;: %1 sur %n fichiers renommés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rendre à ce(s) fichier(s) son (leur) ancien nom&#xa0;?</source>
+        <translation>
+            <numerusform>Rendre à ce fichier son ancien nom&#xa0;?</numerusform>
+            <numerusform>Rendre à ces fichiers leur ancien nom&#xa0;?</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
