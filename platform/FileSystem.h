@@ -117,6 +117,11 @@ class FileSystem {
     // the new name.
     virtual RenameResult renameNoReplace(const FileName& from, const FileName& to) = 0;
 
+    // Removes `name` only while it holds an empty regular file numbered `inode`, such as the
+    // placeholder a rename without the no-replace flag leaves when it is killed; anything else
+    // under that name fails with EEXIST and stays.
+    virtual RenameResult removeEmptyFile(const FileName& name, std::uint64_t inode) = 0;
+
     // Whether the file could be opened for writing by this program alone. Touches nothing and
     // never blocks. A name that holds no regular file is NotFound; a file whose permission
     // bits grant no write, that cannot be opened for writing or that another open holds

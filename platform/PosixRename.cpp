@@ -128,6 +128,14 @@ RenameResult PosixFileSystem::changeCase(const FileName& from, const FileName& t
     return moved;
 }
 
+RenameResult PosixFileSystem::removeEmptyFile(const FileName& name, std::uint64_t inode) {
+    struct stat status {};
+    if (lstat(name.c_str(), &status) != 0) return CallFailure{errno, name};
+    if (inode == 0 || status.st_ino != inode || !S_ISREG(status.st_mode) || status.st_size != 0)
+        return CallFailure{EEXIST, name};
+    return removeName(name);
+}
+
 RenameResult PosixFileSystem::renameExclusively(const FileName& from, const FileName& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0)
         return renameFailure(errno, from, to);

@@ -1,9 +1,12 @@
 #include "JournaledRun.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
+#include "RecordedBatch.h"
 #include "RunPreview.h"
 #include "Undo.h"
 #include "platform/HeapRetention.h"
@@ -13,22 +16,40 @@
 namespace tobrelk::renaming {
 namespace {
 
-// The journal of `run` before its first rename: every step its batch will make, in order,
-// each with the inode of the file its entry names.
-platform::BytesSource plannedJournal(const PlannedRun& run, const DirectoryIdentity& identity,
+// The journal of a batch over `entries` before its first rename: `header`, its steps (those
+// that brought files where the batch finds them) first, then every step the batch will make,
+// in order, each with the inode of the file its entry names.
+platform::BytesSource plannedJournal(RunJournal header, const std::vector<Rename>& entries,
                                      const std::vector<BatchStep>& steps,
                                      const std::vector<std::uint64_t>& inodes) {
-    return [&run, identity, &steps, &inodes](const platform::BytesSink& sink) {
+    return [header = std::move(header), &entries, &steps,
+            &inodes](const platform::BytesSink& sink) {
+        const std::size_t before = header.steps.size();
         writeJournal(
-            {false, run.directory, identity, run.kind, run.startBefore, run.startBefore, {}, {}},
-            steps.size(),
+            header, before + steps.size(),
             [&](std::size_t i) {
-                Rename names = stepRename(run.renames, steps[i]);
-                return JournalStep{std::move(names.from), std::move(names.to),
-                                   inodes[steps[i].entry]};
+                if (i < before) return header.steps[i];
+                const BatchStep& step = steps[i - before];
+                Rename names = stepRename(entries, step);
+                return JournalStep{std::move(names.from), std::move(names.to), inodes[step.entry]};
             },
             sink);
     };
+}
+
+// The steps an interrupted batch made to the temporary names where `plan` finds files of a run
+// to undo, each from the file's new name. The undo's journal starts with them, so that every
+// file keeps its two names through another kill.
+std::vector<JournalStep> stepsToTemporaryNames(const std::vector<FileOfRun>& files,
+                                               const ReturnPlan& plan) {
+    std::vector<JournalStep> steps;
+    for (std::size_t move = 0; move < plan.moves.size(); ++move) {
+        const Rename& rename = plan.moves[move];
+        if (!rename.from.starts_with(kTemporaryNamePrefix)) continue;
+        const FileOfRun& file = files[plan.fileOfMove[move]];
+        steps.push_back({file.final, rename.from, file.inode});
+    }
+    return steps;
 }
 
 // The journal of `run` and its undo, finished: its steps give the files their old names back.
@@ -51,6 +72,22 @@ platform::BytesSource finishedJournal(const PerformedRun& run, const std::vector
             },
             sink);
     };
+}
+
+// Why the journal of a run that ended stays unfinished, saying first what became of the files.
+std::string journalNotFinished(const BatchResult& batch, const std::string& problem) {
+    const bool everyFileDone =
+        std::all_of(batch.outcomes.begin(), batch.outcomes.end(),
+                    [](const Outcome& outcome) { return outcome.status == Status::Done; });
+    return platform::fillIn(
+        everyFileDone
+            ? platform::translate(
+                  "Journal",
+                  "Chaque fichier a été renommé\u00a0; seul le journal du renommage "
+                  "n'a pas pu être marqué terminé\u00a0: %1")
+            : platform::translate(
+                  "Journal", "Le journal du renommage n'a pas pu être marqué terminé\u00a0: %1"),
+        {problem});
 }
 
 // Thrown where a run's path now leads to another directory than the one it renamed in.
@@ -121,17 +158,19 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
         predictBatch(run.renames, [this] { return fileSystem_.listEntries("."); });
     if (!goOn()) return stoppedBeforeRenaming(run);
     const std::vector<std::uint64_t> inodes = std::move(predicted.inodes);
-    std::vector<BatchStep> steps = std::move(predicted.batch.performed);
-    predicted = {};
     const std::string name = platform::JournalFiles::newName();
-    const auto held = journals_.writeHeld(name, plannedJournal(run, identity, steps, inodes));
-    std::vector<BatchStep>().swap(steps);
+    const auto held = journals_.writeHeld(
+        name,
+        plannedJournal(
+            {false, run.directory, identity, run.kind, run.startBefore, run.startBefore, {}, {}},
+            run.renames, predicted.batch.performed, inodes));
     // The tables of the prediction are done with.
     returnFreedMemory();
 
-    JournaledResult result{renameBatch(fileSystem_, run.renames, betweenSteps), {}, {}};
-    // As are the batch's own.
-    returnFreedMemory();
+    JournaledResult result{carryOutBatch(renameInRunDirectory(), run.renames,
+                                         std::move(predicted.batch), betweenSteps),
+                           {},
+                           {}};
     result.performed = performedRun(run, result.batch, inodes);
     // What takes the steps back is kept instead.
     std::vector<BatchStep>().swap(result.batch.performed);
@@ -140,7 +179,7 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
     try {
         keepAsLastRun(result.performed, run.renames, result.batch.outcomes);
     } catch (const platform::FileSystemError& error) {
-        result.journalProblem = error.what();
+        result.journalProblem = journalNotFinished(result.batch, error.what());
     }
     // The window reads the directory again next.
     returnFreedMemory();
@@ -149,13 +188,29 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
 
 ReturnResult JournaledRuns::undo(const PerformedRun& run, const StepCallback& betweenSteps) {
     enterRunDirectory(run.directory, run.identity);
-    const ReturnPlan plan =
-        planReturn(filesOfRun(run), fileSystem_.listEntries("."), Direction::Back);
-    const BatchResult batch = renameBatch(fileSystem_, plan.moves, betweenSteps);
+    std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
+    const std::vector<FileOfRun> files = filesOfRun(run);
+    const ReturnPlan plan = planReturn(files, listing, Direction::Back);
+    // The run's journal becomes the undo's while it goes: a kill leaves it to be taken up.
+    const std::string name = run.journal.empty() ? platform::JournalFiles::newName() : run.journal;
+    const BatchResult batch = carryOutJournaled(name,
+                                                {false,
+                                                 run.directory,
+                                                 run.identity,
+                                                 run.kind,
+                                                 run.startAfter,
+                                                 run.startBefore,
+                                                 stepsToTemporaryNames(files, plan),
+                                                 {}},
+                                                plan.moves, std::move(listing), betweenSteps);
     ReturnResult result{plan.renames, returnOutcomes(plan, batch), std::nullopt};
     PerformedRun left = leftToUndo(run, {result.outcomes, {}});
     if (!left.undoRenames.empty()) result.undoable = left;
-    if (!run.journal.empty()) keepAsLastRun(left, {}, {});
+    if (run.journal.empty()) {
+        journals_.remove(name);
+    } else {
+        keepAsLastRun(left, {}, {});
+    }
     return result;
 }
 
@@ -216,8 +271,15 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
     const RunJournal& journal = unfinished.journal;
     enterRunDirectory(journal.directory, journal.identity);
     const std::vector<FileOfRun> files = filesOfJournal(journal);
-    const ReturnPlan plan = planReturn(files, fileSystem_.listEntries("."), direction);
-    const BatchResult batch = renameBatch(fileSystem_, plan.moves, betweenSteps);
+    std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
+    const ReturnPlan plan = planReturn(files, listing, direction);
+    removePlaceholders(plan.placeholders, listing);
+    // The run's own journal stays on disk, unfinished, until every file is at the chosen end:
+    // a kill on the way is asked about again, and its recovery finds each file by its inode
+    // under either name or a temporary one.
+    const BatchResult batch = carryOutBatch(
+        renameInRunDirectory(), plan.moves,
+        predictBatch(plan.moves, [&listing] { return std::move(listing); }).batch, betweenSteps);
     ReturnResult result{plan.renames, returnOutcomes(plan, batch), std::nullopt};
     for (const Outcome& outcome : result.outcomes) {
         // Stopped: the journal stays, to be asked about again.
@@ -240,6 +302,37 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
     keepAsLastRun(run, result.renames, result.outcomes);
     if (!run.undoRenames.empty()) result.undoable = std::move(run);
     return result;
+}
+
+RenameNoReplace JournaledRuns::renameInRunDirectory() {
+    return [this](const platform::FileName& from, const platform::FileName& to) {
+        return fileSystem_.renameNoReplace(from, to);
+    };
+}
+
+BatchResult JournaledRuns::carryOutJournaled(const std::string& name, RunJournal header,
+                                             const std::vector<Rename>& moves,
+                                             std::vector<platform::DirectoryEntry> listing,
+                                             const StepCallback& betweenSteps) {
+    if (moves.empty()) return {};
+    PredictedBatch predicted = predictBatch(moves, [&listing] { return std::move(listing); });
+    const auto held = journals_.writeHeld(
+        name,
+        plannedJournal(std::move(header), moves, predicted.batch.performed, predicted.inodes));
+    return carryOutBatch(renameInRunDirectory(), moves, std::move(predicted.batch), betweenSteps);
+}
+
+void JournaledRuns::removePlaceholders(const std::vector<platform::DirectoryEntry>& placeholders,
+                                       std::vector<platform::DirectoryEntry>& listing) {
+    std::unordered_set<std::string_view> removed;
+    for (const platform::DirectoryEntry& placeholder : placeholders) {
+        if (fileSystem_.removeEmptyFile(placeholder.name, placeholder.inode)) {
+            removed.insert(placeholder.name);
+        }
+    }
+    std::erase_if(listing, [&removed](const platform::DirectoryEntry& entry) {
+        return removed.contains(entry.name);
+    });
 }
 
 void JournaledRuns::enterRunDirectory(const std::string& directory,

@@ -49,8 +49,8 @@ struct JournaledResult {
     // The outcomes; the steps carried out are not kept, `performed` holding what takes them back.
     BatchResult batch;
     PerformedRun performed;
-    // Why the journal could not be marked finished after the renames, if it could not; it
-    // then stays unfinished, and the next start offers to finish the run.
+    // Why the journal could not be marked finished after the renames, if it could not, said
+    // after whether every file was renamed. It then stays unfinished for the next start.
     std::string journalProblem;
 };
 
@@ -65,8 +65,9 @@ class JournaledRuns {
     JournaledResult perform(const PlannedRun& run, const StepCallback& betweenSteps = {});
 
     // Gives the files of `run` their old names back, each found by its inode number wherever it
-    // is, in the directory the run renamed in: throws FileSystemError when that path now leads
-    // to another directory or nowhere.
+    // is, in the directory the run renamed in, once the run's journal holds the undo's steps
+    // in place of the run's. Throws FileSystemError, renaming nothing, when that path now
+    // leads to another directory or nowhere, or when the journal cannot be written.
     ReturnResult undo(const PerformedRun& run, const StepCallback& betweenSteps = {});
 
     StoredJournals stored() const;
@@ -74,8 +75,9 @@ class JournaledRuns {
     // How far the run of `unfinished` got. Throws FileSystemError when its directory is gone
     // or is another one now.
     RunProgress progress(const UnfinishedJournal& unfinished);
-    // Brings every file of the run to one end, without replacing any file; the journal is then
-    // done with. Throws FileSystemError, touching nothing, as `progress`.
+    // Brings every file of the run to one end, without replacing any file, once the empty
+    // placeholders a kill left under the run's names are removed; the journal, unfinished
+    // until then, is then done with. Throws FileSystemError, touching nothing, as `progress`.
     ReturnResult finish(const UnfinishedJournal& unfinished, Direction direction,
                         const StepCallback& betweenSteps = {});
     // Sets the journal of a run the user gave up on aside, kept but never asked about again.
@@ -83,6 +85,18 @@ class JournaledRuns {
     void forget(const UnfinishedJournal& unfinished);
 
   private:
+    RenameNoReplace renameInRunDirectory();
+    // Carries out `moves` in the current directory, as listed in `listing`, once the journal
+    // `name` holds `header` and every step of their batch: the batch makes those steps and no
+    // other. Throws FileSystemError, renaming nothing, when the journal cannot be written.
+    BatchResult carryOutJournaled(const std::string& name, RunJournal header,
+                                  const std::vector<Rename>& moves,
+                                  std::vector<platform::DirectoryEntry> listing,
+                                  const StepCallback& betweenSteps);
+    // Removes, of the names a recovery found holding files not of its run, those that hold an
+    // empty placeholder of ours, and leaves them out of `listing`.
+    void removePlaceholders(const std::vector<platform::DirectoryEntry>& placeholders,
+                            std::vector<platform::DirectoryEntry>& listing);
     void enterRunDirectory(const std::string& directory, const DirectoryIdentity& identity);
     void keepAsLastRun(const PerformedRun& run, const std::vector<Rename>& renames,
                        const std::vector<Outcome>& outcomes);

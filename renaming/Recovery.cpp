@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace tobrelk::renaming {
 
@@ -33,6 +34,40 @@ std::vector<FileOfRun> filesOfJournal(const RunJournal& journal) {
     return files;
 }
 
+namespace {
+
+// Where the files of a run have inode numbers, the names their steps go to that hold a regular
+// file of another number.
+void findPlaceholders(const std::vector<FileOfRun>& files,
+                      const std::vector<platform::DirectoryEntry>& directory,
+                      const std::unordered_map<std::string_view, std::uint64_t>& inodeOfName,
+                      std::vector<platform::DirectoryEntry>& placeholders) {
+    std::unordered_set<std::uint64_t> inodesOfRun;
+    inodesOfRun.reserve(files.size());
+    for (const FileOfRun& file : files) {
+        if (file.inode == 0) return;
+        inodesOfRun.insert(file.inode);
+    }
+    std::unordered_set<std::string_view> found;
+    const auto consider = [&](std::string_view name) {
+        const auto entry = inodeOfName.find(name);
+        if (entry == inodeOfName.end() || entry->second == 0 ||
+            inodesOfRun.contains(entry->second) || !found.insert(name).second)
+            return;
+        placeholders.push_back(
+            {platform::FileName(name), platform::PathKind::RegularFile, entry->second});
+    };
+    for (const FileOfRun& file : files) {
+        consider(file.original);
+        consider(file.final);
+    }
+    for (const auto& entry : directory) {
+        if (entry.name.starts_with(kTemporaryNamePrefix)) consider(entry.name);
+    }
+}
+
+}  // namespace
+
 ReturnPlan planReturn(const std::vector<FileOfRun>& files,
                       const std::vector<platform::DirectoryEntry>& directory, Direction direction) {
     std::unordered_map<std::string_view, std::uint64_t> inodeOfName;
@@ -52,6 +87,7 @@ ReturnPlan planReturn(const std::vector<FileOfRun>& files,
         return found != inodeOfName.end() && (inode == 0 || found->second == inode);
     };
     ReturnPlan plan;
+    findPlaceholders(files, directory, inodeOfName, plan.placeholders);
     plan.renames.reserve(files.size());
     plan.outcomes.resize(files.size());
     for (const FileOfRun& file : files) {

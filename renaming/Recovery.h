@@ -44,6 +44,10 @@ struct ReturnPlan {
     std::vector<std::size_t> fileOfMove;
     // Files under the name the run gives them.
     std::size_t underNewName = 0;
+    // Names a step of the run goes to (a file's old or new name, a temporary name) that hold a
+    // regular file of none of the run's inode numbers: where a killed rename without the
+    // no-replace flag may have left its empty placeholder.
+    std::vector<platform::DirectoryEntry> placeholders;
 };
 
 // Finds each file under the name the run gives it, its old name or a temporary name of the

@@ -275,6 +275,14 @@
         <source>ligne trop longue</source>
         <translation>line too long</translation>
     </message>
+    <message>
+        <source>Chaque fichier a été renommé&#xa0;; seul le journal du renommage n&apos;a pas pu être marqué terminé&#xa0;: %1</source>
+        <translation>Every file was renamed; only the renaming&apos;s journal could not be marked finished: %1</translation>
+    </message>
+    <message>
+        <source>Le journal du renommage n&apos;a pas pu être marqué terminé&#xa0;: %1</source>
+        <translation>The renaming&apos;s journal could not be marked finished: %1</translation>
+    </message>
 </context>
 <context>
     <name>Numbering</name>
@@ -719,6 +727,10 @@ Give them their old names back?</numerusform>
             <numerusform>%n file without a date taken, placed by its date modified</numerusform>
             <numerusform>%n files without a date taken, placed by their date modified</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Le renommage dans «&#xa0;%1&#xa0;» était allé à son terme&#xa0;; son journal est clos.</source>
+        <translation>The renaming in “%1” had gone to its end; its journal is closed.</translation>
     </message>
 </context>
 </TS>

@@ -30,6 +30,18 @@ void TFormTobrelk::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfi
         offerToForget(unfinished, error.what());
         return;
     }
+    if (done.notDone == 0) {
+        // Every file has its new name: only the journal's last write was missing.
+        auto result = journaledRuns_.finish(unfinished, renaming::Direction::Forward);
+        if (result.undoable) recordForUndo(std::move(*result.undoable));
+        messages_.showMessage(kApplicationTitle, displayText(platform::fillIn(
+                                                     tr("Le renommage dans «\u00a0%1\u00a0» était "
+                                                        "allé à son terme\u00a0; son journal est "
+                                                        "clos.")
+                                                         .toStdString(),
+                                                     {directory})));
+        return;
+    }
     const QString counts =
         tr("%n fichier(s) a (ont) déjà son (leur) nouveau nom", nullptr, int(done.done)) + ", " +
         tr("%n pas encore.", nullptr, int(done.notDone));

@@ -1,6 +1,13 @@
-// A run killed at every step of its batch, then brought back to a whole state both ways.
+// Every batch of renames (a run, its undo, the recovery of an interrupted one) killed at each of
+// its renames, on a local file system and on a FUSE mount without the no-replace flag, then
+// brought back to a whole state both ways.
+#include <functional>
 #include <map>
+#include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +16,7 @@
 #include <unistd.h>
 
 #include "FaultyFileSystem.h"
+#include "FuseMount.h"
 #include "TempDirectory.h"
 #include "renaming/JournaledRun.h"
 
@@ -16,51 +24,91 @@ namespace tobrelk::renaming {
 namespace {
 
 using testing::FaultyFileSystem;
+using testing::FuseMount;
 using testing::TempDirectory;
 
 struct Batch {
     const char* title;
     std::vector<std::string> files;
     std::vector<Rename> renames;
-    // How many renames the batch makes, temporary names included.
-    int steps;
 };
 
 const std::vector<Batch> kBatches = {
     {"plain numbering",
      {"a.jpg", "b.jpg", "c.jpg"},
-     {{"a.jpg", "1.jpg"}, {"b.jpg", "2.jpg"}, {"c.jpg", "3.jpg"}},
-     3},
+     {{"a.jpg", "1.jpg"}, {"b.jpg", "2.jpg"}, {"c.jpg", "3.jpg"}}},
     {"renumbered set",
      {"1.jpg", "2.jpg", "3.jpg"},
-     {{"1.jpg", "2.jpg"}, {"2.jpg", "3.jpg"}, {"3.jpg", "4.jpg"}},
-     3},
-    {"swap", {"a", "b", "c"}, {{"a", "b"}, {"b", "a"}, {"c", "d"}}, 4},
-    {"three-file circle", {"a", "b", "c"}, {{"a", "b"}, {"b", "c"}, {"c", "a"}}, 4},
+     {{"1.jpg", "2.jpg"}, {"2.jpg", "3.jpg"}, {"3.jpg", "4.jpg"}}},
+    {"swap", {"a", "b", "c"}, {{"a", "b"}, {"b", "a"}, {"c", "d"}}},
+    {"three-file circle", {"a", "b", "c"}, {{"a", "b"}, {"b", "c"}, {"c", "a"}}},
 };
 
-// Runs the batch in a child process killed with SIGKILL before its rename `killAt` (from 1;
-// a count beyond the batch lets it end).
-void runAndKill(const TempDirectory& directory, const std::string& journals, const Batch& batch,
-                int killAt) {
+enum class Medium {
+    Local,
+    // Without the no-replace flag: each rename first reserves its new name with an empty file.
+    Bindfs,
+};
+
+// One case's directory: the test writes and reads it in `files`; the program works in it at
+// `path()`, through a bindfs mount for Bindfs.
+class CaseDirectory {
+  public:
+    explicit CaseDirectory(Medium medium) : path_(files.path()) {
+        if (medium == Medium::Local) return;
+        mount_ = std::make_unique<FuseMount>(
+            std::vector<std::string>{"bindfs", files.path(), mountPoint_.path()},
+            mountPoint_.path());
+        path_ = mountPoint_.path();
+    }
+
+    bool ready() const { return !mount_ || mount_->mounted(); }
+    const std::string& path() const { return path_; }
+
+    TempDirectory files;
+
+  private:
+    TempDirectory mountPoint_;
+    std::unique_ptr<FuseMount> mount_;
+    std::string path_;
+};
+
+// What a child process does before it is killed.
+using Act = std::function<void(JournaledRuns& runs)>;
+
+// Whether `act`, run in a child process in `path`, was killed with SIGKILL at its rename
+// `killAt` (from 1): before it on a local file system, between its placeholder and the rename
+// itself on bindfs. False when it ended first. `beforeRename` runs before each rename, as
+// another program would.
+bool killedAt(const std::string& path, const std::string& journals, Medium medium, int killAt,
+              const Act& act, const std::function<void(int call)>& beforeRename = {}) {
     const pid_t child = fork();
-    ASSERT_GE(child, 0);
+    if (child < 0) ADD_FAILURE() << "fork failed";
     if (child == 0) {
-        if (chdir(directory.path().c_str()) != 0) _exit(2);
-        FaultyFileSystem fileSystem;
-        fileSystem.beforeRename = [killAt](int call, const auto&, const auto&) {
+        if (chdir(path.c_str()) != 0) _exit(2);
+        const auto killAtCall = [killAt](int call, const auto&, const auto&) {
             if (call == killAt) kill(getpid(), SIGKILL);
             return 0;
         };
+        FaultyFileSystem fileSystem;
+        fileSystem.beforeRename = [&](int call, const auto& from, const auto& to) {
+            if (beforeRename) beforeRename(call);
+            return medium == Medium::Local ? killAtCall(call, from, to) : 0;
+        };
+        if (medium == Medium::Bindfs) fileSystem.beforeReplacingRename = killAtCall;
         JournaledRuns runs(fileSystem, platform::JournalFiles(journals));
-        runs.perform({directory.path(), RunKind::Text, batch.renames, 0, std::nullopt});
+        act(runs);
         _exit(0);
     }
     int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(waitpid(child, &status, 0), child);
     const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    const bool ended = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    ASSERT_TRUE(killAt <= batch.steps ? killed : ended) << "status " << status;
+    EXPECT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "status " << status;
+    return killed;
+}
+
+void perform(JournaledRuns& runs, const std::string& path, const Batch& batch) {
+    runs.perform({path, RunKind::Text, batch.renames, 0, std::nullopt});
 }
 
 // Each file's content under the name it has at that end of the batch.
@@ -74,50 +122,170 @@ std::map<std::string, std::string> filesAtEnd(const Batch& batch, Direction dire
     return moved;
 }
 
-class JournalCrashTest : public ::testing::TestWithParam<Direction> {};
+// Every file of the batch under exactly its old or its new name, with its content, and nothing
+// else in the directory: no temporary name, no placeholder.
+void expectWhole(const TempDirectory& directory, const Batch& batch) {
+    const auto atStart = filesAtEnd(batch, Direction::Back);
+    const auto atEnd = filesAtEnd(batch, Direction::Forward);
+    const auto found = directory.contents();
+    std::set<std::string> contents;
+    for (const auto& [name, content] : found) {
+        const auto start = atStart.find(name);
+        const auto end = atEnd.find(name);
+        EXPECT_TRUE((start != atStart.end() && start->second == content) ||
+                    (end != atEnd.end() && end->second == content))
+            << name << " holds \"" << content << '"';
+        contents.insert(content);
+    }
+    EXPECT_EQ(contents.size(), batch.files.size());
+    EXPECT_EQ(found.size(), batch.files.size());
+}
+
+using Prepare = std::function<void(const std::string& path, const std::string& journals,
+                                   Medium medium, const Batch& batch)>;
+
+// A batch to kill, what comes before it, and where each way of recovering from its journal
+// brings the files.
+struct Phase {
+    const char* title;
+    // Done whole before the batch killed.
+    Prepare before;
+    std::function<void(JournaledRuns&, const std::string& path, const Batch&)> killed;
+    // For "Terminer" and "Revenir en arrière".
+    Direction finishedAt;
+    Direction wentBackAt;
+};
+
+void performWhole(const std::string& path, const std::string& journals, Medium,
+                  const Batch& batch) {
+    platform::PosixFileSystem fileSystem;
+    fileSystem.changeDirectory(path);
+    JournaledRuns runs(fileSystem, platform::JournalFiles(journals));
+    perform(runs, path, batch);
+    ASSERT_EQ(chdir("/"), 0);
+}
+
+// The run killed at its second rename, so that there is something to recover.
+void performKilled(const std::string& path, const std::string& journals, Medium medium,
+                   const Batch& batch) {
+    ASSERT_TRUE(killedAt(path, journals, medium, 2,
+                         [&](JournaledRuns& runs) { perform(runs, path, batch); }));
+}
+
+void finishForward(JournaledRuns& runs, const std::string&, const Batch&) {
+    runs.finish(runs.stored().unfinished.front(), Direction::Forward);
+}
+
+void finishBack(JournaledRuns& runs, const std::string&, const Batch&) {
+    runs.finish(runs.stored().unfinished.front(), Direction::Back);
+}
+
+const std::vector<Phase> kPhases = {
+    {"run", {}, perform, Direction::Forward, Direction::Back},
+    {"undo", performWhole,
+     [](JournaledRuns& runs, const std::string&, const Batch&) {
+         runs.undo(*runs.stored().lastRun);
+     },
+     Direction::Back, Direction::Forward},
+    // The run's own journal is asked about again.
+    {"recovery finishing", performKilled, finishForward, Direction::Forward, Direction::Back},
+    {"recovery going back", performKilled, finishBack, Direction::Forward, Direction::Back},
+};
+
+class JournalCrashTest : public ::testing::TestWithParam<std::tuple<Medium, Direction>> {};
 
 TEST_P(JournalCrashTest, EveryKillPointEndsWhole) {
-    const Direction direction = GetParam();
-    for (const Batch& batch : kBatches) {
-        for (int killAt = 1; killAt <= batch.steps + 1; ++killAt) {
-            SCOPED_TRACE(std::string(batch.title) + ", killed before rename " +
-                         std::to_string(killAt));
-            TempDirectory directory;
-            TempDirectory state;
-            for (const auto& name : batch.files) directory.write(name, name);
-            runAndKill(directory, state.path(), batch, killAt);
+    const auto [medium, direction] = GetParam();
+    if (medium == Medium::Bindfs) {
+        if (const auto reason = FuseMount::unavailable({"bindfs", "fusermount"}); !reason.empty())
+            GTEST_SKIP() << reason;
+    }
+    for (const Phase& phase : kPhases) {
+        for (const Batch& batch : kBatches) {
+            for (int killAt = 1;; ++killAt) {
+                SCOPED_TRACE(std::string(phase.title) + ", " + batch.title + ", killed at rename " +
+                             std::to_string(killAt));
+                const CaseDirectory directory(medium);
+                ASSERT_TRUE(directory.ready());
+                const TempDirectory state;
+                for (const auto& name : batch.files) directory.files.write(name, name);
+                if (phase.before) phase.before(directory.path(), state.path(), medium, batch);
+                const bool killed = killedAt(
+                    directory.path(), state.path(), medium, killAt,
+                    [&](JournaledRuns& runs) { phase.killed(runs, directory.path(), batch); });
 
-            platform::PosixFileSystem fileSystem;
-            JournaledRuns runs(fileSystem, platform::JournalFiles(state.path()));
-            const StoredJournals stored = runs.stored();
-            EXPECT_TRUE(stored.problems.empty());
-            if (killAt > batch.steps) {
-                EXPECT_TRUE(stored.unfinished.empty());
-                EXPECT_TRUE(stored.lastRun.has_value());
-                EXPECT_EQ(directory.contents(), filesAtEnd(batch, Direction::Forward));
-                continue;
+                platform::PosixFileSystem fileSystem;
+                JournaledRuns runs(fileSystem, platform::JournalFiles(state.path()));
+                const StoredJournals stored = runs.stored();
+                EXPECT_TRUE(stored.problems.empty());
+                if (!killed) {
+                    EXPECT_TRUE(stored.unfinished.empty());
+                    expectWhole(directory.files, batch);
+                    break;
+                }
+                // Whatever the batch, the next start asks about it.
+                ASSERT_EQ(stored.unfinished.size(), 1U);
+                const RunProgress progress = runs.progress(stored.unfinished.front());
+                EXPECT_GT(progress.done + progress.notDone, 0U);
+                const ReturnResult result = runs.finish(stored.unfinished.front(), direction);
+                for (const Outcome& outcome : result.outcomes) {
+                    EXPECT_EQ(outcome.status, Status::Done) << outcome.error;
+                }
+                expectWhole(directory.files, batch);
+                const auto end =
+                    direction == Direction::Forward ? phase.finishedAt : phase.wentBackAt;
+                EXPECT_EQ(directory.files.contents(), filesAtEnd(batch, end));
+                EXPECT_TRUE(runs.stored().unfinished.empty());
+                // Out of the directory before it goes: finishing entered it.
+                ASSERT_EQ(chdir("/"), 0);
             }
-            ASSERT_EQ(stored.unfinished.size(), 1U);
-            const RunProgress progress = runs.progress(stored.unfinished.front());
-            EXPECT_EQ(progress.done + progress.notDone, batch.renames.size());
-            const ReturnResult result = runs.finish(stored.unfinished.front(), direction);
-            for (const Outcome& outcome : result.outcomes) EXPECT_EQ(outcome.status, Status::Done);
-            // Every file under exactly one name, with its content; no temporary name left.
-            EXPECT_EQ(directory.contents(), filesAtEnd(batch, direction));
-            const StoredJournals after = runs.stored();
-            EXPECT_TRUE(after.unfinished.empty());
-            EXPECT_EQ(after.lastRun.has_value(), direction == Direction::Forward);
-            // Out of the directory before it goes: finishing entered it.
-            ASSERT_EQ(chdir("/"), 0);
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWays, JournalCrashTest,
-                         ::testing::Values(Direction::Forward, Direction::Back),
-                         [](const auto& info) {
-                             return info.param == Direction::Forward ? "Finish" : "GoBack";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryMedium, JournalCrashTest,
+    ::testing::Combine(::testing::Values(Medium::Local, Medium::Bindfs),
+                       ::testing::Values(Direction::Forward, Direction::Back)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param) == Medium::Local ? "Local" : "Bindfs") +
+               (std::get<1>(info.param) == Direction::Forward ? "Finish" : "GoBack");
+    });
+
+// A directory holds one entry's new name when the run is planned, and is gone before the first
+// rename: the run renames that entry no more than its journal says, killed or not, and going
+// back restores every file.
+TEST(JournalRecordTest, TheRunMakesOnlyTheStepsOfItsJournal) {
+    const Batch batch{"blocked", {"a", "b", "c"}, {{"a", "x"}, {"b", "y"}, {"c", "z"}}};
+    for (const int killAt : {2, 3}) {
+        SCOPED_TRACE("killed at rename " + std::to_string(killAt));
+        TempDirectory directory;
+        TempDirectory state;
+        for (const auto& name : batch.files) directory.write(name, name);
+        directory.makeDirectory("x");
+        const bool killed = killedAt(
+            directory.path(), state.path(), Medium::Local, killAt,
+            [&](JournaledRuns& runs) { perform(runs, directory.path(), batch); },
+            // Once the journal is written, before the first rename.
+            [&directory](int call) {
+                if (call == 1) directory.removeAll("x");
+            });
+        platform::PosixFileSystem fileSystem;
+        JournaledRuns runs(fileSystem, platform::JournalFiles(state.path()));
+        StoredJournals stored = runs.stored();
+        if (killed) {
+            ASSERT_EQ(stored.unfinished.size(), 1U);
+            runs.finish(stored.unfinished.front(), Direction::Back);
+        } else {
+            EXPECT_EQ(directory.contents(),
+                      (std::map<std::string, std::string>{{"a", "a"}, {"y", "b"}, {"z", "c"}}));
+            ASSERT_TRUE(stored.lastRun.has_value());
+            runs.undo(*stored.lastRun);
+        }
+        EXPECT_EQ(directory.contents(), filesAtEnd(batch, Direction::Back));
+        ASSERT_EQ(chdir("/"), 0);
+    }
+}
 
 }  // namespace
 }  // namespace tobrelk::renaming

@@ -1,6 +1,11 @@
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QFile>
@@ -306,6 +311,39 @@ TEST_F(JournalTest, UndoNeverActsOnAnotherDirectoryThatTookThePathOfTheRun) {
                                "\u00a0» ne mène plus au répertoire du renommage\u00a0: un autre "
                                "répertoire a pris sa place."));
     EXPECT_EQ(posixFileSystem.currentDirectory(), directory.path());
+}
+
+// The disk fills after the last rename, for real: the run says that every file was renamed
+// and only its journal failed; the next start closes the journal with a notice rather than a
+// question, and Ctrl+Z still takes the run back.
+TEST_F(JournalTest, ARunWhoseJournalCouldNotBeMarkedFinishedIsClosedAtTheNextStart) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a tmpfs takes root";
+    const std::string journals = stateHome.path() + "/tobrelk";
+    stateHome.makeDirectory("tobrelk");
+    // One page: the journal of the plan fits, its finished copy beside it does not.
+    ASSERT_EQ(mount("tmpfs", journals.c_str(), "tmpfs", 0, "size=4k"), 0) << strerror(errno);
+    createFiles({"a.jpg", "b.jpg"});
+    openWindow();
+    numberAllJpegs();
+    EXPECT_EQ(directory.contents(), (Files{{"1.jpg", "a.jpg"}, {"2.jpg", "b.jpg"}}));
+    ASSERT_EQ(messages.boxes.size(), 1U);
+    EXPECT_TRUE(messages.boxes[0].text.startsWith(
+        "Chaque fichier a été renommé\u00a0; seul le journal du renommage n'a pas pu être "
+        "marqué terminé"))
+        << messages.boxes[0].text.toStdString();
+
+    ASSERT_EQ(mount("tmpfs", journals.c_str(), "tmpfs", MS_REMOUNT, "size=1m"), 0);
+    messages.boxes.clear();
+    restart();
+    EXPECT_EQ(
+        messages.boxes,
+        (std::vector<Box>{{RecordingMessages::Kind::Message, "Tobrelk",
+                           QString::fromStdString("Le renommage dans «\u00a0" + directory.path() +
+                                                  "\u00a0» était allé à son terme\u00a0; son "
+                                                  "journal est clos.")}}));
+    undo();
+    EXPECT_EQ(directory.contents(), (Files{{"a.jpg", "a.jpg"}, {"b.jpg", "b.jpg"}}));
+    ASSERT_EQ(umount2(journals.c_str(), MNT_DETACH), 0);
 }
 
 TEST_F(JournalTest, NoRunStartsWithoutItsJournal) {

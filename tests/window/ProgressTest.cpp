@@ -29,11 +29,25 @@ class ProgressTest : public WindowTest {
     // Every rename takes a fifth of a second; at the rename numbered `call` the user presses
     // the progress dialog's cancel button.
     void cancelAt(int call) {
-        disk.slowRenames(call, [this] {
-            auto* dialog = form().findChild<QProgressDialog*>();
-            shownWhenCancelled = dialog && dialog->isVisible();
-            if (dialog) dialog->cancel();
-        });
+        disk.slowRenames(call, [this] { cancel(); });
+    }
+
+    // As cancelAt, another program taking the new name of each of the first `taken` renames
+    // just before it, which the run cannot foresee.
+    void cancelAtWithNamesTaken(int call, int taken) {
+        disk.beforeRename = [this, call, taken](int renameCall, const FileName&,
+                                                const FileName& to) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            if (renameCall <= taken) directory.write(to, "taken");
+            if (renameCall == call) cancel();
+            return 0;
+        };
+    }
+
+    void cancel() {
+        auto* dialog = form().findChild<QProgressDialog*>();
+        shownWhenCancelled = dialog && dialog->isVisible();
+        if (dialog) dialog->cancel();
     }
 
     // The question Cancel asks once `renamed` files of `total` have their new names.
@@ -85,8 +99,7 @@ TEST_F(ProgressTest, CancelStopsAfterTheCurrentFileAndKeepsTheRestInTheList) {
 }
 
 TEST_F(ProgressTest, ACancelledTextRunReportsOnlyWhatItTried) {
-    directory.write("a.jpg_x", "taken");
-    cancelAt(4);
+    cancelAtWithNamesTaken(4, 1);
     appendToEveryJpg("_x");
 
     // a.jpg met an existing name; e, f and g were never tried.
@@ -117,9 +130,9 @@ TEST_F(ProgressTest, GoingBackAfterCancelGivesEveryFileItsOldName) {
 }
 
 TEST_F(ProgressTest, CancelAfterOneRenamedFileAsksAboutThatOneFile) {
-    // The first three new names are taken, so the dialog is up by the time one file moved.
-    for (const char* name : {"a.jpg_x", "b.jpg_x", "c.jpg_x"}) directory.write(name, "taken");
-    cancelAt(4);
+    // The first three new names are taken as the run tries them, so the dialog is up by the
+    // time one file moved.
+    cancelAtWithNamesTaken(4, 3);
     appendToEveryJpg("_x");
 
     ASSERT_EQ(messages.boxes.size(), 2u);

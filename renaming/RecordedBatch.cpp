@@ -1,0 +1,132 @@
+#include "RecordedBatch.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+#include "BareName.h"
+
+namespace tobrelk::renaming {
+namespace {
+
+constexpr std::uint32_t kNoStep = std::numeric_limits<std::uint32_t>::max();
+
+// Whether a recorded outcome without steps is a move that was to fail, rather than an entry
+// settled before any file is touched (a refused name, an unchanged name, a name taken twice).
+bool failedMove(const Rename& entry, const Outcome& outcome) {
+    return outcome.status == Status::Failed && entry.from != entry.to &&
+           bareNameError(entry.from) == 0 && bareNameError(entry.to) == 0;
+}
+
+bool fromTemporary(StepKind kind) {
+    return kind == StepKind::OnFromAside || kind == StepKind::BackFromAside;
+}
+
+}  // namespace
+
+BatchResult carryOutBatch(const RenameNoReplace& rename, const std::vector<Rename>& entries,
+                          BatchResult recorded, const StepCallback& betweenSteps) {
+    const std::vector<BatchStep> steps = std::move(recorded.performed);
+    BatchResult result{std::move(recorded.outcomes), {}};
+    result.performed.reserve(steps.size());
+    // Per entry, its last step: an entry is settled once that step is behind.
+    std::vector<std::uint32_t> lastStep(entries.size(), kNoStep);
+    for (std::size_t s = 0; s < steps.size(); ++s) {
+        lastStep[steps[s].entry] = static_cast<std::uint32_t>(s);
+    }
+    // A move that was to fail has no step, but takes its turn in list order all the same, as
+    // it would have were it tried: the stop may come before it.
+    const auto failsWithoutStep = [&](std::size_t i) {
+        return lastStep[i] == kNoStep && failedMove(entries[i], result.outcomes[i]);
+    };
+    std::size_t settled = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        settled += lastStep[i] == kNoStep && !failsWithoutStep(i) ? 1 : 0;
+    }
+    // The first entry whose turn has not come.
+    std::size_t turn = 0;
+    const auto takeTurnsBefore = [&](std::size_t end) {
+        for (; turn < end; ++turn) {
+            if (!failsWithoutStep(turn)) continue;
+            if (betweenSteps && !betweenSteps(settled, entries.size())) return false;
+            ++settled;
+        }
+        return true;
+    };
+    std::vector<bool> failed(entries.size());
+    // Files under a temporary name now: the batch stops only where there is none.
+    std::size_t aside = 0;
+    // The circle under way: the step of the file that stepped aside, and the entries whose
+    // files have taken their new names since, in order.
+    std::size_t circleStart = 0;
+    std::vector<std::uint32_t> circleMoved;
+    const auto carryOut = [&](const BatchStep& step) {
+        const Rename names = stepRename(entries, step);
+        const platform::RenameResult renamed = rename(names.from, names.to);
+        if (renamed) result.performed.push_back(step);
+        return renamed.errorNumber();
+    };
+    // A step of a circle failed: the files it moved go back, last moved first, so that none
+    // keeps a temporary name or a name it was not meant to have; a file that cannot go back
+    // keeps its new name, and so do those moved before it. The circle's other steps are left.
+    const auto undoCircle = [&](std::size_t failedStep, int error) {
+        std::size_t back = circleMoved.size();
+        while (back > 0 && carryOut({circleMoved[back - 1], StepKind::Back, 0}) == 0) {
+            result.outcomes[circleMoved[back - 1]] = {Status::Failed, error, {}};
+            --back;
+        }
+        const BatchStep& first = steps[circleStart];
+        const int backError =
+            back > 0 ? EEXIST : carryOut({first.entry, StepKind::BackFromAside, first.temporary});
+        result.outcomes[first.entry] = {
+            Status::Failed, error, backError != 0 ? LeftAs::temporary(first.temporary) : LeftAs()};
+        failed[first.entry] = true;
+        for (std::size_t later = failedStep + 1; later <= lastStep[first.entry]; ++later) {
+            const std::uint32_t entry = steps[later].entry;
+            if (failed[entry]) continue;
+            failed[entry] = true;
+            result.outcomes[entry] = {Status::Failed, error, {}};
+        }
+        aside = 0;
+    };
+    std::size_t s = 0;
+    for (; s < steps.size(); ++s) {
+        const BatchStep& step = steps[s];
+        if (aside == 0) {
+            if (!takeTurnsBefore(step.entry)) break;
+            if (betweenSteps && !betweenSteps(settled, entries.size())) break;
+            turn = std::max<std::size_t>(turn, step.entry + 1);
+        }
+        if (lastStep[step.entry] == s) ++settled;
+        // After a failed step the file is not where the entry's later steps expect it.
+        if (failed[step.entry]) continue;
+        const int error = carryOut(step);
+        if (error == 0) {
+            if (step.kind == StepKind::Aside) {
+                ++aside;
+                circleStart = s;
+                circleMoved.clear();
+            } else if (step.kind == StepKind::Forward && aside > 0) {
+                circleMoved.push_back(step.entry);
+            } else if (fromTemporary(step.kind)) {
+                --aside;
+            }
+            continue;
+        }
+        failed[step.entry] = true;
+        result.outcomes[step.entry] = {Status::Failed, error, {}};
+        if (aside > 0) undoCircle(s, error);
+    }
+    if (s == steps.size() && takeTurnsBefore(entries.size())) return result;
+    // Stopped: what the steps left behind was not reached, nor were the failures still to come.
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const bool stepsLeft = lastStep[i] != kNoStep && lastStep[i] >= s && !failed[i];
+        const bool failureLeft = i >= turn && failsWithoutStep(i);
+        if (stepsLeft || failureLeft) result.outcomes[i] = {};
+    }
+    return result;
+}
+
+}  // namespace tobrelk::renaming

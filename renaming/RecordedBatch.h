@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "BatchRun.h"
+#include "Rename.h"
+
+namespace tobrelk::renaming {
+
+// Carries out `recorded`, a batch over `entries` as its journal holds it: each of its steps
+// in order. A step that fails settles its entry with that failure; the entry's later steps are
+// not tried, and no other step is made in their place, but for one: within a circle, the files
+// already moved go back to their old names, which the journal's files keep, rather than one
+// staying under a temporary name (should that too fail, the outcome says which name it kept).
+// An entry without steps keeps its recorded outcome.
+// `betweenSteps` is asked only while no file is under a temporary name; a stop leaves the
+// entries not reached NotAttempted.
+BatchResult carryOutBatch(const RenameNoReplace& rename, const std::vector<Rename>& entries,
+                          BatchResult recorded, const StepCallback& betweenSteps = {});
+
+}  // namespace tobrelk::renaming
