@@ -145,10 +145,9 @@ TEST_F(JournalTest, AnInterruptedRunWhoseDirectoryIsGoneOrAnotherIsReportedAndKe
         ASSERT_EQ(messages.boxes.size(), 1U);
         EXPECT_EQ(messages.boxes[0].kind, RecordingMessages::Kind::Question);
         EXPECT_EQ(messages.boxes[0].details, "Oublier|Plus tard");
-        EXPECT_TRUE(messages.boxes[0].text.startsWith(
-            QString::fromStdString("Un renommage interrompu dans «\u00a0" +
-                                   directory.pathOf("photos") +
-                                   "\u00a0» ne peut pas être repris\u00a0: ")))
+        EXPECT_TRUE(messages.boxes[0].text.startsWith(QString::fromStdString(
+            "Un renommage interrompu dans «\u00a0" + directory.pathOf("photos") +
+            "\u00a0» ne peut pas être repris\u00a0: ")))
             << messages.boxes[0].text.toStdString();
         restart();
         EXPECT_EQ(messages.boxes.size(), 2U);
@@ -240,8 +239,8 @@ TEST_F(JournalTest, CtrlZAfterARestartInAnotherDirectoryAsksBeforeActingThere) {
     const Box question{RecordingMessages::Kind::Question, "Tobrelk",
                        QString::fromStdString(
                            "Le dernier renommage a eu lieu dans « " + directory.pathOf("photos") +
-                           " », qui n'est pas le répertoire affiché. Fichiers qu'il a "
-                           "renommés : 2.\nRendre à ces fichiers leur ancien nom ?"),
+                           " », qui n'est pas le répertoire affiché. Il a renommé 2 "
+                           "fichiers.\nLeur rendre leur ancien nom ?"),
                        "Annuler le renommage|Ne rien faire"};
     for (const Qt::Key reflex : {Qt::Key_Escape, Qt::Key_Return}) {
         messages.boxes.clear();
@@ -262,8 +261,8 @@ TEST_F(JournalTest, CtrlZAfterARestartInAnotherDirectoryAsksBeforeActingThere) {
               (std::vector<Box>{question,
                                 {RecordingMessages::Kind::Message, "Tobrelk",
                                  QString::fromStdString("Dans « " + directory.pathOf("photos") +
-                                                        " », fichiers qui ont retrouvé leur "
-                                                        "ancien nom : 2.")}}));
+                                                        " », 2 fichiers ont retrouvé leur "
+                                                        "ancien nom.")}}));
     EXPECT_EQ(fileList(), Names{"here.jpg"});
     EXPECT_EQ(posixFileSystem.currentDirectory(), directory.path());
 }

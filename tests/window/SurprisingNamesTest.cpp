@@ -113,8 +113,9 @@ TEST_F(EscapedNamesTest, NoNameCanPassForAnother) {
     click(form().Button2);
     ASSERT_EQ(messages.boxes.size(), 1U);
     EXPECT_EQ(messages.boxes[0].text,
-              "1 fichier n'a pas été renommé :\n« e\\x1B[31m.jpg » → "
-              "« e\\x1B[31m.jpg_ » : existe déjà");
+              "1 fichier n'a pas été renommé :\n« e\\x1B[31m.jpg » → "
+              "« e\\x1B[31m.jpg_ » : existe déjà")
+        << messages.boxes[0].text.toStdString();
 }
 
 }  // namespace
