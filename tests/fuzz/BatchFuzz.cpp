@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,6 +55,12 @@ class MemoryFileSystem : public tobrelk::platform::FileSystem {
     std::vector<tobrelk::platform::DirectoryEntry> listEntries(const std::string&) const override {
         return {};
     }
+    std::vector<tobrelk::platform::FileDetails> listFileDetails(const std::string&) const override {
+        return {};
+    }
+    std::optional<tobrelk::platform::Moment> dateTaken(const FileName&) const override {
+        return std::nullopt;
+    }
     std::vector<tobrelk::platform::Volume> volumes() const override { return {}; }
     tobrelk::platform::PathStatus examinePath(const std::string&) const override {
         return {tobrelk::platform::PathKind::Missing, ENOENT};
@@ -69,6 +76,11 @@ class MemoryFileSystem : public tobrelk::platform::FileSystem {
         tobrelk::platform::RenameResult renamed = renameAsFated(from, to);
         if (const int error = renamed.errorNumber(); error != 0 && error != EEXIST) ++failures;
         return renamed;
+    }
+
+    // A batch never removes a file; only a recovery removes its own empty placeholders.
+    tobrelk::platform::RenameResult removeEmptyFile(const FileName& name, std::uint64_t) override {
+        return tobrelk::platform::renameFailure(ENOENT, name, name);
     }
 
     std::map<FileName, std::string> files;

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <regex>
 #include <string>
 
+#include "platform/ShownName.h"
 #include "processing/IntegerConversion.h"
 
 namespace {
@@ -41,11 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         converted = tobrelk::processing::strToInt(text);
     } catch (const tobrelk::processing::ConversionError& error) {
-        // Compared as C strings: what() ends at a NUL byte of the text.
-        const std::string expected = "'" + text + "' n'est pas une valeur entière correcte";
-        if (std::strcmp(error.what(), expected.c_str()) != 0) {
-            std::abort();
-        }
+        // The text is shown as names are, its control characters escaped.
+        const std::string expected =
+            "'" + tobrelk::platform::escapedName(text) + "' n'est pas une valeur entière correcte";
+        if (error.what() != expected) std::abort();
     }
     if (converted != reference(text)) std::abort();
     return 0;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include "platform/ShownName.h"
 #include "processing/IntegerConversion.h"
 #include "processing/NumericSort.h"
 
@@ -56,11 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             sorted.push_back(entries[index]);
         }
     } catch (const tobrelk::processing::ConversionError& error) {
-        // Compared as C strings: what() ends at a NUL byte of the entry.
-        const std::string expected =
-            firstNonInteger ? "'" + *firstNonInteger + "' n'est pas une valeur entière correcte"
-                            : std::string();
-        if (entries.size() < 2 || std::strcmp(error.what(), expected.c_str()) != 0) std::abort();
+        // The entry is shown as names are, its control characters escaped.
+        const std::string expected = firstNonInteger
+                                         ? "'" + tobrelk::platform::escapedName(*firstNonInteger) +
+                                               "' n'est pas une valeur entière correcte"
+                                         : std::string();
+        if (entries.size() < 2 || error.what() != expected) std::abort();
         return 0;
     }
     if (entries.size() < 2) {
