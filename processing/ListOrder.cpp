@@ -42,19 +42,28 @@ DetailsByName byName(const std::vector<platform::FileDetails>& files) {
     return found;
 }
 
+// The entries parted by whether the listing holds them as files.
+Parted partByListing(const std::vector<std::string>& entries, const DetailsByName& found) {
+    return partFiles(entries, [&found](const std::string& entry) { return found.contains(entry); });
+}
+
+// The files in the order of their keys, by index of entry, ties kept; the others after them.
+ListOrder sortedByKeys(Parted parted, const std::vector<std::int64_t>& keys) {
+    std::stable_sort(parted.files.begin(), parted.files.end(),
+                     [&keys](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+    return joined(std::move(parted));
+}
+
 // Sorts the entries that are files of the directory by a number each of them has.
 template <typename KeyOf>
 ListOrder orderByDetail(const std::vector<std::string>& entries,
                         const platform::FileSystem& fileSystem, KeyOf keyOf) {
     const auto files = fileSystem.listFileDetails(".");
     const DetailsByName found = byName(files);
-    Parted parted =
-        partFiles(entries, [&found](const std::string& entry) { return found.contains(entry); });
+    Parted parted = partByListing(entries, found);
     std::vector<std::int64_t> keys(entries.size());
     for (const std::uint32_t i : parted.files) keys[i] = keyOf(*found.at(entries[i]));
-    std::stable_sort(parted.files.begin(), parted.files.end(),
-                     [&keys](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
-    return joined(std::move(parted));
+    return sortedByKeys(std::move(parted), keys);
 }
 
 }  // namespace
@@ -104,8 +113,7 @@ std::optional<DateTakenOrder> orderByDateTaken(const std::vector<std::string>& e
                                                const DateProgress& progress) {
     const auto files = fileSystem.listFileDetails(".");
     const DetailsByName found = byName(files);
-    Parted parted =
-        partFiles(entries, [&found](const std::string& entry) { return found.contains(entry); });
+    Parted parted = partByListing(entries, found);
     std::size_t withoutDate = 0;
     std::vector<platform::Moment> moments(entries.size());
     for (std::size_t done = 0; done < parted.files.size(); ++done) {
@@ -115,10 +123,7 @@ std::optional<DateTakenOrder> orderByDateTaken(const std::vector<std::string>& e
         moments[i] = taken.value_or(found.at(entries[i])->modified);
         if (!progress(done + 1, parted.files.size())) return std::nullopt;
     }
-    std::stable_sort(
-        parted.files.begin(), parted.files.end(),
-        [&moments](std::uint32_t a, std::uint32_t b) { return moments[a] < moments[b]; });
-    return DateTakenOrder{joined(std::move(parted)), withoutDate};
+    return DateTakenOrder{sortedByKeys(std::move(parted), moments), withoutDate};
 }
 
 ListOrder reversedOrder(std::size_t entries) {
