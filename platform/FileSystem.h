@@ -133,8 +133,8 @@ class FileSystem {
     // the new name. A success gives the file's birth time, which the check of its kind learns.
     virtual RenameResult renameNoReplace(const FileName& from, const FileName& to) = 0;
 
-    // The regular file `name` (a link itself, not followed) as one call finds it now; none
-    // when the name holds nothing else or cannot be examined. Never throws.
+    // The regular file `name` holds, a link followed as renameNoReplace follows it, as one call
+    // finds it now; none when the name holds anything else or cannot be examined. Never throws.
     virtual std::optional<FileMark> fileMark(const FileName& name) const = 0;
 
     // Removes `name` only while it holds an empty regular file numbered `inode`, such as the

@@ -27,8 +27,8 @@ DirectoryIdentity PosixFileSystem::directoryIdentity(const std::string& path) co
 
 std::optional<FileMark> PosixFileSystem::fileMark(const FileName& name) const {
     struct statx status {};
-    if (statx(AT_FDCWD, name.c_str(), AT_SYMLINK_NOFOLLOW,
-              STATX_TYPE | STATX_INO | STATX_SIZE | STATX_BTIME, &status) != 0 ||
+    if (statx(AT_FDCWD, name.c_str(), 0, STATX_TYPE | STATX_INO | STATX_SIZE | STATX_BTIME,
+              &status) != 0 ||
         !S_ISREG(status.stx_mode))
         return std::nullopt;
     return FileMark{status.stx_ino, birthOf(status), static_cast<std::int64_t>(status.stx_size)};
