@@ -734,7 +734,7 @@ Give them their old names back?</numerusform>
     </message>
     <message>
         <source>Ce système de fichiers ne permet pas de vérifier l&apos;identité des fichiers&#xa0;: ils sont reconnus à leur nom et à leur taille.</source>
-        <translation>This file system does not let the files' identity be checked: they are recognised by their name and size.</translation>
+        <translation>This file system does not let the files&apos; identity be checked: they are recognised by their name and size.</translation>
     </message>
 </context>
 </TS>
