@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <concepts>
+#include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -15,15 +17,19 @@ struct CallFailure {
     FileName name;
 };
 
-// The value of a call that gives back nothing but its success.
-struct Success {};
+// What a rename tells of the file it moved, learnt by the check it makes before renaming.
+struct Renamed {
+    // Nanoseconds since the epoch; 0 where the file system keeps no birth time.
+    std::uint64_t birth = 0;
+};
 
 // What a file-system call gives back: its value, or why it failed. Only a failure holds a
 // name, so a success allocates nothing.
 template <typename Value>
 class [[nodiscard]] CallResult {
   public:
-    CallResult() requires std::same_as<Value, Success> {}
+    // A success of a call whose value tells nothing more, or that it may leave unknown.
+    CallResult() requires std::is_class_v<Value> && std::default_initializable<Value> {}
     CallResult(Value value) : state_(std::move(value)) {}
     CallResult(CallFailure failure) : state_(std::move(failure)) {}
 
@@ -39,7 +45,7 @@ class [[nodiscard]] CallResult {
     std::variant<Value, CallFailure> state_;
 };
 
-using RenameResult = CallResult<Success>;
+using RenameResult = CallResult<Renamed>;
 
 // A rename that failed with `errorNumber`: the new name made it fail when that name is taken,
 // otherwise the old one.

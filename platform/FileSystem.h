@@ -58,6 +58,22 @@ inline bool sameDirectory(const DirectoryIdentity& recorded, const DirectoryIden
            (recorded.birth == 0 || now.birth == 0 || recorded.birth == now.birth);
 }
 
+// What tells a regular file from another that later took its name: a file system may give a
+// removed file's inode number to the next one made, never its birth time. Where it gives no
+// usable inode numbers (FAT through FUSE), the size is what is left to go by.
+struct FileMark {
+    std::uint64_t inode = 0;
+    // Nanoseconds since the epoch; 0 where the file system keeps no birth time.
+    std::uint64_t birth = 0;
+    std::int64_t size = 0;
+};
+
+// Whether an inode number a listing gives can tell a file: 0 and -1 (as 32 or 64 bits) are
+// what file systems without numbers give every file.
+inline bool usableInode(std::uint64_t inode) {
+    return inode != 0 && inode != UINT32_MAX && inode != UINT64_MAX;
+}
+
 // A file-system call that failed; the message is meant for the user.
 class FileSystemError : public std::runtime_error {
   public:
@@ -114,12 +130,17 @@ class FileSystem {
     // holds a directory fails with EISDIR, one that holds anything else with ENOENT. A change
     // of case alone works on case-insensitive file systems too. Where the file system lacks
     // the no-replace flag, a process killed during the rename may leave an empty file under
-    // the new name.
+    // the new name. A success gives the file's birth time, which the check of its kind learns.
     virtual RenameResult renameNoReplace(const FileName& from, const FileName& to) = 0;
+
+    // The regular file `name` holds, a link followed as renameNoReplace follows it, as one call
+    // finds it now; none when the name holds anything else or cannot be examined. Never throws.
+    virtual std::optional<FileMark> fileMark(const FileName& name) const = 0;
 
     // Removes `name` only while it holds an empty regular file numbered `inode`, such as the
     // placeholder a rename without the no-replace flag leaves when it is killed; anything else
-    // under that name fails with EEXIST and stays.
+    // under that name fails with EEXIST and stays. With 0, where the file system numbers no
+    // files, any empty regular file under that name is taken for the placeholder.
     virtual RenameResult removeEmptyFile(const FileName& name, std::uint64_t inode) = 0;
 
     // Whether the file could be opened for writing by this program alone. Touches nothing and

@@ -6,6 +6,7 @@
 
 #include "ErrorText.h"
 #include "PosixFileSystem.h"
+#include "StatxBirth.h"
 
 namespace tobrelk::platform {
 
@@ -21,13 +22,16 @@ DirectoryIdentity PosixFileSystem::directoryIdentity(const std::string& path) co
     if (statx(AT_FDCWD, path.c_str(), 0, STATX_INO | STATX_BTIME, &status) != 0)
         fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible d'ouvrir le répertoire"), path, errno,
              Subject::Directory);
-    DirectoryIdentity identity{makedev(status.stx_dev_major, status.stx_dev_minor), status.stx_ino,
-                               0};
-    if ((status.stx_mask & STATX_BTIME) != 0) {
-        identity.birth = static_cast<std::uint64_t>(status.stx_btime.tv_sec) * 1'000'000'000U +
-                         status.stx_btime.tv_nsec;
-    }
-    return identity;
+    return {makedev(status.stx_dev_major, status.stx_dev_minor), status.stx_ino, birthOf(status)};
+}
+
+std::optional<FileMark> PosixFileSystem::fileMark(const FileName& name) const {
+    struct statx status {};
+    if (statx(AT_FDCWD, name.c_str(), 0, STATX_TYPE | STATX_INO | STATX_SIZE | STATX_BTIME,
+              &status) != 0 ||
+        !S_ISREG(status.stx_mode))
+        return std::nullopt;
+    return FileMark{status.stx_ino, birthOf(status), static_cast<std::int64_t>(status.stx_size)};
 }
 
 }  // namespace tobrelk::platform

@@ -20,6 +20,7 @@ class PosixFileSystem : public FileSystem {
     PathStatus examinePath(const std::string& path) const override;
     std::string absoluteDirectory(const std::string& path) const override;
     RenameResult renameNoReplace(const FileName& from, const FileName& to) override;
+    std::optional<FileMark> fileMark(const FileName& name) const override;
     RenameResult removeEmptyFile(const FileName& name, std::uint64_t inode) override;
     WriteAccess testWriteAccess(const FileName& name) override;
     std::int64_t fileSize(const FileName& name) override;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "PosixFileSystem.h"
+#include "StatxBirth.h"
 
 namespace tobrelk::platform {
 
@@ -56,17 +57,19 @@ FileName directoryOf(const FileName& name) {
 
 RenameResult PosixFileSystem::renameNoReplace(const FileName& from, const FileName& to) {
     // A directory or a FIFO that took the name since the file list was read is not the file
-    // the user chose.
-    struct stat status {};
-    if (stat(from.c_str(), &status) != 0) return renameFailure(errno, from, to);
-    if (!S_ISREG(status.st_mode)) {
-        return renameFailure(S_ISDIR(status.st_mode) ? EISDIR : ENOENT, from, to);
+    // the user chose. The same call learns the file's birth time, which the journal keeps.
+    struct statx status {};
+    if (statx(AT_FDCWD, from.c_str(), 0, STATX_TYPE | STATX_BTIME, &status) != 0)
+        return renameFailure(errno, from, to);
+    if (!S_ISREG(status.stx_mode)) {
+        return renameFailure(S_ISDIR(status.stx_mode) ? EISDIR : ENOENT, from, to);
     }
     RenameResult moved = moveNoReplace(from, to);
     if (moved.errorNumber() == EEXIST && from != to && takenByItself(from, to)) {
-        return changeCase(from, to);
+        moved = changeCase(from, to);
     }
-    return moved;
+    if (!moved) return moved;
+    return Renamed{birthOf(status)};
 }
 
 RenameResult PosixFileSystem::moveNoReplace(const FileName& from, const FileName& to) {
@@ -131,7 +134,7 @@ RenameResult PosixFileSystem::changeCase(const FileName& from, const FileName& t
 RenameResult PosixFileSystem::removeEmptyFile(const FileName& name, std::uint64_t inode) {
     struct stat status {};
     if (lstat(name.c_str(), &status) != 0) return CallFailure{errno, name};
-    if (inode == 0 || status.st_ino != inode || !S_ISREG(status.st_mode) || status.st_size != 0)
+    if ((inode != 0 && status.st_ino != inode) || !S_ISREG(status.st_mode) || status.st_size != 0)
         return CallFailure{EEXIST, name};
     return removeName(name);
 }

@@ -40,6 +40,9 @@ struct BatchResult {
     std::vector<Outcome> outcomes;
     // Every rename the file system carried out, in order, temporary names included.
     std::vector<BatchStep> performed;
+    // Per entry, the birth time of its file as its renames found it, 0 where unknown; kept
+    // only by a batch carried out from its journal, which records them once it ends.
+    std::vector<std::uint64_t> births = {};
 };
 
 // The names `step` of a batch over `entries` moved its file from and to.

@@ -13,14 +13,13 @@ namespace tobrelk::renaming {
 namespace {
 
 constexpr std::string_view magic = "tobrelk journal ";
-constexpr std::string_view version = "2";
-// Still read: the journals of the version before, whose directory has no birth time.
-constexpr std::string_view versionWithoutBirth = "1";
-constexpr std::string_view finishedStart = "tobrelk journal 2\nstate finished\n";
-constexpr std::string_view finishedStartWithoutBirth = "tobrelk journal 1\nstate finished\n";
+// Still read: version 2, whose steps give the inode number alone, and version 1, whose
+// directory has no birth time either.
+constexpr std::string_view versions[] = {"1", "2", "3"};
+constexpr std::string_view version = versions[2];
+constexpr std::string_view finishedStart = "tobrelk journal 3\nstate finished\n";
 static_assert(finishedStart.starts_with(magic) &&
-              finishedStart.substr(magic.size()).starts_with(version) &&
-              finishedStartWithoutBirth.size() == finishedStart.size());
+              finishedStart.substr(magic.size()).starts_with(version));
 // Far beyond any directory a run renames: a larger count comes from a damaged or hostile file.
 constexpr std::uint64_t mostEntries = 10'000'000;
 // A name takes at most 3 × 255 bytes encoded, a path 3 × 4096: a longer line is no journal's,
@@ -44,17 +43,21 @@ void appendLine(std::string& text, std::string_view key, Number number) {
     text += '\n';
 }
 
+void appendNames(std::string& text, std::string_view from, std::string_view to) {
+    text += ' ';
+    appendEncoded(text, from);
+    text += ' ';
+    appendEncoded(text, to);
+    text += '\n';
+}
+
 template <typename Number>
 void appendEntry(std::string& text, std::string_view key, Number number, std::string_view from,
                  std::string_view to) {
     text += key;
     text += ' ';
     appendNumber(text, number);
-    text += ' ';
-    appendEncoded(text, from);
-    text += ' ';
-    appendEncoded(text, to);
-    text += '\n';
+    appendNames(text, from, to);
 }
 
 // Thrown inside the reader only; `parseJournal` turns it into the reading's problem.
@@ -76,24 +79,31 @@ class JournalReader {
             line_ = 1;
             refuse(platform::translate("Journal", "ce n'est pas un journal de Tobrelk"));
         }
-        const bool withBirth = readVersion();
+        const std::size_t read = readVersion();
         RunJournal journal;
         journal.finished = choice("state", "running", "finished");
         journal.directory = directory(value("directory"));
         journal.identity.device = number<std::uint64_t>(value("device"));
         journal.identity.inode = number<std::uint64_t>(value("inode"));
-        if (withBirth) journal.identity.birth = number<std::uint64_t>(value("birth"));
+        if (read >= 2) journal.identity.birth = number<std::uint64_t>(value("birth"));
         journal.kind = choice("kind", "text", "numbering") ? RunKind::Numbering : RunKind::Text;
         journal.startBefore = number<std::int32_t>(value("start-before"));
         journal.startAfter = number<std::int32_t>(value("start-after"));
         const std::uint64_t steps = count(value("steps"));
         journal.steps.reserve(reservable(steps));
         for (std::uint64_t i = 0; i < steps; ++i) {
-            entryLine("step");
             JournalStep& step = journal.steps.emplace_back();
+            if (read < 3) {
+                entryLine("step", 4);
+            } else {
+                // The size only where the run recorded it.
+                entryLine("step", 5, 6);
+                step.birth = number<std::uint64_t>(fields_[2]);
+                if (fieldCount_ == 6) step.size = number<std::int64_t>(fields_[3], 0);
+            }
             step.inode = number<std::uint64_t>(fields_[1]);
-            step.from = bareName(fields_[2]);
-            step.to = bareName(fields_[3]);
+            step.from = bareName(fields_[fieldCount_ - 2]);
+            step.to = bareName(fields_[fieldCount_ - 1]);
         }
         lineAfterEntries("step");
         expect("failures", 2);
@@ -103,7 +113,7 @@ class JournalReader {
                                        "un journal inachevé ne peut pas contenir d'échecs"));
         journal.failures.reserve(reservable(failures));
         for (std::uint64_t i = 0; i < failures; ++i) {
-            entryLine("failure");
+            entryLine("failure", 4);
             JournalFailure& failure = journal.failures.emplace_back();
             // 0 for a failure no errno tells, such as a new name another entry also takes.
             failure.error = number<int>(fields_[1], 0);
@@ -121,7 +131,7 @@ class JournalReader {
     }
 
   private:
-    static constexpr std::size_t mostFields = 4;
+    static constexpr std::size_t mostFields = 6;
 
     [[noreturn]] void refuse(std::string reason) const { throw Refusal{line_, std::move(reason)}; }
 
@@ -173,11 +183,11 @@ class JournalReader {
 
     std::string_view key() const { return fields_[0]; }
 
-    void expect(std::string_view key, std::size_t fields) const {
+    void expect(std::string_view key, std::size_t fields, std::size_t orFields = 0) const {
         if (this->key() != key)
             refuse(platform::fillIn(platform::translate("Journal", "«\u00a0%1\u00a0» attendu"),
                                     {key}));
-        if (fieldCount_ != fields)
+        if (fieldCount_ != fields && fieldCount_ != orFields)
             refuse(platform::translate("Journal", "nombre de champs inattendu"));
     }
 
@@ -187,12 +197,14 @@ class JournalReader {
         return fields_[1];
     }
 
-    // Whether the journal gives its directory's birth time.
-    bool readVersion() {
+    // The journal's version: from 2 on, its directory's birth time; from 3 on, its files'.
+    std::size_t readVersion() {
         nextLine();
         expect("tobrelk", 3);
         const std::string_view found = fields_[2];
-        if (found == version || found == versionWithoutBirth) return found == version;
+        for (std::size_t i = 0; i < std::size(versions); ++i) {
+            if (found == versions[i]) return i + 1;
+        }
         const bool number =
             found.size() <= 9 &&
             std::all_of(found.begin(), found.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -235,11 +247,11 @@ class JournalReader {
                                    "le nombre annoncé ne correspond pas aux lignes qui suivent"));
     }
 
-    // One of the entries a count announced.
-    void entryLine(std::string_view key) {
+    // One of the entries a count announced, of `fields` fields or `orFields`.
+    void entryLine(std::string_view key, std::size_t fields, std::size_t orFields = 0) {
         nextLine();
         if (this->key() != key) refuseCount();
-        expect(key, 4);
+        expect(key, fields, orFields);
     }
 
     // The line after the announced entries, which must not be one more of them.
@@ -328,7 +340,15 @@ void writeJournal(const RunJournal& journal, std::size_t count, const JournalSte
     appendLine(text, "steps", count);
     for (std::size_t i = 0; i < count; ++i) {
         const JournalStep step = stepAt(i);
-        appendEntry(text, "step", step.inode, step.from, step.to);
+        text += "step ";
+        appendNumber(text, step.inode);
+        text += ' ';
+        appendNumber(text, step.birth);
+        if (step.size >= 0) {
+            text += ' ';
+            appendNumber(text, step.size);
+        }
+        appendNames(text, step.from, step.to);
         handOnFull();
     }
     appendLine(text, "failures", journal.failures.size());
@@ -345,7 +365,13 @@ std::size_t finishedJournalStartSize() {
 }
 
 bool isFinishedJournalStart(std::string_view start) {
-    return start == finishedStart || start == finishedStartWithoutBirth;
+    // Every version is one digit, at the same place in the start of each.
+    const std::size_t at = magic.size();
+    static_assert(version.size() == 1);
+    return start.size() == finishedStart.size() && start.starts_with(magic) &&
+           start.substr(at + 1) == finishedStart.substr(at + 1) &&
+           std::find(std::begin(versions), std::end(versions), start.substr(at, 1)) !=
+               std::end(versions);
 }
 
 JournalReading parseJournal(std::string_view text) {

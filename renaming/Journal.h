@@ -17,11 +17,16 @@ namespace tobrelk::renaming {
 
 using platform::DirectoryIdentity;
 
-// One rename of a journal, with the inode number of the file it moves.
+// One rename of a journal, with what tells the file it moves from another that took its name.
 struct JournalStep {
     platform::FileName from;
     platform::FileName to;
+    // 0 where the file system gives no usable number.
     std::uint64_t inode = 0;
+    // Nanoseconds since the epoch; 0 where unknown, as before the file was first renamed.
+    std::uint64_t birth = 0;
+    // Recorded only where the file system gives no usable inode numbers; -1 otherwise.
+    std::int64_t size = -1;
     bool operator==(const JournalStep&) const = default;
 };
 
@@ -64,7 +69,7 @@ using JournalStepAt = std::function<JournalStep(std::size_t i)>;
 void writeJournal(const RunJournal& journal, std::size_t count, const JournalStepAt& stepAt,
                   const platform::BytesSink& sink);
 
-// How many bytes from its start tell a finished journal, of this version or the one before,
+// How many bytes from its start tell a finished journal, of this version or those before,
 // from an unfinished one. A journal file is only ever replaced whole, so its start tells which
 // it is without reading a million lines.
 std::size_t finishedJournalStartSize();

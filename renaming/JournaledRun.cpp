@@ -18,12 +18,12 @@ namespace {
 
 // The journal of a batch over `entries` before its first rename: `header`, its steps (those
 // that brought files where the batch finds them) first, then every step the batch will make,
-// in order, each with the inode of the file its entry names.
+// in order, each with what tells the file its entry names.
 platform::BytesSource plannedJournal(RunJournal header, const std::vector<Rename>& entries,
                                      const std::vector<BatchStep>& steps,
-                                     const std::vector<std::uint64_t>& inodes) {
+                                     const EntryIdentity& identityOf) {
     return [header = std::move(header), &entries, &steps,
-            &inodes](const platform::BytesSink& sink) {
+            &identityOf](const platform::BytesSink& sink) {
         const std::size_t before = header.steps.size();
         writeJournal(
             header, before + steps.size(),
@@ -31,10 +31,28 @@ platform::BytesSource plannedJournal(RunJournal header, const std::vector<Rename
                 if (i < before) return header.steps[i];
                 const BatchStep& step = steps[i - before];
                 Rename names = stepRename(entries, step);
-                return JournalStep{std::move(names.from), std::move(names.to), inodes[step.entry]};
+                JournalStep recorded = identityOf(step.entry);
+                recorded.from = std::move(names.from);
+                recorded.to = std::move(names.to);
+                return recorded;
             },
             sink);
     };
+}
+
+// Whether the inode numbers a listing gave the entries tell their files apart: none is -1, not
+// all are 0 (the number of a name the listing lacks), and none comes twice.
+bool inodesTellEntriesApart(const std::vector<std::uint64_t>& inodes) {
+    std::vector<std::uint64_t> numbered;
+    numbered.reserve(inodes.size());
+    for (const std::uint64_t inode : inodes) {
+        if (inode == 0) continue;
+        if (!platform::usableInode(inode)) return false;
+        numbered.push_back(inode);
+    }
+    if (numbered.empty()) return inodes.empty();
+    std::sort(numbered.begin(), numbered.end());
+    return std::adjacent_find(numbered.begin(), numbered.end()) == numbered.end();
 }
 
 // The steps an interrupted batch made to the temporary names where `plan` finds files of a run
@@ -47,7 +65,7 @@ std::vector<JournalStep> stepsToTemporaryNames(const std::vector<FileOfRun>& fil
         const Rename& rename = plan.moves[move];
         if (!rename.from.starts_with(kTemporaryNamePrefix)) continue;
         const FileOfRun& file = files[plan.fileOfMove[move]];
-        steps.push_back({file.final, rename.from, file.inode});
+        steps.push_back({file.final, rename.from, file.inode, file.birth, file.size});
     }
     return steps;
 }
@@ -68,7 +86,7 @@ platform::BytesSource finishedJournal(const PerformedRun& run, const std::vector
             [&run](std::size_t i) {
                 const RenameList::View undo = run.undoRenames[i];
                 return JournalStep{platform::FileName(undo.from), platform::FileName(undo.to),
-                                   undoInode(run, i)};
+                                   undoInode(run, i), undoBirth(run, i), undoSize(run, i)};
             },
             sink);
     };
@@ -110,9 +128,14 @@ PerformedRun performedRunOf(const RunJournal& journal, const std::string& name) 
                      journal.identity,
                      {},
                      name};
+    // Sizes only where the run recorded them.
+    const bool sized = std::any_of(journal.steps.begin(), journal.steps.end(),
+                                   [](const JournalStep& step) { return step.size >= 0; });
     for (const JournalStep& step : journal.steps) {
         run.undoRenames.push_back(step.from, step.to);
         run.undoInodes.push_back(step.inode);
+        run.undoBirths.push_back(step.birth);
+        if (sized) run.undoSizes.push_back(step.size);
     }
     return run;
 }
@@ -123,8 +146,8 @@ std::vector<FileOfRun> filesOfRun(const PerformedRun& run) {
     files.reserve(run.undoRenames.size());
     for (std::size_t i = 0; i < run.undoRenames.size(); ++i) {
         const RenameList::View undo = run.undoRenames[i];
-        files.push_back(
-            {platform::FileName(undo.to), platform::FileName(undo.from), undoInode(run, i)});
+        files.push_back({platform::FileName(undo.to), platform::FileName(undo.from),
+                         undoInode(run, i), undoBirth(run, i), undoSize(run, i)});
     }
     return files;
 }
@@ -157,13 +180,21 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
     PredictedBatch predicted =
         predictBatch(run.renames, [this] { return fileSystem_.listEntries("."); });
     if (!goOn()) return stoppedBeforeRenaming(run);
-    const std::vector<std::uint64_t> inodes = std::move(predicted.inodes);
+    std::vector<std::uint64_t> inodes = std::move(predicted.inodes);
+    // Where the numbers tell nothing, the journal records none, and each file's size instead.
+    std::vector<std::int64_t> sizes;
+    if (!inodesTellEntriesApart(inodes)) {
+        std::fill(inodes.begin(), inodes.end(), 0);
+        sizes = sizesOfMoved(run.renames, predicted.batch.performed);
+    }
     const std::string name = platform::JournalFiles::newName();
     const auto held = journals_.writeHeld(
         name,
         plannedJournal(
             {false, run.directory, identity, run.kind, run.startBefore, run.startBefore, {}, {}},
-            run.renames, predicted.batch.performed, inodes));
+            run.renames, predicted.batch.performed, [&](std::size_t entry) {
+                return JournalStep{{}, {}, inodes[entry], 0, sizes.empty() ? -1 : sizes[entry]};
+            }));
     // The tables of the prediction are done with.
     returnFreedMemory();
 
@@ -171,7 +202,8 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
                                          std::move(predicted.batch), betweenSteps),
                            {},
                            {}};
-    result.performed = performedRun(run, result.batch, inodes);
+    result.performed = performedRun(run, result.batch, std::move(inodes),
+                                    std::move(result.batch.births), std::move(sizes));
     // What takes the steps back is kept instead.
     std::vector<BatchStep>().swap(result.batch.performed);
     result.performed.identity = identity;
@@ -190,20 +222,27 @@ ReturnResult JournaledRuns::undo(const PerformedRun& run, const StepCallback& be
     enterRunDirectory(run.directory, run.identity);
     std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
     const std::vector<FileOfRun> files = filesOfRun(run);
-    const ReturnPlan plan = planReturn(files, listing, Direction::Back);
+    const ReturnPlan plan = planReturn(files, listing, Direction::Back, markOf());
     // The run's journal becomes the undo's while it goes: a kill leaves it to be taken up.
     const std::string name = run.journal.empty() ? platform::JournalFiles::newName() : run.journal;
-    const BatchResult batch = carryOutJournaled(name,
-                                                {false,
-                                                 run.directory,
-                                                 run.identity,
-                                                 run.kind,
-                                                 run.startAfter,
-                                                 run.startBefore,
-                                                 stepsToTemporaryNames(files, plan),
-                                                 {}},
-                                                plan.moves, std::move(listing), betweenSteps);
-    ReturnResult result{plan.renames, returnOutcomes(plan, batch), std::nullopt};
+    const BatchResult batch = carryOutJournaled(
+        name,
+        {false,
+         run.directory,
+         run.identity,
+         run.kind,
+         run.startAfter,
+         run.startBefore,
+         stepsToTemporaryNames(files, plan),
+         {}},
+        plan.moves, std::move(listing),
+        [&files, &plan](std::size_t move) {
+            const FileOfRun& file = files[plan.fileOfMove[move]];
+            return JournalStep{{}, {}, file.inode, file.birth, file.size};
+        },
+        betweenSteps);
+    ReturnResult result{plan.renames, returnOutcomes(plan, batch), std::nullopt,
+                        plan.identityUnchecked};
     PerformedRun left = leftToUndo(run, {result.outcomes, {}});
     if (!left.undoRenames.empty()) result.undoable = left;
     if (run.journal.empty()) {
@@ -257,9 +296,13 @@ RunProgress JournaledRuns::progress(const UnfinishedJournal& unfinished) {
         throw anotherDirectory(journal.directory);
     }
     const std::vector<FileOfRun> files = filesOfJournal(journal);
+    // The names are looked at in the run's directory, which need not be the current one.
     const ReturnPlan plan =
-        planReturn(files, fileSystem_.listEntries(journal.directory), Direction::Forward);
-    return {plan.underNewName, files.size() - plan.underNewName};
+        planReturn(files, fileSystem_.listEntries(journal.directory), Direction::Forward,
+                   [this, &journal](const platform::FileName& name) {
+                       return fileSystem_.fileMark(journal.directory + '/' + name);
+                   });
+    return {plan.underNewName, files.size() - plan.underNewName, plan.identityUnchecked};
 }
 
 void JournaledRuns::forget(const UnfinishedJournal& unfinished) {
@@ -272,7 +315,7 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
     enterRunDirectory(journal.directory, journal.identity);
     const std::vector<FileOfRun> files = filesOfJournal(journal);
     std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
-    const ReturnPlan plan = planReturn(files, listing, direction);
+    const ReturnPlan plan = planReturn(files, listing, direction, markOf());
     removePlaceholders(plan.placeholders, listing);
     // The run's own journal stays on disk, unfinished, until every file is at the chosen end:
     // a kill on the way is asked about again, and its recovery finds each file by its inode
@@ -280,7 +323,8 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
     const BatchResult batch = carryOutBatch(
         renameInRunDirectory(), plan.moves,
         predictBatch(plan.moves, [&listing] { return std::move(listing); }).batch, betweenSteps);
-    ReturnResult result{plan.renames, returnOutcomes(plan, batch), std::nullopt};
+    ReturnResult result{plan.renames, returnOutcomes(plan, batch), std::nullopt,
+                        plan.identityUnchecked};
     for (const Outcome& outcome : result.outcomes) {
         // Stopped: the journal stays, to be asked about again.
         if (outcome.status == Status::NotAttempted) return result;
@@ -290,6 +334,8 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
         return result;
     }
     // Carried to its end, the run is the last one, and Ctrl+Z takes it back.
+    const bool sized = std::any_of(files.begin(), files.end(),
+                                   [](const FileOfRun& file) { return file.size >= 0; });
     PerformedRun run{journal.directory, journal.kind, journal.startBefore, journal.startAfter, {},
                      journal.identity,  {},           unfinished.name};
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -298,10 +344,28 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
         }
         run.undoRenames.push_back(files[i].final, files[i].original);
         run.undoInodes.push_back(files[i].inode);
+        run.undoBirths.push_back(files[i].birth);
+        if (sized) run.undoSizes.push_back(files[i].size);
     }
     keepAsLastRun(run, result.renames, result.outcomes);
     if (!run.undoRenames.empty()) result.undoable = std::move(run);
     return result;
+}
+
+MarkOf JournaledRuns::markOf() const {
+    return [this](const platform::FileName& name) { return fileSystem_.fileMark(name); };
+}
+
+std::vector<std::int64_t> JournaledRuns::sizesOfMoved(const std::vector<Rename>& entries,
+                                                      const std::vector<BatchStep>& steps) const {
+    std::vector<std::int64_t> sizes(entries.size(), -1);
+    for (const BatchStep& step : steps) {
+        std::int64_t& size = sizes[step.entry];
+        if (size >= 0) continue;
+        const auto mark = fileSystem_.fileMark(entries[step.entry].from);
+        size = mark ? mark->size : -1;
+    }
+    return sizes;
 }
 
 RenameNoReplace JournaledRuns::renameInRunDirectory() {
@@ -313,12 +377,12 @@ RenameNoReplace JournaledRuns::renameInRunDirectory() {
 BatchResult JournaledRuns::carryOutJournaled(const std::string& name, RunJournal header,
                                              const std::vector<Rename>& moves,
                                              std::vector<platform::DirectoryEntry> listing,
+                                             const EntryIdentity& identityOf,
                                              const StepCallback& betweenSteps) {
     if (moves.empty()) return {};
     PredictedBatch predicted = predictBatch(moves, [&listing] { return std::move(listing); });
     const auto held = journals_.writeHeld(
-        name,
-        plannedJournal(std::move(header), moves, predicted.batch.performed, predicted.inodes));
+        name, plannedJournal(std::move(header), moves, predicted.batch.performed, identityOf));
     return carryOutBatch(renameInRunDirectory(), moves, std::move(predicted.batch), betweenSteps);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +34,9 @@ struct StoredJournals {
 struct RunProgress {
     std::size_t done = 0;
     std::size_t notDone = 0;
+    // Whether the files were known by name and size alone, the file system giving no inode
+    // numbers that tell them apart.
+    bool identityUnchecked = false;
 };
 
 // A batch that brought the files of a journal to one end.
@@ -42,7 +47,13 @@ struct ReturnResult {
     // What Ctrl+Z may still take back: the rest of an undo that was stopped, or a run that was
     // carried to its end; nothing otherwise.
     std::optional<PerformedRun> undoable;
+    // Whether the files were known by name and size alone, as in RunProgress.
+    bool identityUnchecked = false;
 };
+
+// What tells the file of a batch's entry from another, as a step of its journal records it
+// (its names left empty).
+using EntryIdentity = std::function<JournalStep(std::size_t entry)>;
 
 // A run carried out with its journal.
 struct JournaledResult {
@@ -86,12 +97,19 @@ class JournaledRuns {
 
   private:
     RenameNoReplace renameInRunDirectory();
+    // The files of the current directory, as planReturn looks at them.
+    MarkOf markOf() const;
+    // Per entry, the size of the file its first step moves; -1 for the others.
+    std::vector<std::int64_t> sizesOfMoved(const std::vector<Rename>& entries,
+                                           const std::vector<BatchStep>& steps) const;
     // Carries out `moves` in the current directory, as listed in `listing`, once the journal
-    // `name` holds `header` and every step of their batch: the batch makes those steps and no
-    // other. Throws FileSystemError, renaming nothing, when the journal cannot be written.
+    // `name` holds `header` and every step of their batch, each with `identityOf` its move:
+    // the batch makes those steps and no other. Throws FileSystemError, renaming nothing, when
+    // the journal cannot be written.
     BatchResult carryOutJournaled(const std::string& name, RunJournal header,
                                   const std::vector<Rename>& moves,
                                   std::vector<platform::DirectoryEntry> listing,
+                                  const EntryIdentity& identityOf,
                                   const StepCallback& betweenSteps);
     // Removes, of the names a recovery found holding files not of its run, those that hold an
     // empty placeholder of ours, and leaves them out of `listing`.

@@ -29,7 +29,8 @@ bool fromTemporary(StepKind kind) {
 BatchResult carryOutBatch(const RenameNoReplace& rename, const std::vector<Rename>& entries,
                           BatchResult recorded, const StepCallback& betweenSteps) {
     const std::vector<BatchStep> steps = std::move(recorded.performed);
-    BatchResult result{std::move(recorded.outcomes), {}};
+    BatchResult result{
+        std::move(recorded.outcomes), {}, std::vector<std::uint64_t>(entries.size())};
     result.performed.reserve(steps.size());
     // Per entry, its last step: an entry is settled once that step is behind.
     std::vector<std::uint32_t> lastStep(entries.size(), kNoStep);
@@ -65,8 +66,10 @@ BatchResult carryOutBatch(const RenameNoReplace& rename, const std::vector<Renam
     const auto carryOut = [&](const BatchStep& step) {
         const Rename names = stepRename(entries, step);
         const platform::RenameResult renamed = rename(names.from, names.to);
-        if (renamed) result.performed.push_back(step);
-        return renamed.errorNumber();
+        if (!renamed) return renamed.errorNumber();
+        result.performed.push_back(step);
+        result.births[step.entry] = renamed.value().birth;
+        return 0;
     };
     // A step of a circle failed: the files it moved go back, last moved first, so that none
     // keeps a temporary name or a name it was not meant to have; a file that cannot go back

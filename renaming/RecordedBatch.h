@@ -12,7 +12,8 @@ namespace tobrelk::renaming {
 // not tried, and no other step is made in their place, but for one: within a circle, the files
 // already moved go back to their old names, which the journal's files keep, rather than one
 // staying under a temporary name (should that too fail, the outcome says which name it kept).
-// An entry without steps keeps its recorded outcome.
+// An entry without steps keeps its recorded outcome. The result gives each moved file's birth
+// time, which its renames learnt.
 // `betweenSteps` is asked only while no file is under a temporary name; a stop leaves the
 // entries not reached NotAttempted.
 BatchResult carryOutBatch(const RenameNoReplace& rename, const std::vector<Rename>& entries,

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "BatchPlan.h"
@@ -13,12 +15,17 @@
 
 namespace tobrelk::renaming {
 
-// One file a journal moves: the name it had before the run, the one the run gives it, and its
-// inode number (0 when the file system numbers none).
+// One file a journal moves: the name it had before the run, the one the run gives it, and what
+// tells it from another file, as its journal steps record it.
 struct FileOfRun {
     platform::FileName original;
     platform::FileName final;
+    // 0 when the file system numbers none.
     std::uint64_t inode = 0;
+    // 0 when unknown.
+    std::uint64_t birth = 0;
+    // -1 when not recorded.
+    std::int64_t size = -1;
 };
 
 // The files of an unfinished journal, from its plan; of a finished one, from what takes it back.
@@ -45,17 +52,28 @@ struct ReturnPlan {
     // Files under the name the run gives them.
     std::size_t underNewName = 0;
     // Names a step of the run goes to (a file's old or new name, a temporary name) that hold a
-    // regular file of none of the run's inode numbers: where a killed rename without the
-    // no-replace flag may have left its empty placeholder.
+    // regular file of none of the run's inode numbers (without them, an empty file no file of
+    // the run was found in): where a killed rename without the no-replace flag may have left
+    // its empty placeholder.
     std::vector<platform::DirectoryEntry> placeholders;
+    // Whether the files went by name and size, their inode numbers telling them not apart.
+    bool identityUnchecked = false;
 };
 
+// The regular file a name of the run's directory holds now, as one call finds it; none when it
+// holds no regular file.
+using MarkOf = std::function<std::optional<platform::FileMark>(const platform::FileName& name)>;
+
 // Finds each file under the name the run gives it, its old name or a temporary name of the
-// batch, wherever that name holds the file's inode number, so that no other file that took one
-// of its names is ever moved. A file without an inode number is taken to be what holds its
-// new name, else its old one.
+// batch, wherever that name holds the file's inode number and, where both are known, its birth
+// time (one `markOf` of that name), so that no other file that took one of its names, even
+// one given its inode number again, is ever moved. Where the inode numbers cannot tell the
+// files apart (0, -1, or one number for several), each file is what holds its new name, else
+// its old one, else a temporary name, whose size is the file's where recorded and which no
+// file before it took.
 ReturnPlan planReturn(const std::vector<FileOfRun>& files,
-                      const std::vector<platform::DirectoryEntry>& directory, Direction direction);
+                      const std::vector<platform::DirectoryEntry>& directory, Direction direction,
+                      const MarkOf& markOf);
 
 // Per file, what became of it once the plan's batch returned `batch`.
 std::vector<Outcome> returnOutcomes(const ReturnPlan& plan, const BatchResult& batch);

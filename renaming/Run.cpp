@@ -49,24 +49,67 @@ std::int32_t startNumberAfter(const PlannedRun& run, const BatchResult& result) 
                                      static_cast<std::int64_t>(entriesSettledInOrder(result)));
 }
 
+namespace {
+
+// Keeps of `values`, given per entry, those of `entries` in their order, within the same memory:
+// a run of a million files holds no second table of them beside the first. Left empty when
+// empty. Each value goes to the one place that takes it, so the places form chains, from one
+// whose own value nobody takes, and circles.
+template <typename Value>
+void gatherInPlace(std::vector<Value>& values, const std::vector<std::uint32_t>& entries) {
+    if (values.empty()) return;
+    const std::size_t kept = entries.size();
+    std::vector<bool> taken(values.size());
+    for (const std::uint32_t entry : entries) taken[entry] = true;
+    std::vector<bool> filled(kept);
+    const auto fillFrom = [&](std::size_t place, std::size_t stop, const Value& last) {
+        while (true) {
+            filled[place] = true;
+            const std::size_t source = entries[place];
+            if (source == stop) {
+                values[place] = last;
+                return;
+            }
+            values[place] = values[source];
+            if (source >= kept || filled[source]) return;
+            place = source;
+        }
+    };
+    for (std::size_t place = 0; place < kept; ++place) {
+        if (!taken[place] && !filled[place]) fillFrom(place, values.size(), Value{});
+    }
+    for (std::size_t place = 0; place < kept; ++place) {
+        if (!filled[place]) fillFrom(place, place, Value(values[place]));
+    }
+    values.resize(kept);
+}
+
+}  // namespace
+
 PerformedRun performedRun(const PlannedRun& run, const BatchResult& result,
-                          const std::vector<std::uint64_t>& inodes) {
+                          std::vector<std::uint64_t> inodes, std::vector<std::uint64_t> births,
+                          std::vector<std::int64_t> sizes) {
     BatchUndo undo = undoBatch(run.renames, result.performed);
-    PerformedRun performed{run.directory,
-                           run.kind,
-                           run.startBefore,
-                           startNumberAfter(run, result),
-                           std::move(undo.renames),
-                           {},
-                           {},
-                           {}};
-    performed.undoInodes.reserve(undo.entries.size());
-    for (const std::size_t entry : undo.entries) performed.undoInodes.push_back(inodes[entry]);
-    return performed;
+    gatherInPlace(inodes, undo.entries);
+    gatherInPlace(births, undo.entries);
+    gatherInPlace(sizes, undo.entries);
+    return {run.directory,           run.kind,
+            run.startBefore,         startNumberAfter(run, result),
+            std::move(undo.renames), {},
+            std::move(inodes),       {},
+            std::move(births),       std::move(sizes)};
 }
 
 std::uint64_t undoInode(const PerformedRun& run, std::size_t i) {
     return i < run.undoInodes.size() ? run.undoInodes[i] : 0;
+}
+
+std::uint64_t undoBirth(const PerformedRun& run, std::size_t i) {
+    return i < run.undoBirths.size() ? run.undoBirths[i] : 0;
+}
+
+std::int64_t undoSize(const PerformedRun& run, std::size_t i) {
+    return i < run.undoSizes.size() ? run.undoSizes[i] : -1;
 }
 
 std::optional<std::string> numbersRunOutMessage(const PlannedRun& run, const BatchResult& result) {

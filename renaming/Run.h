@@ -52,6 +52,12 @@ struct PerformedRun {
     std::vector<std::uint64_t> undoInodes;
     // The name of the run's journal, which holds the same.
     std::string journal;
+    // Per undo rename, the birth time of the file it moves back (0 when unknown), which tells
+    // it from a newcomer that got its inode number; empty when none is known.
+    std::vector<std::uint64_t> undoBirths = {};
+    // Per undo rename, the size of the file, recorded only where the file system gave no
+    // usable inode numbers; empty otherwise.
+    std::vector<std::int64_t> undoSizes = {};
 };
 
 // Numbers the entries from `start` on, as far as the numbers go, with at least the digit width
@@ -70,13 +76,19 @@ PlannedRun planTextRun(std::string directory, const std::vector<platform::FileNa
 // order, renamed or not, so a stopped one leaves it at the first entry it did not reach.
 std::int32_t startNumberAfter(const PlannedRun& run, const BatchResult& result);
 
-// What takes `run` back after its batch returned `result`; `inodes` gives, per entry, the inode
-// number of the file it names (0 where unknown).
+// What takes `run` back after its batch returned `result`. Per entry, `inodes` gives the inode
+// number of the file it names (0 where unknown), `births` its birth time and `sizes` its size,
+// the last two when not empty; their memory becomes the run's.
 PerformedRun performedRun(const PlannedRun& run, const BatchResult& result,
-                          const std::vector<std::uint64_t>& inodes);
+                          std::vector<std::uint64_t> inodes, std::vector<std::uint64_t> births = {},
+                          std::vector<std::int64_t> sizes = {});
 
 // The inode number of the file undo rename `i` of `run` moves back; 0 when unknown.
 std::uint64_t undoInode(const PerformedRun& run, std::size_t i);
+// Its birth time; 0 when unknown.
+std::uint64_t undoBirth(const PerformedRun& run, std::size_t i);
+// Its size; -1 when not recorded.
+std::int64_t undoSize(const PerformedRun& run, std::size_t i);
 
 // The message for a numbering run that reached the end of the numbers without being stopped;
 // none otherwise.

@@ -44,6 +44,8 @@ PerformedRun leftToUndo(const PerformedRun& run, const BatchResult& result) {
         if (result.outcomes[i].status == Status::NotAttempted) {
             left.undoRenames.push_back(run.undoRenames[i].from, run.undoRenames[i].to);
             left.undoInodes.push_back(undoInode(run, i));
+            if (!run.undoBirths.empty()) left.undoBirths.push_back(undoBirth(run, i));
+            if (!run.undoSizes.empty()) left.undoSizes.push_back(undoSize(run, i));
         }
     }
     return left;

@@ -732,5 +732,9 @@ Give them their old names back?</numerusform>
         <source>Le renommage dans «&#xa0;%1&#xa0;» était allé à son terme&#xa0;; son journal est clos.</source>
         <translation>The renaming in “%1” had gone to its end; its journal is closed.</translation>
     </message>
+    <message>
+        <source>Ce système de fichiers ne permet pas de vérifier l&apos;identité des fichiers&#xa0;: ils sont reconnus à leur nom et à leur taille.</source>
+        <translation>This file system does not let the files&apos; identity be checked: they are recognised by their name and size.</translation>
+    </message>
 </context>
 </TS>

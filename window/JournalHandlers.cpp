@@ -42,9 +42,10 @@ void TFormTobrelk::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfi
                                                      {directory})));
         return;
     }
-    const QString counts =
+    QString counts =
         tr("%n fichier(s) a (ont) déjà son (leur) nouveau nom", nullptr, int(done.done)) + ", " +
         tr("%n pas encore.", nullptr, int(done.notDone));
+    if (done.identityUnchecked) counts += '\n' + identityUncheckedText();
     const std::string question = platform::fillIn(
         (tr("Un renommage a été interrompu dans «\u00a0%1\u00a0».") + '\n' + counts + '\n' +
          tr("Terminer ce renommage, ou rendre à chaque fichier son ancien nom\u00a0?"))

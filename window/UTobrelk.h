@@ -208,6 +208,8 @@ class TFormTobrelk : public QWidget {
     void recordForUndo(renaming::PerformedRun run);
     // Once a numbering run is wholly undone: the start number it had before the run.
     void giveStartNumberBack(const renaming::PerformedRun& run);
+    // Said where undo or recovery could know the files only by name and size.
+    static QString identityUncheckedText();
 
     // Writes the processing list's entry count and its digit width into their fields.
     void showProcessingCount();

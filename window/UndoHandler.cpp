@@ -52,6 +52,9 @@ void TFormTobrelk::undoLastRun() {
         giveStartNumberBack(run);
     }
     mnuAnnuler->setEnabled(runHistory_.last().has_value());
+    if (result.identityUnchecked) {
+        messages_.showMessage(kApplicationTitle, identityUncheckedText());
+    }
     if (run.directory != DirectoryListBox1->directory()) {
         const auto renamedBack = std::count_if(
             result.outcomes.begin(), result.outcomes.end(),
@@ -65,6 +68,12 @@ void TFormTobrelk::undoLastRun() {
                 {platform::escapedName(run.directory)})));
     }
     rereadAndReport(run.directory, std::move(result.renames), std::move(result.outcomes));
+}
+
+QString TFormTobrelk::identityUncheckedText() {
+    return tr(
+        "Ce système de fichiers ne permet pas de vérifier l'identité des fichiers\u00a0: "
+        "ils sont reconnus à leur nom et à leur taille.");
 }
 
 void TFormTobrelk::giveStartNumberBack(const renaming::PerformedRun& run) {

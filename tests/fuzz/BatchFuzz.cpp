@@ -70,6 +70,11 @@ class MemoryFileSystem : public tobrelk::platform::FileSystem {
         return tobrelk::platform::WriteAccess::Granted;
     }
     std::int64_t fileSize(const FileName&) override { return 0; }
+    std::optional<tobrelk::platform::FileMark> fileMark(const FileName& name) const override {
+        const auto file = files.find(name);
+        if (file == files.end()) return std::nullopt;
+        return tobrelk::platform::FileMark{0, 0, static_cast<std::int64_t>(file->second.size())};
+    }
 
     tobrelk::platform::RenameResult renameNoReplace(const FileName& from,
                                                     const FileName& to) override {

@@ -20,14 +20,20 @@ using tobrelk::renaming::formatJournal;
 using tobrelk::renaming::parseJournal;
 using tobrelk::renaming::RunJournal;
 
-// The text the writer makes of a journal read: a journal of the version before, which gives
-// no birth time for its directory, is written as this version with none.
+// The text the writer makes of a journal read: a journal of a version before is written as
+// this version, with no birth time for its directory (version 1) nor for its files.
 std::string asWritten(std::string_view text) {
-    constexpr std::string_view versionBefore = "tobrelk journal 1\n";
+    constexpr std::string_view magic = "tobrelk journal ";
     std::string written(text);
-    if (!text.starts_with(versionBefore)) return written;
-    written[versionBefore.size() - 2] = '2';
-    written.insert(written.find("\nkind ") + 1, "birth 0\n");
+    if (!text.starts_with(magic) || text.substr(magic.size(), 2) == "3\n") return written;
+    const char version = written[magic.size()];
+    written[magic.size()] = '3';
+    if (version == '1') written.insert(written.find("\nkind ") + 1, "birth 0\n");
+    // Each step's inode number is followed by an unknown birth time.
+    for (std::size_t step = written.find("\nstep "); step != std::string::npos;
+         step = written.find("\nstep ", step + 1)) {
+        written.insert(written.find(' ', step + 6), " 0");
+    }
     return written;
 }
 

@@ -1,4 +1,8 @@
 #include <memory>
+#include <string>
+#include <vector>
+
+#include <QTest>
 
 #include "FuseMount.h"
 #include "HostileTest.h"
@@ -39,6 +43,32 @@ TEST_F(FatCardTest, RenamesABatchWithoutReplacingAnyFile) {
     expectSafeRenaming(intended, true);
     // "5.JPG" holds the name 5.jpg, and 4.jpg, staying, holds its own.
     EXPECT_EQ(notRenamed(intended), (Names{"IMG_7.jpg", "4.jpg"}));
+}
+
+// The card lists every file with one inode number: Ctrl+Z knows the files of a circle by name
+// and size, says that it could not check their identity, and gives each its old name back.
+TEST_F(FatCardTest, UndoSaysItCouldNotCheckIdentity) {
+    createFiles({"1.jpg", "22.jpg", "333.jpg"}, shown);
+    openWindow();
+    openDirectory(directory.pathOf(shown));
+    fillInOrder({"22.jpg", "333.jpg", "1.jpg"});
+    remember();
+    run({Renaming::Numeric, "1"});
+    ASSERT_EQ(directory.read(shown + "/1.jpg"), "22.jpg");
+    messages.boxes.clear();
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    form().FileListBox1->setFocus();
+    QTest::keyClick(form().FileListBox1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(messages.boxes,
+              (std::vector<RecordingMessages::Box>{
+                  {RecordingMessages::Kind::Message, "Tobrelk",
+                   "Ce système de fichiers ne permet pas de vérifier l'identité des "
+                   "fichiers\u00a0: ils sont reconnus à leur nom et à leur taille."}}));
+    expectNothingLost();
+    for (const std::string name : {"1.jpg", "22.jpg", "333.jpg"}) {
+        EXPECT_EQ(directory.read(shown + "/" + name), name);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Every batch of renames (a run, its undo, the recovery of an interrupted one) killed at each of
-// its renames, on a local file system and on a FUSE mount without the no-replace flag, then
-// brought back to a whole state both ways.
+// its renames, on a local file system, on a FUSE mount without the no-replace flag and on FAT
+// through FUSE, which numbers no files, then brought back to a whole state both ways.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -48,13 +49,26 @@ enum class Medium {
     Local,
     // Without the no-replace flag: each rename first reserves its new name with an empty file.
     Bindfs,
+    // The same, and every file listed with inode number 4294967295: files go by name and size.
+    Fusefat,
 };
 
+// What a file of a batch holds: its name, and a size of its own, as photos have, so that a file
+// system without inode numbers still tells the files apart.
+std::string contentOf(const Batch& batch, const std::string& name) {
+    const auto position = std::find(batch.files.begin(), batch.files.end(), name);
+    return name + std::string(static_cast<std::size_t>(position - batch.files.begin()), '+');
+}
+
 // One case's directory: the test writes and reads it in `files`; the program works in it at
-// `path()`, through a bindfs mount for Bindfs.
+// `path()`, through a bindfs mount for Bindfs, and on a FAT image mounted there for Fusefat.
 class CaseDirectory {
   public:
-    explicit CaseDirectory(Medium medium) : path_(files.path()) {
+    explicit CaseDirectory(Medium medium) : medium_(medium), path_(files.path()) {
+        if (medium == Medium::Fusefat) {
+            mount_ = testing::mountFatImage(mountPoint_.pathOf("card.img"), files.path());
+            return;
+        }
         if (medium == Medium::Local) return;
         mount_ = std::make_unique<FuseMount>(
             std::vector<std::string>{"bindfs", files.path(), mountPoint_.path()},
@@ -62,12 +76,14 @@ class CaseDirectory {
         path_ = mountPoint_.path();
     }
 
-    bool ready() const { return !mount_ || mount_->mounted(); }
+    bool ready() const { return mount_ ? mount_->mounted() : medium_ == Medium::Local; }
     const std::string& path() const { return path_; }
 
     TempDirectory files;
 
   private:
+    Medium medium_;
+    // Bindfs's mount point, or Fusefat's image.
     TempDirectory mountPoint_;
     std::unique_ptr<FuseMount> mount_;
     std::string path_;
@@ -95,7 +111,7 @@ bool killedAt(const std::string& path, const std::string& journals, Medium mediu
             if (beforeRename) beforeRename(call);
             return medium == Medium::Local ? killAtCall(call, from, to) : 0;
         };
-        if (medium == Medium::Bindfs) fileSystem.beforeReplacingRename = killAtCall;
+        if (medium != Medium::Local) fileSystem.beforeReplacingRename = killAtCall;
         JournaledRuns runs(fileSystem, platform::JournalFiles(journals));
         act(runs);
         _exit(0);
@@ -114,11 +130,11 @@ void perform(JournaledRuns& runs, const std::string& path, const Batch& batch) {
 // Each file's content under the name it has at that end of the batch.
 std::map<std::string, std::string> filesAtEnd(const Batch& batch, Direction direction) {
     std::map<std::string, std::string> files;
-    for (const auto& name : batch.files) files[name] = name;
+    for (const auto& name : batch.files) files[name] = contentOf(batch, name);
     if (direction == Direction::Back) return files;
     std::map<std::string, std::string> moved = files;
     for (const Rename& rename : batch.renames) moved.erase(rename.from);
-    for (const Rename& rename : batch.renames) moved[rename.to] = rename.from;
+    for (const Rename& rename : batch.renames) moved[rename.to] = contentOf(batch, rename.from);
     return moved;
 }
 
@@ -192,6 +208,8 @@ const std::vector<Phase> kPhases = {
     {"recovery going back", performKilled, finishBack, Direction::Forward, Direction::Back},
 };
 
+const char* const kMediumNames[] = {"Local", "Bindfs", "Fusefat"};
+
 class JournalCrashTest : public ::testing::TestWithParam<std::tuple<Medium, Direction>> {};
 
 TEST_P(JournalCrashTest, EveryKillPointEndsWhole) {
@@ -199,6 +217,9 @@ TEST_P(JournalCrashTest, EveryKillPointEndsWhole) {
     if (medium == Medium::Bindfs) {
         if (const auto reason = FuseMount::unavailable({"bindfs", "fusermount"}); !reason.empty())
             GTEST_SKIP() << reason;
+    }
+    if (medium == Medium::Fusefat) {
+        if (const auto reason = testing::fatUnavailable(); !reason.empty()) GTEST_SKIP() << reason;
     }
     for (const Phase& phase : kPhases) {
         for (const Batch& batch : kBatches) {
@@ -208,7 +229,9 @@ TEST_P(JournalCrashTest, EveryKillPointEndsWhole) {
                 const CaseDirectory directory(medium);
                 ASSERT_TRUE(directory.ready());
                 const TempDirectory state;
-                for (const auto& name : batch.files) directory.files.write(name, name);
+                for (const auto& name : batch.files) {
+                    directory.files.write(name, contentOf(batch, name));
+                }
                 if (phase.before) phase.before(directory.path(), state.path(), medium, batch);
                 const bool killed = killedAt(
                     directory.path(), state.path(), medium, killAt,
@@ -227,7 +250,10 @@ TEST_P(JournalCrashTest, EveryKillPointEndsWhole) {
                 ASSERT_EQ(stored.unfinished.size(), 1U);
                 const RunProgress progress = runs.progress(stored.unfinished.front());
                 EXPECT_GT(progress.done + progress.notDone, 0U);
+                // What the question and the report then say.
+                EXPECT_EQ(progress.identityUnchecked, medium == Medium::Fusefat);
                 const ReturnResult result = runs.finish(stored.unfinished.front(), direction);
+                EXPECT_EQ(result.identityUnchecked, medium == Medium::Fusefat);
                 for (const Outcome& outcome : result.outcomes) {
                     EXPECT_EQ(outcome.status, Status::Done) << outcome.error;
                 }
@@ -245,10 +271,10 @@ TEST_P(JournalCrashTest, EveryKillPointEndsWhole) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryMedium, JournalCrashTest,
-    ::testing::Combine(::testing::Values(Medium::Local, Medium::Bindfs),
+    ::testing::Combine(::testing::Values(Medium::Local, Medium::Bindfs, Medium::Fusefat),
                        ::testing::Values(Direction::Forward, Direction::Back)),
     [](const auto& info) {
-        return std::string(std::get<0>(info.param) == Medium::Local ? "Local" : "Bindfs") +
+        return std::string(kMediumNames[static_cast<int>(std::get<0>(info.param))]) +
                (std::get<1>(info.param) == Direction::Forward ? "Finish" : "GoBack");
     });
 
@@ -261,7 +287,7 @@ TEST(JournalRecordTest, TheRunMakesOnlyTheStepsOfItsJournal) {
         SCOPED_TRACE("killed at rename " + std::to_string(killAt));
         TempDirectory directory;
         TempDirectory state;
-        for (const auto& name : batch.files) directory.write(name, name);
+        for (const auto& name : batch.files) directory.write(name, contentOf(batch, name));
         directory.makeDirectory("x");
         const bool killed = killedAt(
             directory.path(), state.path(), Medium::Local, killAt,
@@ -278,7 +304,7 @@ TEST(JournalRecordTest, TheRunMakesOnlyTheStepsOfItsJournal) {
             runs.finish(stored.unfinished.front(), Direction::Back);
         } else {
             EXPECT_EQ(directory.contents(),
-                      (std::map<std::string, std::string>{{"a", "a"}, {"y", "b"}, {"z", "c"}}));
+                      (std::map<std::string, std::string>{{"a", "a"}, {"y", "b+"}, {"z", "c++"}}));
             ASSERT_TRUE(stored.lastRun.has_value());
             runs.undo(*stored.lastRun);
         }

@@ -1,6 +1,8 @@
 #include <cerrno>
+#include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -28,9 +30,9 @@ RunJournal awkwardJournal(bool finished) {
     journal.startBefore = INT32_MIN;
     journal.startAfter = INT32_MAX;
     journal.steps = {
-        {"a b\tc", "line\nbreak", 0},
-        {"100%", "%41", UINT64_MAX},
-        {"\xff\xfe latin-1 \xe9", ".hidden", 7},
+        {"a b\tc", "line\nbreak", 0, 0, 0},
+        {"100%", "%41", UINT64_MAX, UINT64_MAX},
+        {"\xff\xfe latin-1 \xe9", ".hidden", 7, 1, INT64_MAX},
         {std::string(255, 'n'), everyNameByte(), 8},
         {"-", "end", 9},
     };
@@ -68,7 +70,7 @@ TEST(Journal, KeepsEveryByteThroughItsText) {
 }
 
 const std::string valid =
-    "tobrelk journal 2\n"
+    "tobrelk journal 3\n"
     "state finished\n"
     "directory /home/ana/Photos%20d'%C3%A9t%C3%A9\n"
     "device 2049\n"
@@ -78,8 +80,8 @@ const std::string valid =
     "start-before 1\n"
     "start-after 3\n"
     "steps 2\n"
-    "step 12 IMG%201.jpg 00001.jpg\n"
-    "step 13 IMG%202.jpg 00002.jpg\n"
+    "step 12 1700000000000000012 IMG%201.jpg 00001.jpg\n"
+    "step 13 0 2048 IMG%202.jpg 00002.jpg\n"
     "failures 1\n"
     "failure 17 IMG%203.jpg 00003.jpg\n"
     "end\n";
@@ -92,7 +94,9 @@ TEST(Journal, WritesOneLinePerFactWithNamesEscaped) {
     journal.kind = RunKind::Numbering;
     journal.startBefore = 1;
     journal.startAfter = 3;
-    journal.steps = {{"IMG 1.jpg", "00001.jpg", 12}, {"IMG 2.jpg", "00002.jpg", 13}};
+    // A birth time where the file system gave one, a size where its inode numbers tell nothing.
+    journal.steps = {{"IMG 1.jpg", "00001.jpg", 12, 1700000000000000012},
+                     {"IMG 2.jpg", "00002.jpg", 13, 0, 2048}};
     journal.failures = {{"IMG 3.jpg", "00003.jpg", EEXIST}};
     EXPECT_EQ(formatJournal(journal), valid);
     const JournalReading reading = parseJournal(valid);
@@ -100,23 +104,35 @@ TEST(Journal, WritesOneLinePerFactWithNamesEscaped) {
     EXPECT_EQ(*reading.journal, journal);
 }
 
-// A journal of the version before, whose directory has no birth time, is still read.
-TEST(Journal, ReadsTheVersionWithoutBirthTime) {
-    std::string before = valid;
-    before.replace(before.find("journal 2"), 9, "journal 1");
-    before.erase(before.find("birth "), before.find("kind ") - before.find("birth "));
-    const JournalReading reading = parseJournal(before);
-    ASSERT_TRUE(reading.journal) << reading.problem;
-    EXPECT_EQ(reading.journal->identity, (DirectoryIdentity{2049, 131, 0}));
-    EXPECT_EQ(reading.journal->steps.size(), 2U);
-    EXPECT_TRUE(isFinishedJournalStart(before.substr(0, finishedJournalStartSize())));
-    EXPECT_TRUE(isFinishedJournalStart(valid.substr(0, finishedJournalStartSize())));
-}
-
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
     const std::size_t at = text.find(from);
     if (at == std::string::npos) throw std::logic_error("no " + from + " in the journal");
     return text.replace(at, from.size(), to);
+}
+
+// The journals of the versions before are still read: version 2 gives no birth time nor size
+// for its files, version 1 none for its directory either.
+TEST(Journal, ReadsTheVersionsBefore) {
+    std::string two = valid;
+    two.replace(two.find("journal 3"), 9, "journal 2");
+    two.replace(two.find("12 1700000000000000012"), 22, "12");
+    two.replace(two.find("13 0 2048"), 9, "13");
+    std::string one = two;
+    one.replace(one.find("journal 2"), 9, "journal 1");
+    one.erase(one.find("birth "), one.find("kind ") - one.find("birth "));
+    for (const auto& [text, directoryBirth] :
+         {std::pair{two, std::uint64_t{1700000000123456789}}, std::pair{one, std::uint64_t{0}}}) {
+        const JournalReading reading = parseJournal(text);
+        ASSERT_TRUE(reading.journal) << reading.problem;
+        EXPECT_EQ(reading.journal->identity, (DirectoryIdentity{2049, 131, directoryBirth}));
+        EXPECT_EQ(reading.journal->steps,
+                  (std::vector<JournalStep>{{"IMG 1.jpg", "00001.jpg", 12},
+                                            {"IMG 2.jpg", "00002.jpg", 13}}));
+        EXPECT_TRUE(isFinishedJournalStart(text.substr(0, finishedJournalStartSize())));
+    }
+    EXPECT_TRUE(isFinishedJournalStart(valid.substr(0, finishedJournalStartSize())));
+    EXPECT_FALSE(isFinishedJournalStart(
+        replaced(valid, "state finished", "state running").substr(0, finishedJournalStartSize())));
 }
 
 TEST(Journal, RefusesWholeWhatIsMalformedTruncatedOrHostile) {
@@ -132,13 +148,13 @@ TEST(Journal, RefusesWholeWhatIsMalformedTruncatedOrHostile) {
     const std::string badDirectory =
         "ligne 3\u00a0: répertoire invalide\u00a0: il faut un chemin absolu, sans octet NUL";
     const std::string truncated = "le journal s'arrête avant sa fin";
-    const std::string step = "step 12 IMG%201.jpg 00001.jpg";
+    const std::string step = "step 12 1700000000000000012 IMG%201.jpg 00001.jpg";
     const std::pair<std::string, std::string> cases[] = {
         {"", notJournal},
         {"\xff\xd8\xff\xe0 JFIF", notJournal},
-        {replaced(valid, "journal 2", "journal 3"), "ligne 1\u00a0: version 3 du journal inconnue"},
-        {replaced(valid, "journal 2", "journal two"), notJournal},
-        {replaced(valid, "journal 2", "journal 2 beta"), "ligne 1\u00a0: " + fields},
+        {replaced(valid, "journal 3", "journal 4"), "ligne 1\u00a0: version 4 du journal inconnue"},
+        {replaced(valid, "journal 3", "journal two"), notJournal},
+        {replaced(valid, "journal 3", "journal 3 beta"), "ligne 1\u00a0: " + fields},
         // Truncated anywhere.
         {valid.substr(0, valid.size() - 4), "ligne 15\u00a0: " + truncated},
         {valid.substr(0, valid.size() - 1), "ligne 15\u00a0: " + truncated},
@@ -161,12 +177,15 @@ TEST(Journal, RefusesWholeWhatIsMalformedTruncatedOrHostile) {
         // The version before gives no birth time, this one always does.
         {replaced(valid, "birth 1700000000123456789\n", ""),
          "ligne 6\u00a0: «\u00a0birth\u00a0» attendu"},
-        {replaced(valid, "journal 2", "journal 1"), "ligne 6\u00a0: «\u00a0kind\u00a0» attendu"},
+        {replaced(valid, "journal 3", "journal 1"), "ligne 6\u00a0: «\u00a0kind\u00a0» attendu"},
         {replaced(valid, "birth 1700000000123456789", "birth -1"), "ligne 6\u00a0: " + badNumber},
         {replaced(valid, "device 2049", "device 2049 7"), "ligne 4\u00a0: " + fields},
         {replaced(valid, "end\n", "end \n"), "ligne 15\u00a0: " + fields},
-        {replaced(valid, step, "step 12  IMG%201.jpg 00001.jpg"), "ligne 11\u00a0: " + fields},
-        {replaced(valid, step, "step 12 IMG%201.jpg"), "ligne 11\u00a0: " + fields},
+        {replaced(valid, step, "step 12 1 2 3 IMG%201.jpg 00001.jpg"), "ligne 11\u00a0: " + fields},
+        {replaced(valid, step, "step 12 1 IMG%201.jpg"), "ligne 11\u00a0: " + fields},
+        // A step of the version before, without its birth time.
+        {replaced(valid, step, "step 12 IMG%201.jpg 00001.jpg"), "ligne 11\u00a0: " + fields},
+        {replaced(valid, "journal 3", "journal 2"), "ligne 11\u00a0: " + fields},
         {replaced(valid, "state finished", "state paused"), "ligne 2\u00a0: valeur inconnue"},
         {replaced(valid, "kind numbering", "kind Numbering"), "ligne 7\u00a0: valeur inconnue"},
         // Numbers that do not parse, overflow or are written another way.
@@ -180,6 +199,8 @@ TEST(Journal, RefusesWholeWhatIsMalformedTruncatedOrHostile) {
          "ligne 8\u00a0: " + badNumber},
         {replaced(valid, "start-after 3", "start-after -0"), "ligne 9\u00a0: " + badNumber},
         {replaced(valid, "step 12", "step 1.5"), "ligne 11\u00a0: " + badNumber},
+        {replaced(valid, "13 0 2048", "13 0 -1"), "ligne 12\u00a0: " + badNumber},
+        {replaced(valid, "13 0 2048", "13 -1 2048"), "ligne 12\u00a0: " + badNumber},
         {replaced(valid, "failure 17", "failure 2147483648"), "ligne 14\u00a0: " + badNumber},
         {replaced(valid, "failure 17", "failure -17"), "ligne 14\u00a0: " + badNumber},
         // Counts beyond reason or that the lines do not bear out.
@@ -201,7 +222,8 @@ TEST(Journal, RefusesWholeWhatIsMalformedTruncatedOrHostile) {
         // Refused before the whole of it is read.
         {replaced(valid, "IMG%201.jpg", std::string(70'000, 'a')),
          "ligne 11\u00a0: ligne trop longue"},
-        {replaced(valid, step, "step 12 IMG%201.jpg "), "ligne 11\u00a0: " + badName},
+        {replaced(valid, step, "step 12 1700000000000000012 IMG%201.jpg "),
+         "ligne 11\u00a0: " + badName},
         {replaced(valid, "IMG%203.jpg", "sub/photo.jpg"), "ligne 14\u00a0: " + badName},
         // Escapes the writer never makes.
         {replaced(valid, "IMG%201.jpg", "IMG%2"), "ligne 11\u00a0: " + badEscape},

@@ -110,50 +110,9 @@ TEST(JournaledRunTest, ARunKeepsItsOwnJournalAndThoseLeftUnfinished) {
     EXPECT_EQ(files.names(), (std::vector<std::string>{"run-0.journal", second}));
     const auto last = readJournal(files, second).value().journal;
     ASSERT_TRUE(last && last->finished);
-    EXPECT_EQ(last->steps, (std::vector<JournalStep>{{"c", "b", last->steps.at(0).inode}}));
-}
-
-// On ext4 a directory removed and made again at the run's path often gets its inode number
-// back, never its birth time: neither the undo nor the recovery takes it for the run's.
-TEST(JournaledRunTest, ADirectoryMadeAgainAtTheRunsPathIsAnotherOne) {
-    TempDirectory parent;
-    TempDirectory journals;
-    parent.makeDirectory("d");
-    parent.write("d/a", "A");
-    const std::string path = parent.pathOf("d");
-    platform::PosixFileSystem fileSystem;
-    const DirectoryIdentity before = fileSystem.directoryIdentity(path);
-    if (before.birth == 0) GTEST_SKIP() << "the file system of " << path << " keeps no birth time";
-    ASSERT_EQ(chdir(path.c_str()), 0);
-    JournaledRuns runs(fileSystem, platform::JournalFiles(journals.path()));
-    const PerformedRun performed =
-        runs.perform({path, RunKind::Text, {{"a", "b"}}, 1, {}}).performed;
-    ASSERT_EQ(chdir("/"), 0);
-    // ext4 gives a new entry the lowest free number near its parent's: files take the numbers
-    // freed before the run's directory's until the directory made again gets its number back.
-    parent.removeAll("d");
-    bool reused = false;
-    for (int spare = 0; spare < 1000 && !reused; ++spare) {
-        parent.makeDirectory("d");
-        reused = fileSystem.directoryIdentity(path).inode == before.inode;
-        if (reused) break;
-        parent.removeAll("d");
-        parent.write("spare-" + std::to_string(spare));
-    }
-    if (!reused) GTEST_SKIP() << "the file system never gave the directory's inode number again";
-    parent.write("d/b", "newcomer");
-
-    EXPECT_THROW(runs.undo(performed), platform::FileSystemError);
-    const UnfinishedJournal unfinished{
-        "run-0.journal",
-        {false, path, before, RunKind::Text, 1, 1, {{"a", "b", performed.undoInodes.at(0)}}, {}}};
-    EXPECT_THROW(runs.progress(unfinished), platform::FileSystemError);
-    for (const Direction direction : {Direction::Forward, Direction::Back}) {
-        EXPECT_THROW(runs.finish(unfinished, direction), platform::FileSystemError);
-    }
-    ASSERT_EQ(chdir("/"), 0);
-    EXPECT_EQ(parent.read("d/b"), "newcomer");
-    EXPECT_FALSE(parent.exists("d/a"));
+    // With the birth time the run's own check of the file learnt.
+    const auto mark = fileSystem.fileMark("c").value();
+    EXPECT_EQ(last->steps, (std::vector<JournalStep>{{"c", "b", mark.inode, mark.birth}}));
 }
 
 // A file of the state directory named like a journal but no journal, made by a mishap or on

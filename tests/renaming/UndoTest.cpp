@@ -1,7 +1,9 @@
 #include <cerrno>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include "FaultyFileSystem.h"
 #include "TempDirectory.h"
 #include "renaming/BatchRun.h"
+#include "renaming/Run.h"
 #include "renaming/Undo.h"
 
 namespace tobrelk::renaming {
@@ -69,6 +72,34 @@ INSTANTIATE_TEST_SUITE_P(Runs, UndoRenamesTest,
                                                      {{0, StepKind::Aside, 0}},
                                                      {{".tobrelk-0", "a"}}}),
                          testing::NamedByPrintTo());
+
+// The undo of a run keeps, beside each of its renames, what tells the file it moves back: the
+// file's inode number, birth time and size, which the run knew per entry.
+TEST(PerformedRunTest, KeepsWhatTellsEachFileBesideItsUndo) {
+    const PlannedRun run{"/d",
+                         RunKind::Text,
+                         {{"a", "A"}, {"b", "B"}, {"c", "C"}, {"d", "D"}, {"e", "E"}, {"f", "F"}},
+                         1,
+                         {}};
+    // The order the entries moved in, and so their undo's order.
+    const std::vector<std::vector<std::uint32_t>> orders = {{3, 1, 0, 2}, {4, 1, 0, 2}, {5}, {}};
+    for (const auto& order : orders) {
+        BatchResult result{std::vector<Outcome>(run.renames.size()), {}};
+        for (const std::uint32_t entry : order) {
+            result.performed.push_back({entry, StepKind::Forward, 0});
+        }
+        const PerformedRun performed =
+            performedRun(run, result, {10, 11, 12, 13, 14, 15}, {20, 21, 22, 23, 24, 25},
+                         {30, 31, 32, 33, 34, 35});
+        ASSERT_EQ(performed.undoRenames.size(), order.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            EXPECT_EQ(performed.undoRenames[i].to, run.renames[order[i]].from);
+            EXPECT_EQ(undoInode(performed, i), 10 + order[i]);
+            EXPECT_EQ(undoBirth(performed, i), 20 + order[i]);
+            EXPECT_EQ(undoSize(performed, i), 30 + order[i]);
+        }
+    }
+}
 
 struct RoundTrip {
     const char* title;

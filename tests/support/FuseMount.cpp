@@ -1,10 +1,10 @@
 #include "FuseMount.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <utility>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tobrelk::testing {
 
@@ -66,6 +66,22 @@ std::unique_ptr<FuseMount> mountFatImage(const std::string& image, const std::st
     if (!runQuietly({"mkfs.fat", "-C", image, "4096"})) return nullptr;
     return std::make_unique<FuseMount>(
         std::vector<std::string>{"fusefat", "-o", "rw+" + options, image, mountPoint}, mountPoint);
+}
+
+std::string ext4Unavailable() {
+    if (geteuid() != 0) return "mounting needs root";
+    for (const std::string program : {"mkfs.ext4", "mount", "losetup"}) {
+        if (!runQuietly({"sh", "-c", "command -v " + quoted(program)}))
+            return program + " is not installed";
+    }
+    return {};
+}
+
+std::unique_ptr<FuseMount> mountExt4Image(const std::string& image, const std::string& mountPoint) {
+    if (!runQuietly({"truncate", "-s", "16M", image}) || !runQuietly({"mkfs.ext4", "-q", image}))
+        return nullptr;
+    return std::make_unique<FuseMount>(
+        std::vector<std::string>{"mount", "-o", "loop", image, mountPoint}, mountPoint);
 }
 
 }  // namespace tobrelk::testing

@@ -34,4 +34,11 @@ std::string fatUnavailable();
 std::unique_ptr<FuseMount> mountFatImage(const std::string& image, const std::string& mountPoint,
                                          const std::string& options = {});
 
+// Why this machine cannot mount an ext4 image through a loop device; empty when it can.
+std::string ext4Unavailable();
+// Creates a small ext4 image file at `image` and mounts it on `mountPoint` through a loop
+// device: not FUSE, but unmounted the same way, the FUSE tool failing first. Null when the image
+// cannot be made.
+std::unique_ptr<FuseMount> mountExt4Image(const std::string& image, const std::string& mountPoint);
+
 }  // namespace tobrelk::testing
