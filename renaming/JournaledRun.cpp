@@ -101,15 +101,18 @@ platform::FileSystemError anotherDirectory(const std::string& path) {
         0);
 }
 
+// The run `journal` tells of, kept under the name `name`, before any rename that takes it back.
+PerformedRun runOfJournal(const RunJournal& journal, std::string name) {
+    return {.directory = journal.directory,
+            .kind = journal.kind,
+            .startBefore = journal.startBefore,
+            .startAfter = journal.startAfter,
+            .identity = journal.identity,
+            .journal = std::move(name)};
+}
+
 PerformedRun performedRunOf(const RunJournal& journal, const std::string& name) {
-    PerformedRun run{journal.directory,
-                     journal.kind,
-                     journal.startBefore,
-                     journal.startAfter,
-                     {},
-                     journal.identity,
-                     {},
-                     name};
+    PerformedRun run = runOfJournal(journal, name);
     for (const JournalStep& step : journal.steps) {
         run.undoRenames.push_back(step.from, step.to);
         run.undoInodes.push_back(step.inode);
@@ -131,8 +134,8 @@ std::vector<FileOfRun> filesOfRun(const PerformedRun& run) {
 
 // A run stopped while it was planned: every entry not reached, nothing to take back.
 JournaledResult stoppedBeforeRenaming(const PlannedRun& run) {
-    JournaledResult result{{std::vector<Outcome>(run.renames.size()), {}}, {}, {}};
-    result.performed = performedRun(run, result.batch, {});
+    JournaledResult result;
+    result.batch.outcomes.resize(run.renames.size());
     return result;
 }
 
@@ -140,6 +143,14 @@ JournaledResult stoppedBeforeRenaming(const PlannedRun& run) {
 
 JournaledRuns::JournaledRuns(platform::FileSystem& fileSystem, platform::JournalFiles journals)
     : fileSystem_(fileSystem), journals_(std::move(journals)) {}
+
+const PerformedRun* JournaledRuns::newestNotTakenBack() const {
+    return newest_ ? &*newest_ : nullptr;
+}
+
+void JournaledRuns::relocate(const std::string& was, const std::string& present) {
+    if (newest_ && newest_->directory == was) newest_->directory = present;
+}
 
 JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback& betweenSteps) {
     // Planning a long run takes seconds: it shows as progress, and stopping it then renames
@@ -167,26 +178,26 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
     // The tables of the prediction are done with.
     returnFreedMemory();
 
-    JournaledResult result{carryOutBatch(renameInRunDirectory(), run.renames,
-                                         std::move(predicted.batch), betweenSteps),
-                           {},
-                           {}};
-    result.performed = performedRun(run, result.batch, inodes);
+    JournaledResult result{.batch = carryOutBatch(renameInRunDirectory(), run.renames,
+                                                  std::move(predicted.batch), betweenSteps)};
+    PerformedRun performed = performedRun(run, result.batch, inodes, identity, name);
     // What takes the steps back is kept instead.
     std::vector<BatchStep>().swap(result.batch.performed);
-    result.performed.identity = identity;
-    result.performed.journal = name;
+    result.renamed = performed.undoRenames.size();
     try {
-        keepAsLastRun(result.performed, run.renames, result.batch.outcomes);
+        keepAsLastRun(performed, run.renames, result.batch.outcomes);
     } catch (const platform::FileSystemError& error) {
         result.journalProblem = journalNotFinished(result.batch, error.what());
     }
+    // Undoable even when its journal could not say so: the program still knows how.
+    if (result.renamed > 0) newest_ = std::move(performed);
     // The window reads the directory again next.
     returnFreedMemory();
     return result;
 }
 
-ReturnResult JournaledRuns::undo(const PerformedRun& run, const StepCallback& betweenSteps) {
+ReturnResult JournaledRuns::undoNewest(const StepCallback& betweenSteps) {
+    const PerformedRun& run = *newest_;
     enterRunDirectory(run.directory, run.identity);
     std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
     const std::vector<FileOfRun> files = filesOfRun(run);
@@ -203,18 +214,23 @@ ReturnResult JournaledRuns::undo(const PerformedRun& run, const StepCallback& be
                                                  stepsToTemporaryNames(files, plan),
                                                  {}},
                                                 plan.moves, std::move(listing), betweenSteps);
-    ReturnResult result{plan.renames, returnOutcomes(plan, batch), std::nullopt};
+    ReturnResult result{plan.renames, returnOutcomes(plan, batch)};
     PerformedRun left = leftToUndo(run, {result.outcomes, {}});
-    if (!left.undoRenames.empty()) result.undoable = left;
     if (run.journal.empty()) {
         journals_.remove(name);
     } else {
         keepAsLastRun(left, {}, {});
     }
+    // Never undone twice: what the undo did not reach is all there is left to take back.
+    if (left.undoRenames.empty()) {
+        newest_.reset();
+    } else {
+        newest_ = std::move(left);
+    }
     return result;
 }
 
-StoredJournals JournaledRuns::stored() const {
+StoredJournals JournaledRuns::takeUp() {
     StoredJournals stored;
     for (const std::string& name : journals_.names()) {
         std::string problem;
@@ -222,7 +238,7 @@ StoredJournals JournaledRuns::stored() const {
             auto reading = readJournal(journals_, name);
             if (!reading) continue;
             if (reading->journal && reading->journal->finished) {
-                stored.lastRun = performedRunOf(*reading->journal, name);
+                newest_ = performedRunOf(*reading->journal, name);
             } else if (reading->journal) {
                 if (!journals_.heldElsewhere(name)) {
                     stored.unfinished.push_back({name, std::move(*reading->journal)});
@@ -280,7 +296,7 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
     const BatchResult batch = carryOutBatch(
         renameInRunDirectory(), plan.moves,
         predictBatch(plan.moves, [&listing] { return std::move(listing); }).batch, betweenSteps);
-    ReturnResult result{plan.renames, returnOutcomes(plan, batch), std::nullopt};
+    ReturnResult result{plan.renames, returnOutcomes(plan, batch)};
     for (const Outcome& outcome : result.outcomes) {
         // Stopped: the journal stays, to be asked about again.
         if (outcome.status == Status::NotAttempted) return result;
@@ -290,8 +306,7 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
         return result;
     }
     // Carried to its end, the run is the last one, and Ctrl+Z takes it back.
-    PerformedRun run{journal.directory, journal.kind, journal.startBefore, journal.startAfter, {},
-                     journal.identity,  {},           unfinished.name};
+    PerformedRun run = runOfJournal(journal, unfinished.name);
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (result.outcomes[i].status != Status::Done || files[i].original == files[i].final) {
             continue;
@@ -300,7 +315,7 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
         run.undoInodes.push_back(files[i].inode);
     }
     keepAsLastRun(run, result.renames, result.outcomes);
-    if (!run.undoRenames.empty()) result.undoable = std::move(run);
+    if (!run.undoRenames.empty()) newest_ = std::move(run);
     return result;
 }
 

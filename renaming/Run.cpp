@@ -50,16 +50,16 @@ std::int32_t startNumberAfter(const PlannedRun& run, const BatchResult& result) 
 }
 
 PerformedRun performedRun(const PlannedRun& run, const BatchResult& result,
-                          const std::vector<std::uint64_t>& inodes) {
+                          const std::vector<std::uint64_t>& inodes,
+                          platform::DirectoryIdentity identity, std::string journal) {
     BatchUndo undo = undoBatch(run.renames, result.performed);
-    PerformedRun performed{run.directory,
-                           run.kind,
-                           run.startBefore,
-                           startNumberAfter(run, result),
-                           std::move(undo.renames),
-                           {},
-                           {},
-                           {}};
+    PerformedRun performed{.directory = run.directory,
+                           .kind = run.kind,
+                           .startBefore = run.startBefore,
+                           .startAfter = startNumberAfter(run, result),
+                           .undoRenames = std::move(undo.renames),
+                           .identity = identity,
+                           .journal = std::move(journal)};
     performed.undoInodes.reserve(undo.entries.size());
     for (const std::size_t entry : undo.entries) performed.undoInodes.push_back(inodes[entry]);
     return performed;

@@ -36,22 +36,23 @@ struct StoppedNumbering {
     int width = 0;
 };
 
-// A run that has been carried out, as far as it takes to put it back.
+// A run that has been carried out, as far as it takes to put it back. Every member has its
+// default, so that each place that makes one names only what it sets.
 struct PerformedRun {
-    std::string directory;
+    std::string directory{};
     RunKind kind = RunKind::Text;
     std::int32_t startBefore = 0;
     // The start number the run left; the same as before for a text run.
     std::int32_t startAfter = 0;
     // What gives the run's files their old names again; empty when it renamed nothing.
-    RenameList undoRenames;
+    RenameList undoRenames{};
     // The directory's identity when the run started, so that an undo never acts on another
     // directory that took its path.
-    platform::DirectoryIdentity identity;
+    platform::DirectoryIdentity identity{};
     // Per undo rename, the inode number of the file it moves back; 0 when unknown.
-    std::vector<std::uint64_t> undoInodes;
+    std::vector<std::uint64_t> undoInodes{};
     // The name of the run's journal, which holds the same.
-    std::string journal;
+    std::string journal{};
 };
 
 // Numbers the entries from `start` on, as far as the numbers go, with at least the digit width
@@ -71,9 +72,11 @@ PlannedRun planTextRun(std::string directory, const std::vector<platform::FileNa
 std::int32_t startNumberAfter(const PlannedRun& run, const BatchResult& result);
 
 // What takes `run` back after its batch returned `result`; `inodes` gives, per entry, the inode
-// number of the file it names (0 where unknown).
+// number of the file it names (0 where unknown). The run started in the directory `identity`
+// names and keeps its journal under the name `journal`.
 PerformedRun performedRun(const PlannedRun& run, const BatchResult& result,
-                          const std::vector<std::uint64_t>& inodes);
+                          const std::vector<std::uint64_t>& inodes,
+                          platform::DirectoryIdentity identity, std::string journal);
 
 // The inode number of the file undo rename `i` of `run` moves back; 0 when unknown.
 std::uint64_t undoInode(const PerformedRun& run, std::size_t i);

@@ -15,14 +15,12 @@
 #include "FileListBox.h"
 #include "Language.h"
 #include "ListBox.h"
+#include "RunSession.h"
 #include "SpinEdit.h"
 #include "UserMessages.h"
 #include "platform/FileSystem.h"
 #include "renaming/BatchRun.h"
-#include "renaming/JournaledRun.h"
-#include "renaming/Rename.h"
 #include "renaming/Run.h"
-#include "renaming/RunHistory.h"
 
 class QAction;
 class QComboBox;
@@ -40,7 +38,7 @@ namespace tobrelk::window {
 
 // The program's one window. Its controls hold the whole state; its handlers read them, call
 // the processing and renaming logic, and write them back.
-class TFormTobrelk : public QWidget {
+class TFormTobrelk : public QWidget, private RunWindow {
     Q_OBJECT
   public:
     // Lists the process's current directory; raises no change event while being built. Shows
@@ -157,7 +155,7 @@ class TFormTobrelk : public QWidget {
     // Runs a handler; whatever it throws goes to the general error report.
     void guarded(const std::function<void()>& handler);
     // The general error report of a message's bytes.
-    void reportError(std::string_view message);
+    void reportError(std::string_view message) override;
 
     // The directory chain: enters `path`, lists it in the directory and file lists, then
     // raises the directory list's change event. Leaves everything as it was on failure.
@@ -181,33 +179,19 @@ class TFormTobrelk : public QWidget {
     void offerEntryActions();
     // Shift+F10 asks the focused control for its context menu, as the Menu key does.
     void openContextMenuOfFocus();
-    // Carries out a run with its journal and keeps it for undoing. When the user stops it,
-    // asks whether to go back; none when the run was taken back, else the processing list
-    // keeps the entries the run did not reach.
+    // Carries out a run through the run session; none when the run was taken back, else the
+    // processing list keeps the entries the run did not reach.
     std::optional<renaming::BatchResult> performRun(const renaming::PlannedRun& run);
-    // Gives the files of the last run their old names back, which there must be; when they are
-    // not in the directory shown, says where they were.
-    void undoLastRun();
-    // Whether the user wants `run`, made in a directory not shown, taken back there.
-    bool undoElsewhereConfirmed(const renaming::PerformedRun& run);
-    // Asks whether to finish, take back or leave for later a run an interruption stopped.
-    void askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfinished);
-    // Offers to set aside for good the journal of a run that cannot be resumed, and why.
-    void offerToForget(const renaming::UnfinishedJournal& unfinished, const std::string& why);
-    // After a run that entered `runDirectory`: re-reads the file list, then shows the report
-    // of the files not renamed, the files it hid and a directory moved meanwhile, each if any.
-    // The reports are made first and the names given up, so that a million of them need not
-    // stay beside the directory read again.
-    void rereadAndReport(const std::string& runDirectory, std::vector<renaming::Rename> renames,
-                         std::vector<renaming::Outcome> outcomes);
+    // The report after a run (RunReport.cpp). The reports are made first and the names given
+    // up, so that a million of them need not stay beside the directory read again.
+    void reportRun(RunOutcome outcome) override;
     // Re-reads the file list, unless another program moved the run's directory away from
     // `runDirectory` while the run went on: then shows that directory, the current one, where
     // it is now, and returns the notice to show.
     BoxText showRunDirectory(const std::string& runDirectory);
-    // Keeps a run that renamed a file as the one to undo, and offers the undo when there is one.
-    void recordForUndo(renaming::PerformedRun run);
-    // Once a numbering run is wholly undone: the start number it had before the run.
-    void giveStartNumberBack(const renaming::PerformedRun& run);
+    void offerUndo(bool offered) override;
+    // The start number the run had before it, unless the user typed another since.
+    void numberingTakenBack(std::int32_t startBefore, std::int32_t startAfter) override;
 
     // Writes the processing list's entry count and its digit width into their fields.
     void showProcessingCount();
@@ -232,10 +216,9 @@ class TFormTobrelk : public QWidget {
     QLabel* datesPanel_ = nullptr;
     // The last directory shown on each volume, by mount point.
     std::map<std::string, std::string> lastDirectoryOnVolume_;
-    renaming::RunHistory runHistory_;
     // The numbering run the user stopped last, if any.
     std::optional<renaming::StoppedNumbering> stoppedNumbering_;
-    renaming::JournaledRuns journaledRuns_;
+    RunSession runSession_;
 };
 
 }  // namespace tobrelk::window

@@ -82,7 +82,8 @@ TEST(JournaledRunTest, AStopWhilePlanningRenamesNothing) {
         EXPECT_EQ(calls, stopAt);
         EXPECT_EQ(directory.names(), (std::vector<std::string>{"a", "b"}));
         EXPECT_TRUE(files.names().empty());
-        EXPECT_TRUE(result.performed.undoRenames.empty());
+        EXPECT_EQ(result.renamed, 0u);
+        EXPECT_EQ(runs.newestNotTakenBack(), nullptr);
         for (const Outcome& outcome : result.batch.outcomes) {
             EXPECT_EQ(outcome.status, Status::NotAttempted);
         }
@@ -102,10 +103,10 @@ TEST(JournaledRunTest, ARunKeepsItsOwnJournalAndThoseLeftUnfinished) {
     RunJournal unfinished{false, "/elsewhere", {1, 2}, RunKind::Text, 1, 1, {{"x", "y", 3}}, {}};
     files.write("run-0.journal", formatJournal(unfinished));
     JournaledRuns runs(fileSystem, files);
-    const std::string first =
-        runs.perform({directory.path(), RunKind::Text, {{"a", "b"}}, 1, {}}).performed.journal;
-    const std::string second =
-        runs.perform({directory.path(), RunKind::Text, {{"b", "c"}}, 1, {}}).performed.journal;
+    runs.perform({directory.path(), RunKind::Text, {{"a", "b"}}, 1, {}});
+    const std::string first = runs.newestNotTakenBack()->journal;
+    runs.perform({directory.path(), RunKind::Text, {{"b", "c"}}, 1, {}});
+    const std::string second = runs.newestNotTakenBack()->journal;
     EXPECT_NE(first, second);
     EXPECT_EQ(files.names(), (std::vector<std::string>{"run-0.journal", second}));
     const auto last = readJournal(files, second).value().journal;
@@ -126,8 +127,8 @@ TEST(JournaledRunTest, ADirectoryMadeAgainAtTheRunsPathIsAnotherOne) {
     if (before.birth == 0) GTEST_SKIP() << "the file system of " << path << " keeps no birth time";
     ASSERT_EQ(chdir(path.c_str()), 0);
     JournaledRuns runs(fileSystem, platform::JournalFiles(journals.path()));
-    const PerformedRun performed =
-        runs.perform({path, RunKind::Text, {{"a", "b"}}, 1, {}}).performed;
+    runs.perform({path, RunKind::Text, {{"a", "b"}}, 1, {}});
+    const std::uint64_t inode = runs.newestNotTakenBack()->undoInodes.at(0);
     ASSERT_EQ(chdir("/"), 0);
     // ext4 gives a new entry the lowest free number near its parent's: files take the numbers
     // freed before the run's directory's until the directory made again gets its number back.
@@ -143,10 +144,9 @@ TEST(JournaledRunTest, ADirectoryMadeAgainAtTheRunsPathIsAnotherOne) {
     if (!reused) GTEST_SKIP() << "the file system never gave the directory's inode number again";
     parent.write("d/b", "newcomer");
 
-    EXPECT_THROW(runs.undo(performed), platform::FileSystemError);
+    EXPECT_THROW(runs.undoNewest(), platform::FileSystemError);
     const UnfinishedJournal unfinished{
-        "run-0.journal",
-        {false, path, before, RunKind::Text, 1, 1, {{"a", "b", performed.undoInodes.at(0)}}, {}}};
+        "run-0.journal", {false, path, before, RunKind::Text, 1, 1, {{"a", "b", inode}}, {}}};
     EXPECT_THROW(runs.progress(unfinished), platform::FileSystemError);
     for (const Direction direction : {Direction::Forward, Direction::Back}) {
         EXPECT_THROW(runs.finish(unfinished, direction), platform::FileSystemError);
@@ -182,7 +182,7 @@ TEST_P(HostileJournalTest, IsRefusedOnceWithoutBlockingTheStart) {
     platform::PosixFileSystem fileSystem;
     JournaledRuns runs(fileSystem, files);
 
-    auto start = std::async(std::launch::async, [&runs] { return runs.stored(); });
+    auto start = std::async(std::launch::async, [&runs] { return runs.takeUp(); });
     if (start.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
         // A writer lets a reader stuck on the FIFO go, so that the test ends.
         close(open(journals.pathOf(hostile).c_str(), O_WRONLY | O_NONBLOCK));
@@ -193,10 +193,10 @@ TEST_P(HostileJournalTest, IsRefusedOnceWithoutBlockingTheStart) {
     EXPECT_NE(first.problems[0].find(journals.pathOf(hostile)), std::string::npos);
     EXPECT_NE(first.problems[0].find(GetParam().problem), std::string::npos) << first.problems[0];
     EXPECT_TRUE(first.unfinished.empty());
-    EXPECT_FALSE(first.lastRun);
+    EXPECT_EQ(runs.newestNotTakenBack(), nullptr);
     EXPECT_TRUE(journals.exists(hostile + ".refused"));
     EXPECT_TRUE(files.names().empty());
-    EXPECT_TRUE(runs.stored().problems.empty());
+    EXPECT_TRUE(runs.takeUp().problems.empty());
 
     // Come back between two runs, it stops neither from keeping its journal in place of the
     // one before.
@@ -207,7 +207,8 @@ TEST_P(HostileJournalTest, IsRefusedOnceWithoutBlockingTheStart) {
         runs.perform({directory.path(), RunKind::Text, {{"b", "c"}}, 1, {}});
     ASSERT_EQ(chdir("/"), 0);
     EXPECT_TRUE(second.journalProblem.empty()) << second.journalProblem;
-    EXPECT_EQ(files.names(), (std::vector<std::string>{hostile, second.performed.journal}));
+    EXPECT_EQ(files.names(),
+              (std::vector<std::string>{hostile, runs.newestNotTakenBack()->journal}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
