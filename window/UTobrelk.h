@@ -57,39 +57,80 @@ class TFormTobrelk : public QWidget, private RunWindow {
     // interruption left unfinished, and offers the undo of the last finished one.
     void takeUpJournals();
 
+    // The controls, from the top left, each with its label, followed by the handlers of its
+    // events and the file that holds them. Every handler runs inside guarded() (UTobrelk.cpp).
+
+    // The status bar: the version, and how many files a sort by date taken found undated.
     QStatusBar* StatusBar1;
+    // The frame of the whole window, and the banner above the lists (Banner.cpp).
     QFrame* Panel1;
     QFrame* Panel5;
     QLabel* Image1;
+
+    // The left half: "Choix du répertoire contenant les Fichiers à Renommer".
     QFrame* Panel3;
     QFrame* Panel4;
     QLabel* Label5;
+    // The volumes; choosing one opens the directory last shown there (chooseDrive, UTobrelk.cpp).
     TDriveComboBox* DriveComboBox1;
+    // The directory list; opening a line lists it (openDirectory, UTobrelk.cpp), then empties the
+    // processing list (EditingHandlers.cpp).
     TDirectoryListBox* DirectoryListBox1;
+    void DirectoryListBox1Change(QObject* Sender);
+    // The file list; a double-click marks its .mp3 files and adds the marked ones to the
+    // processing list (FillingHandlers.cpp).
     TFileListBox* FileListBox1;
+    void Button8Click(QObject* Sender);
+
+    // The column "Traitement", right of the processing list.
     QFrame* Panel6;
     QFrame* Panel7;
     QFrame* Panel8;
     QLabel* Label7;
+    // "Extension des Fichiers à Traiter :"; a change clears the file list's marks
+    // (FillingHandlers.cpp).
     QLabel* Label6;
     QComboBox* CBoxExtension;
+    void CBoxExtensionChange(QObject* Sender);
+    // "Remplir la Boite de Selection": adds the files of that extension to the processing list
+    // (FillingHandlers.cpp).
     QPushButton* Button1;
+    void Button1Click(QObject* Sender);
+    // "Supprimer Une Ligne" (EditingHandlers.cpp).
     QPushButton* Button6;
+    void Button6Click(QObject* Sender);
+    // "Vider la Sélection" (EditingHandlers.cpp).
     QPushButton* Button5;
+    void Button5Click(QObject* Sender);
+    // "Tri Numérique": sorts the processing list by the numbers in its names
+    // (EditingHandlers.cpp).
     QPushButton* Button4;
+    void Button4Click(QObject* Sender);
+    // "Size Selected Files": the sizes of the files marked, added to the processing list
+    // (SizeReportHandler.cpp).
     QPushButton* Button7;
+    void Button7Click(QObject* Sender);
+    // "Saisir une chaîne de caractères :" and the text to place or erase.
     QLabel* Label1;
     QLineEdit* Edit2;
+    // "A Placer :", "Avant le Nom" and "Apres le Nom"; "A Effacer :" and "Effacer du Nom".
     QLabel* Label2;
     QRadioButton* RadioButton1;
     QRadioButton* RadioButton2;
     QLabel* Label3;
     QRadioButton* RadioButton3;
+    // "Nommage Texte" (RenamingHandlers.cpp).
     QPushButton* Button2;
+    void Button2Click(QObject* Sender);
+
+    // The processing list, "Liste des Fichiers à Traiter"; a double-click deletes the entry
+    // (EditingHandlers.cpp), Alt+Up and Alt+Down move it (moveCurrentEntry, SortingHandlers.cpp).
     QFrame* Panel9;
     QFrame* Panel10;
     QLabel* Label4;
     TListBox* ListBox1;
+    void ListBox1DblClick(QObject* Sender);
+    // Below it: "Nombre de Fichiers :", "Numéro de Départ :" and "Nombre de Chiffres :".
     QFrame* Panel2;
     QLabel* Label8;
     QLineEdit* eNbreFichiers;
@@ -97,44 +138,38 @@ class TFormTobrelk : public QWidget, private RunWindow {
     TSpinEdit* spinNbreDepart;
     QLabel* Label9;
     QLineEdit* eNbreChiffres;
+    // "Nommage Numérique", the default button (RenamingHandlers.cpp).
     QPushButton* Button3;
+    void Button3Click(QObject* Sender);
+
+    // The context menus' entries.
     // "Aperçu du nommage numérique…" and "Aperçu du nommage texte…", in the processing list's
-    // context menu, with F7 and F8.
+    // context menu, with F7 and F8 (PreviewHandlers.cpp).
     QAction* mnuApercuNumerique;
+    void mnuApercuNumeriqueClick(QObject* Sender);
     QAction* mnuApercuTexte;
+    void mnuApercuTexteClick(QObject* Sender);
     // "Trier la liste", in the processing list's context menu after the previews, and its
-    // entries: by name, by date taken, by modification date, by size, and the reversed order.
+    // entries: by name, by date taken, by modification date, by size, and the reversed order
+    // (SortingHandlers.cpp).
     QMenu* mnuTrier;
     QAction* mnuTriNom;
-    QAction* mnuTriPriseDeVue;
-    QAction* mnuTriModification;
-    QAction* mnuTriTaille;
-    QAction* mnuInverser;
-    // "Annuler le dernier renommage", in the context menus of both lists, with Ctrl+Z.
-    QAction* mnuAnnuler;
-    // "English interface" or "Interface en français", last in the processing list's context
-    // menu: switches every text of the window at once, and for the next start.
-    QAction* mnuLangue;
-
-    void Button1Click(QObject* Sender);
-    void Button8Click(QObject* Sender);
-    void CBoxExtensionChange(QObject* Sender);
-    void DirectoryListBox1Change(QObject* Sender);
-    void Button6Click(QObject* Sender);
-    void ListBox1DblClick(QObject* Sender);
-    void Button5Click(QObject* Sender);
-    void Button4Click(QObject* Sender);
-    void Button7Click(QObject* Sender);
-    void Button3Click(QObject* Sender);
-    void Button2Click(QObject* Sender);
-    void mnuApercuNumeriqueClick(QObject* Sender);
-    void mnuApercuTexteClick(QObject* Sender);
     void mnuTriNomClick(QObject* Sender);
+    QAction* mnuTriPriseDeVue;
     void mnuTriPriseDeVueClick(QObject* Sender);
+    QAction* mnuTriModification;
     void mnuTriModificationClick(QObject* Sender);
+    QAction* mnuTriTaille;
     void mnuTriTailleClick(QObject* Sender);
+    QAction* mnuInverser;
     void mnuInverserClick(QObject* Sender);
+    // "Annuler le dernier renommage", in the context menus of both lists, with Ctrl+Z
+    // (UndoHandler.cpp, through the run session).
+    QAction* mnuAnnuler;
     void mnuAnnulerClick(QObject* Sender);
+    // "English interface" or "Interface en français", last in the processing list's context
+    // menu: switches every text of the window at once, and for the next start (UTobrelk.cpp).
+    QAction* mnuLangue;
     void mnuLangueClick(QObject* Sender);
 
   protected:
@@ -216,6 +251,10 @@ class TFormTobrelk : public QWidget, private RunWindow {
     QLabel* datesPanel_ = nullptr;
     // The last directory shown on each volume, by mount point.
     std::map<std::string, std::string> lastDirectoryOnVolume_;
+    // The lists' models, which the form owns and the lists show (FormDescription.cpp).
+    DirectoryListModel* directoryLines_ = nullptr;
+    FileListModel* fileNames_ = nullptr;
+    ProcessingListModel* entries_ = nullptr;
     // The numbering run the user stopped last, if any.
     std::optional<renaming::StoppedNumbering> stoppedNumbering_;
     RunSession runSession_;
