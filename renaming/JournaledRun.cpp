@@ -153,21 +153,13 @@ void JournaledRuns::relocate(const std::string& was, const std::string& present)
 }
 
 JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback& betweenSteps) {
-    // Planning a long run takes seconds: it shows as progress, and stopping it then renames
-    // nothing.
-    const auto goOn = [&run, &betweenSteps] {
-        return !betweenSteps || betweenSteps(0, run.renames.size());
-    };
-    // What each phase frees below the tables still held stays resident unless handed back.
-    // A huge run hands back all of it; a shorter one, only beyond what is kept for reuse,
-    // since faulting it in again would cost it more time than the memory is worth.
-    const auto returnFreedMemory = isHugeList(run.renames.size())
-                                       ? &platform::returnFreedMemory
-                                       : &platform::returnFreedMemoryBeyondKept;
+    const std::size_t entries = run.renames.size();
     const DirectoryIdentity identity = fileSystem_.directoryIdentity(".");
     PredictedBatch predicted =
         predictBatch(run.renames, [this] { return fileSystem_.listEntries("."); });
-    if (!goOn()) return stoppedBeforeRenaming(run);
+    // Planning a long run takes seconds: it shows as progress, and stopping it then renames
+    // nothing.
+    if (betweenSteps && !betweenSteps(0, entries)) return stoppedBeforeRenaming(run);
     const std::vector<std::uint64_t> inodes = std::move(predicted.inodes);
     const std::string name = platform::JournalFiles::newName();
     const auto held = journals_.writeHeld(
@@ -176,24 +168,28 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
             {false, run.directory, identity, run.kind, run.startBefore, run.startBefore, {}, {}},
             run.renames, predicted.batch.performed, inodes));
     // The tables of the prediction are done with.
-    returnFreedMemory();
+    platform::returnMemoryFreedByPhase(entries);
 
     JournaledResult result{.batch = carryOutBatch(renameInRunDirectory(), run.renames,
                                                   std::move(predicted.batch), betweenSteps)};
-    PerformedRun performed = performedRun(run, result.batch, inodes, identity, name);
+    record(performedRun(run, result.batch, inodes, identity, name), run.renames, result);
+    // The window reads the directory again next.
+    platform::returnMemoryFreedByPhase(entries);
+    return result;
+}
+
+void JournaledRuns::record(PerformedRun performed, const std::vector<Rename>& renames,
+                           JournaledResult& result) {
     // What takes the steps back is kept instead.
-    std::vector<BatchStep>().swap(result.batch.performed);
+    platform::freeNow(result.batch.performed);
     result.renamed = performed.undoRenames.size();
     try {
-        keepAsLastRun(performed, run.renames, result.batch.outcomes);
+        keepAsLastRun(performed, renames, result.batch.outcomes);
     } catch (const platform::FileSystemError& error) {
         result.journalProblem = journalNotFinished(result.batch, error.what());
     }
     // Undoable even when its journal could not say so: the program still knows how.
     if (result.renamed > 0) newest_ = std::move(performed);
-    // The window reads the directory again next.
-    returnFreedMemory();
-    return result;
 }
 
 ReturnResult JournaledRuns::undoNewest(const StepCallback& betweenSteps) {

@@ -108,6 +108,10 @@ class JournaledRuns {
     void removePlaceholders(const std::vector<platform::DirectoryEntry>& placeholders,
                             std::vector<platform::DirectoryEntry>& listing);
     void enterRunDirectory(const std::string& directory, const DirectoryIdentity& identity);
+    // Keeps `performed`, which the batch of `result` over `renames` carried out, as the newest
+    // run and writes its journal finished; the batch's steps are given up.
+    void record(PerformedRun performed, const std::vector<Rename>& renames,
+                JournaledResult& result);
     void keepAsLastRun(const PerformedRun& run, const std::vector<Rename>& renames,
                        const std::vector<Outcome>& outcomes);
 

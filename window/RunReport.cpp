@@ -3,6 +3,7 @@
 #include "BoxText.h"
 #include "ErrorReport.h"
 #include "UTobrelk.h"
+#include "platform/HeapRetention.h"
 #include "platform/ShownName.h"
 #include "platform/Translation.h"
 #include "renaming/FailureReport.h"
@@ -14,8 +15,8 @@ void TFormTobrelk::reportRun(RunOutcome outcome) {
     const renaming::FailureReport failures =
         renaming::failureReport(outcome.renames, outcome.outcomes);
     const std::string hidden = renaming::hiddenNamesNotice(outcome.renames, outcome.outcomes);
-    std::vector<renaming::Rename>().swap(outcome.renames);
-    std::vector<renaming::Outcome>().swap(outcome.outcomes);
+    platform::freeNow(outcome.renames);
+    platform::freeNow(outcome.outcomes);
     // The reports are shown first should the directory no longer be readable.
     std::exception_ptr readFailure;
     BoxText moved;
