@@ -55,8 +55,12 @@ std::vector<JournalStep> stepsToTemporaryNames(const std::vector<FileOfRun>& fil
 // The journal of `run` and its undo, finished: its steps give the files their old names back.
 platform::BytesSource finishedJournal(const PerformedRun& run, const std::vector<Rename>& renames,
                                       const std::vector<Outcome>& outcomes) {
-    RunJournal journal{
-        true, run.directory, run.identity, run.kind, run.startBefore, run.startAfter, {}, {}};
+    RunJournal journal{.finished = true,
+                       .directory = run.directory,
+                       .identity = run.identity,
+                       .kind = run.kind,
+                       .startBefore = run.startBefore,
+                       .startAfter = run.startAfter};
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         if (outcomes[i].status == Status::Failed && outcomes[i].error > 0) {
             journal.failures.push_back({renames[i].from, renames[i].to, outcomes[i].error});
@@ -162,11 +166,13 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
     if (betweenSteps && !betweenSteps(0, entries)) return stoppedBeforeRenaming(run);
     const std::vector<std::uint64_t> inodes = std::move(predicted.inodes);
     const std::string name = platform::JournalFiles::newName();
-    const auto held = journals_.writeHeld(
-        name,
-        plannedJournal(
-            {false, run.directory, identity, run.kind, run.startBefore, run.startBefore, {}, {}},
-            run.renames, predicted.batch.performed, inodes));
+    const auto held =
+        journals_.writeHeld(name, plannedJournal({.directory = run.directory,
+                                                  .identity = identity,
+                                                  .kind = run.kind,
+                                                  .startBefore = run.startBefore,
+                                                  .startAfter = run.startBefore},
+                                                 run.renames, predicted.batch.performed, inodes));
     // The tables of the prediction are done with.
     platform::returnMemoryFreedByPhase(entries);
 
@@ -200,15 +206,14 @@ ReturnResult JournaledRuns::undoNewest(const StepCallback& betweenSteps) {
     const ReturnPlan plan = planReturn(files, listing, Direction::Back);
     // The run's journal becomes the undo's while it goes: a kill leaves it to be taken up.
     const std::string name = run.journal.empty() ? platform::JournalFiles::newName() : run.journal;
+    // Undone, the run goes from the start number it left back to the one it had.
     const BatchResult batch = carryOutJournaled(name,
-                                                {false,
-                                                 run.directory,
-                                                 run.identity,
-                                                 run.kind,
-                                                 run.startAfter,
-                                                 run.startBefore,
-                                                 stepsToTemporaryNames(files, plan),
-                                                 {}},
+                                                {.directory = run.directory,
+                                                 .identity = run.identity,
+                                                 .kind = run.kind,
+                                                 .startBefore = run.startAfter,
+                                                 .startAfter = run.startBefore,
+                                                 .steps = stepsToTemporaryNames(files, plan)},
                                                 plan.moves, std::move(listing), betweenSteps);
     ReturnResult result{plan.renames, returnOutcomes(plan, batch)};
     PerformedRun left = leftToUndo(run, {result.outcomes, {}});

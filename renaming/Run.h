@@ -19,13 +19,13 @@ enum class RunKind { Numbering, Text };
 // A run as asked for, before any file is touched.
 struct PlannedRun {
     // Absolute, since the user may have moved on by the time the run is undone.
-    std::string directory;
+    std::string directory{};
     RunKind kind = RunKind::Text;
-    std::vector<Rename> renames;
+    std::vector<Rename> renames{};
     // The start number before the run; a numbering run's first number.
     std::int32_t startBefore = 0;
     // The first entry left without a number because the numbers ran out.
-    std::optional<platform::FileName> unnumbered;
+    std::optional<platform::FileName> unnumbered{};
     // A numbering run's digit width.
     int width = 0;
 };

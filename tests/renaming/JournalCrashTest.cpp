@@ -108,7 +108,7 @@ bool killedAt(const std::string& path, const std::string& journals, Medium mediu
 }
 
 void perform(JournaledRuns& runs, const std::string& path, const Batch& batch) {
-    runs.perform({path, RunKind::Text, batch.renames, 0, std::nullopt});
+    runs.perform({.directory = path, .kind = RunKind::Text, .renames = batch.renames});
 }
 
 // Each file's content under the name it has at that end of the batch.

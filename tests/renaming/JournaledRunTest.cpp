@@ -39,8 +39,10 @@ TEST(JournaledRunTest, ThePlanGivesEveryStepTheInodeOfTheFileItMoves) {
     platform::PosixFileSystem fileSystem;
     const platform::JournalFiles files(journals.path());
     JournaledRuns runs(fileSystem, files);
-    const PlannedRun run{
-        directory.path(), RunKind::Text, {{"a", "b"}, {"b", "a"}, {"c", "d"}, {"x", "y"}}, 1, {}};
+    const PlannedRun run{.directory = directory.path(),
+                         .kind = RunKind::Text,
+                         .renames = {{"a", "b"}, {"b", "a"}, {"c", "d"}, {"x", "y"}},
+                         .startBefore = 1};
     std::vector<JournalStep> planned;
     runs.perform(run, [&](std::size_t, std::size_t) {
         // The journal is there from the first call after planning on.
@@ -72,13 +74,15 @@ TEST(JournaledRunTest, AStopWhilePlanningRenamesNothing) {
     JournaledRuns runs(fileSystem, files);
     for (int stopAt = 1; stopAt <= 2; ++stopAt) {
         int calls = 0;
-        const auto result =
-            runs.perform({directory.path(), RunKind::Numbering, {{"a", "1"}, {"b", "2"}}, 1, {}},
-                         [&](std::size_t done, std::size_t total) {
-                             EXPECT_EQ(done, 0u);
-                             EXPECT_EQ(total, 2u);
-                             return ++calls < stopAt;
-                         });
+        const auto result = runs.perform({.directory = directory.path(),
+                                          .kind = RunKind::Numbering,
+                                          .renames = {{"a", "1"}, {"b", "2"}},
+                                          .startBefore = 1},
+                                         [&](std::size_t done, std::size_t total) {
+                                             EXPECT_EQ(done, 0u);
+                                             EXPECT_EQ(total, 2u);
+                                             return ++calls < stopAt;
+                                         });
         EXPECT_EQ(calls, stopAt);
         EXPECT_EQ(directory.names(), (std::vector<std::string>{"a", "b"}));
         EXPECT_TRUE(files.names().empty());
@@ -100,12 +104,22 @@ TEST(JournaledRunTest, ARunKeepsItsOwnJournalAndThoseLeftUnfinished) {
     ASSERT_EQ(chdir(directory.path().c_str()), 0);
     platform::PosixFileSystem fileSystem;
     const platform::JournalFiles files(journals.path());
-    RunJournal unfinished{false, "/elsewhere", {1, 2}, RunKind::Text, 1, 1, {{"x", "y", 3}}, {}};
+    RunJournal unfinished{.directory = "/elsewhere",
+                          .identity = {1, 2},
+                          .startBefore = 1,
+                          .startAfter = 1,
+                          .steps = {{"x", "y", 3}}};
     files.write("run-0.journal", formatJournal(unfinished));
     JournaledRuns runs(fileSystem, files);
-    runs.perform({directory.path(), RunKind::Text, {{"a", "b"}}, 1, {}});
+    runs.perform({.directory = directory.path(),
+                  .kind = RunKind::Text,
+                  .renames = {{"a", "b"}},
+                  .startBefore = 1});
     const std::string first = runs.newestNotTakenBack()->journal;
-    runs.perform({directory.path(), RunKind::Text, {{"b", "c"}}, 1, {}});
+    runs.perform({.directory = directory.path(),
+                  .kind = RunKind::Text,
+                  .renames = {{"b", "c"}},
+                  .startBefore = 1});
     const std::string second = runs.newestNotTakenBack()->journal;
     EXPECT_NE(first, second);
     EXPECT_EQ(files.names(), (std::vector<std::string>{"run-0.journal", second}));
@@ -127,7 +141,8 @@ TEST(JournaledRunTest, ADirectoryMadeAgainAtTheRunsPathIsAnotherOne) {
     if (before.birth == 0) GTEST_SKIP() << "the file system of " << path << " keeps no birth time";
     ASSERT_EQ(chdir(path.c_str()), 0);
     JournaledRuns runs(fileSystem, platform::JournalFiles(journals.path()));
-    runs.perform({path, RunKind::Text, {{"a", "b"}}, 1, {}});
+    runs.perform(
+        {.directory = path, .kind = RunKind::Text, .renames = {{"a", "b"}}, .startBefore = 1});
     const std::uint64_t inode = runs.newestNotTakenBack()->undoInodes.at(0);
     ASSERT_EQ(chdir("/"), 0);
     // ext4 gives a new entry the lowest free number near its parent's: files take the numbers
@@ -145,8 +160,12 @@ TEST(JournaledRunTest, ADirectoryMadeAgainAtTheRunsPathIsAnotherOne) {
     parent.write("d/b", "newcomer");
 
     EXPECT_THROW(runs.undoNewest(), platform::FileSystemError);
-    const UnfinishedJournal unfinished{
-        "run-0.journal", {false, path, before, RunKind::Text, 1, 1, {{"a", "b", inode}}, {}}};
+    const UnfinishedJournal unfinished{"run-0.journal",
+                                       {.directory = path,
+                                        .identity = before,
+                                        .startBefore = 1,
+                                        .startAfter = 1,
+                                        .steps = {{"a", "b", inode}}}};
     EXPECT_THROW(runs.progress(unfinished), platform::FileSystemError);
     for (const Direction direction : {Direction::Forward, Direction::Back}) {
         EXPECT_THROW(runs.finish(unfinished, direction), platform::FileSystemError);
@@ -201,10 +220,15 @@ TEST_P(HostileJournalTest, IsRefusedOnceWithoutBlockingTheStart) {
     // Come back between two runs, it stops neither from keeping its journal in place of the
     // one before.
     ASSERT_EQ(chdir(directory.path().c_str()), 0);
-    runs.perform({directory.path(), RunKind::Text, {{"a", "b"}}, 1, {}});
+    runs.perform({.directory = directory.path(),
+                  .kind = RunKind::Text,
+                  .renames = {{"a", "b"}},
+                  .startBefore = 1});
     GetParam().make(journals, hostile);
-    const JournaledResult second =
-        runs.perform({directory.path(), RunKind::Text, {{"b", "c"}}, 1, {}});
+    const JournaledResult second = runs.perform({.directory = directory.path(),
+                                                 .kind = RunKind::Text,
+                                                 .renames = {{"b", "c"}},
+                                                 .startBefore = 1});
     ASSERT_EQ(chdir("/"), 0);
     EXPECT_TRUE(second.journalProblem.empty()) << second.journalProblem;
     EXPECT_EQ(files.names(),
@@ -213,34 +237,38 @@ TEST_P(HostileJournalTest, IsRefusedOnceWithoutBlockingTheStart) {
 
 INSTANTIATE_TEST_SUITE_P(
     StateFiles, HostileJournalTest,
-    ::testing::Values(
-        HostileJournal{
-            "FIFO",
-            [](const TempDirectory& journals, const std::string& name) { journals.makeFifo(name); },
-            "ce n'est pas un fichier ordinaire"},
-        // A gibibyte that takes no disk: refused at its first line, never read whole.
-        HostileJournal{"sparse gibibyte",
-                       [](const TempDirectory& journals, const std::string& name) {
-                           journals.write(name);
-                           journals.resize(name, 1LL << 30);
-                       },
-                       "ligne 1\u00a0: ce n'est pas un journal de Tobrelk"},
-        HostileJournal{"directory",
-                       [](const TempDirectory& journals, const std::string& name) {
-                           journals.makeDirectory(name);
-                           journals.write(name + "/inside");
-                       },
-                       "ce n'est pas un fichier ordinaire"},
-        // Even to a journal that reads well: the link could lead anywhere.
-        HostileJournal{"symbolic link",
-                       [](const TempDirectory& journals, const std::string& name) {
-                           journals.write(
-                               ".elsewhere",
-                               formatJournal(
-                                   {true, "/d", {1, 2}, RunKind::Text, 1, 1, {{"b", "a", 3}}, {}}));
-                           ASSERT_EQ(symlink(".elsewhere", journals.pathOf(name).c_str()), 0);
-                       },
-                       "ce n'est pas un fichier ordinaire"}),
+    ::testing::Values(HostileJournal{"FIFO",
+                                     [](const TempDirectory& journals, const std::string& name) {
+                                         journals.makeFifo(name);
+                                     },
+                                     "ce n'est pas un fichier ordinaire"},
+                      // A gibibyte that takes no disk: refused at its first line, never read whole.
+                      HostileJournal{"sparse gibibyte",
+                                     [](const TempDirectory& journals, const std::string& name) {
+                                         journals.write(name);
+                                         journals.resize(name, 1LL << 30);
+                                     },
+                                     "ligne 1\u00a0: ce n'est pas un journal de Tobrelk"},
+                      HostileJournal{"directory",
+                                     [](const TempDirectory& journals, const std::string& name) {
+                                         journals.makeDirectory(name);
+                                         journals.write(name + "/inside");
+                                     },
+                                     "ce n'est pas un fichier ordinaire"},
+                      // Even to a journal that reads well: the link could lead anywhere.
+                      HostileJournal{
+                          "symbolic link",
+                          [](const TempDirectory& journals, const std::string& name) {
+                              journals.write(".elsewhere",
+                                             formatJournal({.finished = true,
+                                                            .directory = "/d",
+                                                            .identity = {1, 2},
+                                                            .startBefore = 1,
+                                                            .startAfter = 1,
+                                                            .steps = {{"b", "a", 3}}}));
+                              ASSERT_EQ(symlink(".elsewhere", journals.pathOf(name).c_str()), 0);
+                          },
+                          "ce n'est pas un fichier ordinaire"}),
     testing::NamedByPrintTo());
 
 }  // namespace
