@@ -131,6 +131,11 @@ BatchResult batchInMemory(const std::vector<Rename>& renames,
                        renames);
 }
 
+// Whether the entry keeps its name because its new name is that name.
+bool keepsItsName(const Rename& rename, const Outcome& outcome) {
+    return outcome.status == Status::Done && rename.from == rename.to;
+}
+
 }  // namespace
 
 std::launch besidePrediction(std::size_t entries) {
@@ -191,10 +196,6 @@ RunPreview previewRun(const PlannedRun& run, std::size_t entries,
         }
     }
     return preview;
-}
-
-bool keepsItsName(const Rename& rename, const Outcome& outcome) {
-    return outcome.status == Status::Done && rename.from == rename.to;
 }
 
 std::string predictedOutcome(const Rename& rename, const Outcome& outcome) {

@@ -57,9 +57,6 @@ RunPreview previewRun(const PlannedRun& run, std::size_t entries,
 RunPreview previewRun(const PlannedRun& run, std::size_t entries,
                       const ListDirectory& listDirectory);
 
-// Whether the entry keeps its name because its new name is that name.
-bool keepsItsName(const Rename& rename, const Outcome& outcome);
-
 // What will happen to one entry: "renommé", "renommé, deviendra caché", "inchangé", or why it
 // fails.
 std::string predictedOutcome(const Rename& rename, const Outcome& outcome);
