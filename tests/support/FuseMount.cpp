@@ -1,10 +1,10 @@
 #include "FuseMount.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <utility>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tobrelk::testing {
 
