@@ -179,55 +179,66 @@ class TFormTobrelk : public QWidget, private RunWindow {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    // Building the form (FormDescription.cpp; the controls' accessible names in
+    // AccessibleNames.cpp).
     void createComponents();
     // Gives every control its text in the installed language, then fits the texts.
     void retranslateUi();
     void fitTexts();
     void nameControls();
     void setTabOrders();
-    void bindEvents();
 
+    // Binding the handlers to their events, and what guards them (UTobrelk.cpp).
+    void bindEvents();
     // Runs a handler; whatever it throws goes to the general error report.
     void guarded(const std::function<void()>& handler);
     // The general error report of a message's bytes.
     void reportError(std::string_view message) override;
 
-    // The directory chain: enters `path`, lists it in the directory and file lists, then
-    // raises the directory list's change event. Leaves everything as it was on failure.
+    // The directory chain (UTobrelk.cpp): enters `path`, lists it in the directory and file
+    // lists, then raises the directory list's change event. Leaves everything as it was on
+    // failure.
     void openDirectory(const std::string& path);
     void showDirectory(const std::string& path);
     void chooseDrive(int row);
     // Re-reads the file list from the chosen directory; every selection flag goes off.
     void readFileList();
-    // The runs the controls ask for, read without changing any control.
+
+    // The runs the controls ask for, read without changing any control (RunRequests.cpp).
     renaming::PlannedRun plannedNumbering() const;
     renaming::PlannedRun plannedTextRun() const;
     // Before numbering `entries` entries: an empty digits field receives their number, any
-    // other text must be an integer.
+    // other text must be an integer (RenamingHandlers.cpp).
     void consultDigitsField(std::size_t entries);
     // Throws the conversion error of a digits field that holds text other than an integer.
     void checkDigitsField() const;
-    // Shows what the run `plan` makes will do, with one listing of its directory; "Renommer"
-    // there clicks `runButton`, so that the run is the one the button makes.
+    // Carries out a run through the run session; none when the run was taken back, else the
+    // processing list keeps the entries the run did not reach.
+    std::optional<renaming::BatchResult> performRun(const renaming::PlannedRun& run);
+
+    // The previews and the context menus (PreviewHandlers.cpp). Shows what the run `plan`
+    // makes will do, with one listing of its directory; "Renommer" there clicks `runButton`,
+    // so that the run is the one the button makes.
     void showPreview(renaming::PlannedRun (TFormTobrelk::*plan)() const, QPushButton* runButton);
     // The previews and the sorts are offered when there are entries to preview or sort.
     void offerEntryActions();
     // Shift+F10 asks the focused control for its context menu, as the Menu key does.
     void openContextMenuOfFocus();
-    // Carries out a run through the run session; none when the run was taken back, else the
-    // processing list keeps the entries the run did not reach.
-    std::optional<renaming::BatchResult> performRun(const renaming::PlannedRun& run);
-    // The report after a run (RunReport.cpp). The reports are made first and the names given
-    // up, so that a million of them need not stay beside the directory read again.
+
+    // What the run session asks of the form. The report after a run (RunReport.cpp): the
+    // reports are made first and the names given up, so that a million of them need not stay
+    // beside the directory read again.
     void reportRun(RunOutcome outcome) override;
     // Re-reads the file list, unless another program moved the run's directory away from
     // `runDirectory` while the run went on: then shows that directory, the current one, where
     // it is now, and returns the notice to show.
     BoxText showRunDirectory(const std::string& runDirectory);
+    // Ctrl+Z and the start number after an undo (UndoHandler.cpp).
     void offerUndo(bool offered) override;
     // The start number the run had before it, unless the user typed another since.
     void numberingTakenBack(std::int32_t startBefore, std::int32_t startAfter) override;
 
+    // The processing list's count and entries (FillingHandlers.cpp, EditingHandlers.cpp).
     // Writes the processing list's entry count and its digit width into their fields.
     void showProcessingCount();
     // Before filling the processing list: a stopped numbering's width holds only for the
@@ -237,7 +248,8 @@ class TFormTobrelk : public QWidget, private RunWindow {
     // the new count.
     void deleteCurrentEntry();
 
-    // Alt+Up and Alt+Down: the current entry goes one place up (-1) or down (1).
+    // The order of the processing list (SortingHandlers.cpp). Alt+Up and Alt+Down: the current
+    // entry goes one place up (-1) or down (1).
     void moveCurrentEntry(int places);
     // Puts the processing list in `order`, keeping its current entry current.
     void reorderEntries(const std::vector<std::uint32_t>& order);
