@@ -44,10 +44,10 @@ std::string describeError(int errorNumber, Subject subject) {
 }
 
 void fail(const char* what, const std::string& path, int errorNumber, Subject subject) {
-    throw FileSystemError(
-        fillIn(translate("FileSystem", "%1 «\u00a0%2\u00a0»\u00a0: %3"),
-               {translate("FileSystem", what), escapedName(path), describeError(errorNumber, subject)}),
-        errorNumber);
+    throw FileSystemError(fillIn(translate("FileSystem", "%1 «\u00a0%2\u00a0»\u00a0: %3"),
+                                 {translate("FileSystem", what), escapedName(path),
+                                  describeError(errorNumber, subject)}),
+                          errorNumber);
 }
 
 }  // namespace tobrelk::platform

@@ -1,7 +1,5 @@
 #include "HeapRetention.h"
 
-#include <cstddef>
-
 #include <malloc.h>
 
 namespace tobrelk::platform {
@@ -23,12 +21,13 @@ void keepFreedMemoryForReuse() {
     mallopt(M_TRIM_THRESHOLD, static_cast<int>(kFreeHeapKept));
 }
 
-void returnFreedMemory() {
-    malloc_trim(0);
+bool isHugeBatch(std::size_t entries) {
+    constexpr std::size_t kHugeBatch = 500000;
+    return entries >= kHugeBatch;
 }
 
-void returnFreedMemoryBeyondKept() {
-    if (mallinfo2().fordblks > kFreeHeapKept) returnFreedMemory();
+void returnMemoryFreedByPhase(std::size_t entries) {
+    if (isHugeBatch(entries) || mallinfo2().fordblks > kFreeHeapKept) malloc_trim(0);
 }
 
 }  // namespace tobrelk::platform

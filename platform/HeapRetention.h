@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace tobrelk::platform {
 
 // Keeps the memory one batch of names frees for the next one instead of handing it back to
@@ -7,13 +9,21 @@ namespace tobrelk::platform {
 // work itself. Call once, before the first window.
 void keepFreedMemoryForReuse();
 
-// Hands all the heap's free memory back to the system. The allocator trims only the top of its
-// heap by itself, and a run of a million files frees tables below those it still holds.
-// Faulting the memory in again costs time: a run of 100 000 files would take a twentieth
-// longer.
-void returnFreedMemory();
+// Whether a batch of `entries` entries is so long that holding less memory is worth some time:
+// half a million entries and more.
+bool isHugeBatch(std::size_t entries);
 
-// The same, once there is more free memory than keepFreedMemoryForReuse keeps.
-void returnFreedMemoryBeyondKept();
+// Once a phase of a batch of `entries` entries is done with its tables: a huge batch hands all
+// the heap's free memory back to the system, since the allocator trims only the top of its
+// heap by itself and a run of a million files frees tables below those it still holds. A
+// shorter one hands back only what is beyond the memory kept for reuse: faulting it in again
+// would cost a run of 100 000 files a twentieth of its time.
+void returnMemoryFreedByPhase(std::size_t entries);
+
+// Frees the memory `table` holds now: assigning {} or clearing keeps its capacity.
+template <typename Table>
+void freeNow(Table& table) {
+    Table().swap(table);
+}
 
 }  // namespace tobrelk::platform

@@ -119,6 +119,9 @@ RenameResult PosixFileSystem::moveOntoPlaceholder(const FileName& from, const Fi
 RenameResult PosixFileSystem::changeCase(const FileName& from, const FileName& to) {
     FileName temporary;
     RenameResult aside;
+    // Not a batch's numbered name (renaming/TemporaryName.h): no journal holds this one, so the
+    // process's id and another try keep it from any other's; the same hidden prefix lets a
+    // recovery find a file a kill left here.
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         temporary = directoryOf(from) + ".tobrelk-case-" + std::to_string(getpid()) + "-" +
                     std::to_string(attempt);

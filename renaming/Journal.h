@@ -52,8 +52,8 @@ struct RunJournal {
     RunKind kind = RunKind::Text;
     std::int32_t startBefore = 0;
     std::int32_t startAfter = 0;
-    std::vector<JournalStep> steps;
-    std::vector<JournalFailure> failures;
+    std::vector<JournalStep> steps{};
+    std::vector<JournalFailure> failures{};
     bool operator==(const RunJournal&) const = default;
 };
 

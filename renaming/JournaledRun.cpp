@@ -73,8 +73,12 @@ std::vector<JournalStep> stepsToTemporaryNames(const std::vector<FileOfRun>& fil
 // The journal of `run` and its undo, finished: its steps give the files their old names back.
 platform::BytesSource finishedJournal(const PerformedRun& run, const std::vector<Rename>& renames,
                                       const std::vector<Outcome>& outcomes) {
-    RunJournal journal{
-        true, run.directory, run.identity, run.kind, run.startBefore, run.startAfter, {}, {}};
+    RunJournal journal{.finished = true,
+                       .directory = run.directory,
+                       .identity = run.identity,
+                       .kind = run.kind,
+                       .startBefore = run.startBefore,
+                       .startAfter = run.startAfter};
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         if (outcomes[i].status == Status::Failed && outcomes[i].error > 0) {
             journal.failures.push_back({renames[i].from, renames[i].to, outcomes[i].error});
@@ -119,15 +123,18 @@ platform::FileSystemError anotherDirectory(const std::string& path) {
         0);
 }
 
+// The run `journal` tells of, kept under the name `name`, before any rename that takes it back.
+PerformedRun runOfJournal(const RunJournal& journal, std::string name) {
+    return {.directory = journal.directory,
+            .kind = journal.kind,
+            .startBefore = journal.startBefore,
+            .startAfter = journal.startAfter,
+            .identity = journal.identity,
+            .journal = std::move(name)};
+}
+
 PerformedRun performedRunOf(const RunJournal& journal, const std::string& name) {
-    PerformedRun run{journal.directory,
-                     journal.kind,
-                     journal.startBefore,
-                     journal.startAfter,
-                     {},
-                     journal.identity,
-                     {},
-                     name};
+    PerformedRun run = runOfJournal(journal, name);
     // Sizes only where the run recorded them.
     const bool sized = std::any_of(journal.steps.begin(), journal.steps.end(),
                                    [](const JournalStep& step) { return step.size >= 0; });
@@ -154,8 +161,8 @@ std::vector<FileOfRun> filesOfRun(const PerformedRun& run) {
 
 // A run stopped while it was planned: every entry not reached, nothing to take back.
 JournaledResult stoppedBeforeRenaming(const PlannedRun& run) {
-    JournaledResult result{{std::vector<Outcome>(run.renames.size()), {}}, {}, {}};
-    result.performed = performedRun(run, result.batch, {});
+    JournaledResult result;
+    result.batch.outcomes.resize(run.renames.size());
     return result;
 }
 
@@ -164,22 +171,22 @@ JournaledResult stoppedBeforeRenaming(const PlannedRun& run) {
 JournaledRuns::JournaledRuns(platform::FileSystem& fileSystem, platform::JournalFiles journals)
     : fileSystem_(fileSystem), journals_(std::move(journals)) {}
 
+const PerformedRun* JournaledRuns::newestNotTakenBack() const {
+    return newest_ ? &*newest_ : nullptr;
+}
+
+void JournaledRuns::relocate(const std::string& was, const std::string& present) {
+    if (newest_ && newest_->directory == was) newest_->directory = present;
+}
+
 JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback& betweenSteps) {
-    // Planning a long run takes seconds: it shows as progress, and stopping it then renames
-    // nothing.
-    const auto goOn = [&run, &betweenSteps] {
-        return !betweenSteps || betweenSteps(0, run.renames.size());
-    };
-    // What each phase frees below the tables still held stays resident unless handed back.
-    // A huge run hands back all of it; a shorter one, only beyond what is kept for reuse,
-    // since faulting it in again would cost it more time than the memory is worth.
-    const auto returnFreedMemory = isHugeList(run.renames.size())
-                                       ? &platform::returnFreedMemory
-                                       : &platform::returnFreedMemoryBeyondKept;
+    const std::size_t entries = run.renames.size();
     const DirectoryIdentity identity = fileSystem_.directoryIdentity(".");
     PredictedBatch predicted =
         predictBatch(run.renames, [this] { return fileSystem_.listEntries("."); });
-    if (!goOn()) return stoppedBeforeRenaming(run);
+    // Planning a long run takes seconds: it shows as progress, and stopping it then renames
+    // nothing.
+    if (betweenSteps && !betweenSteps(0, entries)) return stoppedBeforeRenaming(run);
     std::vector<std::uint64_t> inodes = std::move(predicted.inodes);
     // Where the numbers tell nothing, the journal records none, and each file's size instead.
     std::vector<std::int64_t> sizes;
@@ -191,69 +198,84 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
     const auto held = journals_.writeHeld(
         name,
         plannedJournal(
-            {false, run.directory, identity, run.kind, run.startBefore, run.startBefore, {}, {}},
+            {.directory = run.directory,
+             .identity = identity,
+             .kind = run.kind,
+             .startBefore = run.startBefore,
+             .startAfter = run.startBefore},
             run.renames, predicted.batch.performed, [&](std::size_t entry) {
                 return JournalStep{{}, {}, inodes[entry], 0, sizes.empty() ? -1 : sizes[entry]};
             }));
     // The tables of the prediction are done with.
-    returnFreedMemory();
+    platform::returnMemoryFreedByPhase(entries);
 
-    JournaledResult result{carryOutBatch(renameInRunDirectory(), run.renames,
-                                         std::move(predicted.batch), betweenSteps),
-                           {},
-                           {}};
-    result.performed = performedRun(run, result.batch, std::move(inodes),
-                                    std::move(result.batch.births), std::move(sizes));
-    // What takes the steps back is kept instead.
-    std::vector<BatchStep>().swap(result.batch.performed);
-    result.performed.identity = identity;
-    result.performed.journal = name;
-    try {
-        keepAsLastRun(result.performed, run.renames, result.batch.outcomes);
-    } catch (const platform::FileSystemError& error) {
-        result.journalProblem = journalNotFinished(result.batch, error.what());
-    }
+    JournaledResult result{.batch = carryOutBatch(renameInRunDirectory(), run.renames,
+                                                  std::move(predicted.batch), betweenSteps)};
+    std::vector<std::uint64_t> births = std::move(result.batch.births);
+    record(performedRun(run, result.batch, std::move(inodes), identity, name, std::move(births),
+                        std::move(sizes)),
+           run.renames, result);
     // The window reads the directory again next.
-    returnFreedMemory();
+    platform::returnMemoryFreedByPhase(entries);
     return result;
 }
 
-ReturnResult JournaledRuns::undo(const PerformedRun& run, const StepCallback& betweenSteps) {
+void JournaledRuns::record(PerformedRun performed, const std::vector<Rename>& renames,
+                           JournaledResult& result) {
+    // What takes the steps back is kept instead.
+    platform::freeNow(result.batch.performed);
+    result.renamed = performed.undoRenames.size();
+    try {
+        keepAsLastRun(performed, renames, result.batch.outcomes);
+    } catch (const platform::FileSystemError& error) {
+        result.journalProblem = journalNotFinished(result.batch, error.what());
+    }
+    // Undoable even when its journal could not say so: the program still knows how.
+    if (result.renamed > 0) newest_ = std::move(performed);
+}
+
+ReturnResult JournaledRuns::undoNewest(const StepCallback& betweenSteps) {
+    const PerformedRun& run = *newest_;
     enterRunDirectory(run.directory, run.identity);
     std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
     const std::vector<FileOfRun> files = filesOfRun(run);
     const ReturnPlan plan = planReturn(files, listing, Direction::Back, markOf());
     // The run's journal becomes the undo's while it goes: a kill leaves it to be taken up.
     const std::string name = run.journal.empty() ? platform::JournalFiles::newName() : run.journal;
+    // Undone, the run goes from the start number it left back to the one it had.
     const BatchResult batch = carryOutJournaled(
         name,
-        {false,
-         run.directory,
-         run.identity,
-         run.kind,
-         run.startAfter,
-         run.startBefore,
-         stepsToTemporaryNames(files, plan),
-         {}},
+        {.directory = run.directory,
+         .identity = run.identity,
+         .kind = run.kind,
+         .startBefore = run.startAfter,
+         .startAfter = run.startBefore,
+         .steps = stepsToTemporaryNames(files, plan)},
         plan.moves, std::move(listing),
         [&files, &plan](std::size_t move) {
             const FileOfRun& file = files[plan.fileOfMove[move]];
             return JournalStep{{}, {}, file.inode, file.birth, file.size};
         },
         betweenSteps);
-    ReturnResult result{plan.renames, returnOutcomes(plan, batch), std::nullopt,
-                        plan.identityUnchecked};
+    ReturnResult result{.renames = plan.renames,
+                        .outcomes = returnOutcomes(plan, batch),
+                        .identityUnchecked = plan.identityUnchecked};
     PerformedRun left = leftToUndo(run, {result.outcomes, {}});
-    if (!left.undoRenames.empty()) result.undoable = left;
     if (run.journal.empty()) {
         journals_.remove(name);
     } else {
         keepAsLastRun(left, {}, {});
     }
+    // Never undone twice: what the undo did not reach is all there is left to take back.
+    if (left.undoRenames.empty()) {
+        newest_.reset();
+    } else {
+        newest_ = std::move(left);
+    }
     return result;
 }
 
-StoredJournals JournaledRuns::stored() const {
+StoredJournals JournaledRuns::takeUp() {
     StoredJournals stored;
     for (const std::string& name : journals_.names()) {
         std::string problem;
@@ -261,7 +283,7 @@ StoredJournals JournaledRuns::stored() const {
             auto reading = readJournal(journals_, name);
             if (!reading) continue;
             if (reading->journal && reading->journal->finished) {
-                stored.lastRun = performedRunOf(*reading->journal, name);
+                newest_ = performedRunOf(*reading->journal, name);
             } else if (reading->journal) {
                 if (!journals_.heldElsewhere(name)) {
                     stored.unfinished.push_back({name, std::move(*reading->journal)});
@@ -323,8 +345,9 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
     const BatchResult batch = carryOutBatch(
         renameInRunDirectory(), plan.moves,
         predictBatch(plan.moves, [&listing] { return std::move(listing); }).batch, betweenSteps);
-    ReturnResult result{plan.renames, returnOutcomes(plan, batch), std::nullopt,
-                        plan.identityUnchecked};
+    ReturnResult result{.renames = plan.renames,
+                        .outcomes = returnOutcomes(plan, batch),
+                        .identityUnchecked = plan.identityUnchecked};
     for (const Outcome& outcome : result.outcomes) {
         // Stopped: the journal stays, to be asked about again.
         if (outcome.status == Status::NotAttempted) return result;
@@ -336,8 +359,7 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
     // Carried to its end, the run is the last one, and Ctrl+Z takes it back.
     const bool sized = std::any_of(files.begin(), files.end(),
                                    [](const FileOfRun& file) { return file.size >= 0; });
-    PerformedRun run{journal.directory, journal.kind, journal.startBefore, journal.startAfter, {},
-                     journal.identity,  {},           unfinished.name};
+    PerformedRun run = runOfJournal(journal, unfinished.name);
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (result.outcomes[i].status != Status::Done || files[i].original == files[i].final) {
             continue;
@@ -348,7 +370,7 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
         if (sized) run.undoSizes.push_back(files[i].size);
     }
     keepAsLastRun(run, result.renames, result.outcomes);
-    if (!run.undoRenames.empty()) result.undoable = std::move(run);
+    if (!run.undoRenames.empty()) newest_ = std::move(run);
     return result;
 }
 

@@ -21,11 +21,9 @@ struct UnfinishedJournal {
     RunJournal journal;
 };
 
-// What the journals hold at start-up.
+// What the journals hold at start-up besides the run to take back.
 struct StoredJournals {
     std::vector<UnfinishedJournal> unfinished;
-    // The last finished run that renamed something: what Ctrl+Z takes back.
-    std::optional<PerformedRun> lastRun;
     // Journals that could not be read, each with why; they are set aside.
     std::vector<std::string> problems;
 };
@@ -44,9 +42,6 @@ struct ReturnResult {
     // Per file of the run, for the failure report.
     std::vector<Rename> renames;
     std::vector<Outcome> outcomes;
-    // What Ctrl+Z may still take back: the rest of an undo that was stopped, or a run that was
-    // carried to its end; nothing otherwise.
-    std::optional<PerformedRun> undoable;
     // Whether the files were known by name and size alone, as in RunProgress.
     bool identityUnchecked = false;
 };
@@ -57,38 +52,53 @@ using EntryIdentity = std::function<JournalStep(std::size_t entry)>;
 
 // A run carried out with its journal.
 struct JournaledResult {
-    // The outcomes; the steps carried out are not kept, `performed` holding what takes them back.
+    // The outcomes; the steps carried out are not kept, the store holding what takes them back.
     BatchResult batch;
-    PerformedRun performed;
+    // How many files the run renamed.
+    std::size_t renamed = 0;
     // Why the journal could not be marked finished after the renames, if it could not, said
     // after whether every file was renamed. It then stays unfinished for the next start.
-    std::string journalProblem;
+    std::string journalProblem{};
 };
 
-// Runs that keep a journal, so that no interruption leaves a user's files scattered, and an
-// undo that outlives the program.
+// The one store of runs: what was run and what can be taken back. Each run keeps a journal, so
+// that no interruption leaves a user's files scattered, and an undo that outlives the program.
 class JournaledRuns {
   public:
     JournaledRuns(platform::FileSystem& fileSystem, platform::JournalFiles journals);
 
-    // Carries out `run` in the current directory once the journal of its plan is on disk.
-    // Throws FileSystemError, renaming nothing, when the journal cannot be written.
+    // The newest run not yet taken back, which renamed at least one file: what Ctrl+Z takes
+    // back. None when there is none.
+    const PerformedRun* newestNotTakenBack() const;
+
+    // Carries out `run` in the current directory once the journal of its plan is on disk, and
+    // keeps it as the newest run when it renamed a file; one that renamed nothing leaves the
+    // run before it the newest. Throws FileSystemError, renaming nothing, when the journal
+    // cannot be written.
     JournaledResult perform(const PlannedRun& run, const StepCallback& betweenSteps = {});
 
-    // Gives the files of `run` their old names back, each found by its inode number wherever it
-    // is, in the directory the run renamed in, once the run's journal holds the undo's steps
-    // in place of the run's. Throws FileSystemError, renaming nothing, when that path now
-    // leads to another directory or nowhere, or when the journal cannot be written.
-    ReturnResult undo(const PerformedRun& run, const StepCallback& betweenSteps = {});
+    // Gives the files of the newest run, which there must be, their old names back, each found
+    // by its inode number wherever it is, in the directory the run renamed in, once the run's
+    // journal holds the undo's steps in place of the run's. What a stopped undo did not reach
+    // stays the newest run; the run is otherwise taken back. Throws FileSystemError, renaming
+    // nothing and keeping the run, when that path now leads to another directory or nowhere,
+    // or when the journal cannot be written.
+    ReturnResult undoNewest(const StepCallback& betweenSteps = {});
 
-    StoredJournals stored() const;
+    // The newest run's directory, found at `present` after another program moved it from `was`.
+    void relocate(const std::string& was, const std::string& present);
+
+    // Takes up the journals at start-up: the last finished run becomes the newest, and what
+    // else they hold is returned.
+    StoredJournals takeUp();
 
     // How far the run of `unfinished` got. Throws FileSystemError when its directory is gone
     // or is another one now.
     RunProgress progress(const UnfinishedJournal& unfinished);
     // Brings every file of the run to one end, without replacing any file, once the empty
     // placeholders a kill left under the run's names are removed; the journal, unfinished
-    // until then, is then done with. Throws FileSystemError, touching nothing, as `progress`.
+    // until then, is then done with, and a run carried to its end that renamed a file becomes
+    // the newest. Throws FileSystemError, touching nothing, as `progress`.
     ReturnResult finish(const UnfinishedJournal& unfinished, Direction direction,
                         const StepCallback& betweenSteps = {});
     // Sets the journal of a run the user gave up on aside, kept but never asked about again.
@@ -116,11 +126,16 @@ class JournaledRuns {
     void removePlaceholders(const std::vector<platform::DirectoryEntry>& placeholders,
                             std::vector<platform::DirectoryEntry>& listing);
     void enterRunDirectory(const std::string& directory, const DirectoryIdentity& identity);
+    // Keeps `performed`, which the batch of `result` over `renames` carried out, as the newest
+    // run and writes its journal finished; the batch's steps are given up.
+    void record(PerformedRun performed, const std::vector<Rename>& renames,
+                JournaledResult& result);
     void keepAsLastRun(const PerformedRun& run, const std::vector<Rename>& renames,
                        const std::vector<Outcome>& outcomes);
 
     platform::FileSystem& fileSystem_;
     platform::JournalFiles journals_;
+    std::optional<PerformedRun> newest_;
 };
 
 }  // namespace tobrelk::renaming

@@ -39,7 +39,8 @@ std::string numberRangeExceeded(std::string_view firstLeft) {
         platform::translate("Numbering",
                             "Numérotation arrêtée avant «\u00a0%1\u00a0»\u00a0: le numéro de "
                             "départ ne peut pas dépasser %2"),
-        {platform::escapedName(firstLeft), std::to_string(std::numeric_limits<std::int32_t>::max())});
+        {platform::escapedName(firstLeft),
+         std::to_string(std::numeric_limits<std::int32_t>::max())});
 }
 
 }  // namespace tobrelk::renaming

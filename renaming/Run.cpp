@@ -14,12 +14,12 @@ PlannedRun planNumbering(std::string directory, const std::vector<platform::File
                          std::int32_t start, const std::optional<StoppedNumbering>& stopped) {
     const int goOnWidth = stopped ? stopped->width : 0;
     PlannedRun run{
-        std::move(directory),
-        RunKind::Numbering,
-        numericRenames(entries, start, goOnWidth),
-        start,
-        std::nullopt,
-        std::max(processing::NbreChiffres(static_cast<std::int64_t>(entries.size())), goOnWidth)};
+        .directory = std::move(directory),
+        .kind = RunKind::Numbering,
+        .renames = numericRenames(entries, start, goOnWidth),
+        .startBefore = start,
+        .width = std::max(processing::NbreChiffres(static_cast<std::int64_t>(entries.size())),
+                          goOnWidth)};
     if (run.renames.size() < entries.size()) run.unnumbered = entries[run.renames.size()];
     return run;
 }
@@ -34,12 +34,10 @@ std::optional<StoppedNumbering> stoppedNumbering(const PlannedRun& run, const Ba
 PlannedRun planTextRun(std::string directory, const std::vector<platform::FileName>& entries,
                        TextPlacement placement, std::string_view text, std::int32_t start) {
     checkNamingText(placement, text);
-    return {std::move(directory),
-            RunKind::Text,
-            textRenames(entries, placement, text),
-            start,
-            std::nullopt,
-            0};
+    return {.directory = std::move(directory),
+            .kind = RunKind::Text,
+            .renames = textRenames(entries, placement, text),
+            .startBefore = start};
 }
 
 std::int32_t startNumberAfter(const PlannedRun& run, const BatchResult& result) {
@@ -87,17 +85,23 @@ void gatherInPlace(std::vector<Value>& values, const std::vector<std::uint32_t>&
 }  // namespace
 
 PerformedRun performedRun(const PlannedRun& run, const BatchResult& result,
-                          std::vector<std::uint64_t> inodes, std::vector<std::uint64_t> births,
+                          std::vector<std::uint64_t> inodes, platform::DirectoryIdentity identity,
+                          std::string journal, std::vector<std::uint64_t> births,
                           std::vector<std::int64_t> sizes) {
     BatchUndo undo = undoBatch(run.renames, result.performed);
     gatherInPlace(inodes, undo.entries);
     gatherInPlace(births, undo.entries);
     gatherInPlace(sizes, undo.entries);
-    return {run.directory,           run.kind,
-            run.startBefore,         startNumberAfter(run, result),
-            std::move(undo.renames), {},
-            std::move(inodes),       {},
-            std::move(births),       std::move(sizes)};
+    return {.directory = run.directory,
+            .kind = run.kind,
+            .startBefore = run.startBefore,
+            .startAfter = startNumberAfter(run, result),
+            .undoRenames = std::move(undo.renames),
+            .identity = identity,
+            .undoInodes = std::move(inodes),
+            .journal = std::move(journal),
+            .undoBirths = std::move(births),
+            .undoSizes = std::move(sizes)};
 }
 
 std::uint64_t undoInode(const PerformedRun& run, std::size_t i) {

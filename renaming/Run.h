@@ -19,13 +19,13 @@ enum class RunKind { Numbering, Text };
 // A run as asked for, before any file is touched.
 struct PlannedRun {
     // Absolute, since the user may have moved on by the time the run is undone.
-    std::string directory;
+    std::string directory{};
     RunKind kind = RunKind::Text;
-    std::vector<Rename> renames;
+    std::vector<Rename> renames{};
     // The start number before the run; a numbering run's first number.
     std::int32_t startBefore = 0;
     // The first entry left without a number because the numbers ran out.
-    std::optional<platform::FileName> unnumbered;
+    std::optional<platform::FileName> unnumbered{};
     // A numbering run's digit width.
     int width = 0;
 };
@@ -36,28 +36,29 @@ struct StoppedNumbering {
     int width = 0;
 };
 
-// A run that has been carried out, as far as it takes to put it back.
+// A run that has been carried out, as far as it takes to put it back. Every member has its
+// default, so that each place that makes one names only what it sets.
 struct PerformedRun {
-    std::string directory;
+    std::string directory{};
     RunKind kind = RunKind::Text;
     std::int32_t startBefore = 0;
     // The start number the run left; the same as before for a text run.
     std::int32_t startAfter = 0;
     // What gives the run's files their old names again; empty when it renamed nothing.
-    RenameList undoRenames;
+    RenameList undoRenames{};
     // The directory's identity when the run started, so that an undo never acts on another
     // directory that took its path.
-    platform::DirectoryIdentity identity;
+    platform::DirectoryIdentity identity{};
     // Per undo rename, the inode number of the file it moves back; 0 when unknown.
-    std::vector<std::uint64_t> undoInodes;
+    std::vector<std::uint64_t> undoInodes{};
     // The name of the run's journal, which holds the same.
-    std::string journal;
+    std::string journal{};
     // Per undo rename, the birth time of the file it moves back (0 when unknown), which tells
     // it from a newcomer that got its inode number; empty when none is known.
-    std::vector<std::uint64_t> undoBirths = {};
+    std::vector<std::uint64_t> undoBirths{};
     // Per undo rename, the size of the file, recorded only where the file system gave no
     // usable inode numbers; empty otherwise.
-    std::vector<std::int64_t> undoSizes = {};
+    std::vector<std::int64_t> undoSizes{};
 };
 
 // Numbers the entries from `start` on, as far as the numbers go, with at least the digit width
@@ -78,9 +79,11 @@ std::int32_t startNumberAfter(const PlannedRun& run, const BatchResult& result);
 
 // What takes `run` back after its batch returned `result`. Per entry, `inodes` gives the inode
 // number of the file it names (0 where unknown), `births` its birth time and `sizes` its size,
-// the last two when not empty; their memory becomes the run's.
+// the last two when not empty; their memory becomes the run's. The run started in the directory
+// `identity` names and keeps its journal under the name `journal`.
 PerformedRun performedRun(const PlannedRun& run, const BatchResult& result,
-                          std::vector<std::uint64_t> inodes, std::vector<std::uint64_t> births = {},
+                          std::vector<std::uint64_t> inodes, platform::DirectoryIdentity identity,
+                          std::string journal, std::vector<std::uint64_t> births = {},
                           std::vector<std::int64_t> sizes = {});
 
 // The inode number of the file undo rename `i` of `run` moves back; 0 when unknown.

@@ -10,6 +10,7 @@
 #include "DirectoryIndex.h"
 #include "FailureReason.h"
 #include "HiddenNames.h"
+#include "platform/HeapRetention.h"
 #include "platform/Translation.h"
 
 namespace tobrelk::renaming {
@@ -115,8 +116,8 @@ auto predict(const std::vector<Rename>& renames, const ListDirectory& listDirect
         return inMemory(std::move(listing.entries), std::move(listing.inodes));
     }
     // A million entries' listing is done with here; it need not stay beside the result.
-    std::vector<platform::DirectoryEntry>().swap(listing.entries);
-    std::vector<std::uint32_t>().swap(listing.freeSources);
+    platform::freeNow(listing.entries);
+    platform::freeNow(listing.freeSources);
     for (const std::size_t i : plan.moves) plan.outcomes[i].status = Status::Done;
     return freeMoves(std::move(plan), std::move(listing.inodes));
 }
@@ -130,12 +131,12 @@ BatchResult batchInMemory(const std::vector<Rename>& renames,
                        renames);
 }
 
-}  // namespace
-
-bool isHugeList(std::size_t entries) {
-    constexpr std::size_t kHugeList = 500000;
-    return entries >= kHugeList;
+// Whether the entry keeps its name because its new name is that name.
+bool keepsItsName(const Rename& rename, const Outcome& outcome) {
+    return outcome.status == Status::Done && rename.from == rename.to;
 }
+
+}  // namespace
 
 std::launch besidePrediction(std::size_t entries) {
     // Measured on two cores shared with other work: below this a thread's start and
@@ -143,8 +144,8 @@ std::launch besidePrediction(std::size_t entries) {
     constexpr std::size_t kLongList = 5000;
     // For a huge list the work beside and the prediction's own tables would be held at once,
     // some 40 MB at a million entries, for a gain of a few percent of a run that long.
-    return entries >= kLongList && !isHugeList(entries) ? std::launch::async
-                                                        : std::launch::deferred;
+    return entries >= kLongList && !platform::isHugeBatch(entries) ? std::launch::async
+                                                                   : std::launch::deferred;
 }
 
 PredictedBatch predictBatch(const std::vector<Rename>& renames,
@@ -195,10 +196,6 @@ RunPreview previewRun(const PlannedRun& run, std::size_t entries,
         }
     }
     return preview;
-}
-
-bool keepsItsName(const Rename& rename, const Outcome& outcome) {
-    return outcome.status == Status::Done && rename.from == rename.to;
 }
 
 std::string predictedOutcome(const Rename& rename, const Outcome& outcome) {

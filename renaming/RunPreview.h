@@ -30,10 +30,6 @@ struct RunPreview {
 // own for a long list; what it throws reaches the caller of the prediction.
 using ListDirectory = std::function<std::vector<platform::DirectoryEntry>()>;
 
-// Whether a list of `entries` entries is so long that holding less memory is worth some time:
-// half a million entries and more.
-bool isHugeList(std::size_t entries);
-
 // How work beside a prediction for `entries` entries is best run: on a thread of its own
 // for a long list, where it saves time, in the caller's thread for a short one, where
 // starting a thread would cost more than the work, and for a huge one, where holding both
@@ -60,9 +56,6 @@ RunPreview previewRun(const PlannedRun& run, std::size_t entries,
 // The same, the directory listed by `listDirectory`.
 RunPreview previewRun(const PlannedRun& run, std::size_t entries,
                       const ListDirectory& listDirectory);
-
-// Whether the entry keeps its name because its new name is that name.
-bool keepsItsName(const Rename& rename, const Outcome& outcome);
 
 // What will happen to one entry: "renommé", "renommé, deviendra caché", "inchangé", or why it
 // fails.

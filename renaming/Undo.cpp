@@ -38,8 +38,12 @@ BatchUndo undoBatch(const std::vector<Rename>& entries, const std::vector<BatchS
 }
 
 PerformedRun leftToUndo(const PerformedRun& run, const BatchResult& result) {
-    PerformedRun left{run.directory, run.kind, run.startBefore, run.startAfter, {},
-                      run.identity,  {},       run.journal};
+    PerformedRun left{.directory = run.directory,
+                      .kind = run.kind,
+                      .startBefore = run.startBefore,
+                      .startAfter = run.startAfter,
+                      .identity = run.identity,
+                      .journal = run.journal};
     for (std::size_t i = 0; i < run.undoRenames.size(); ++i) {
         if (result.outcomes[i].status == Status::NotAttempted) {
             left.undoRenames.push_back(run.undoRenames[i].from, run.undoRenames[i].to);

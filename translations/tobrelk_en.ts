@@ -454,6 +454,104 @@
     </message>
 </context>
 <context>
+    <name>tobrelk::window::RunSession</name>
+    <message numerus="yes">
+        <source>Renommage arrêté&#xa0;: %1 sur %n fichier(s) renommé(s).</source>
+        <translation>
+            <numerusform>Renaming stopped: %1 of %n file renamed.</numerusform>
+            <numerusform>Renaming stopped: %1 of %n files renamed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rendre à ce(s) fichier(s) son (leur) ancien nom&#xa0;?</source>
+        <translation>
+            <numerusform>Give this file its old name back?</numerusform>
+            <numerusform>Give these files their old names back?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Revenir en arrière</source>
+        <translation>Go back</translation>
+    </message>
+    <message>
+        <source>Arrêter ici</source>
+        <translation>Stop here</translation>
+    </message>
+    <message numerus="yes">
+        <source>Le dernier renommage a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il a renommé %n fichier(s).
+Leur rendre leur ancien nom&#xa0;?</source>
+        <translation>
+            <numerusform>The last renaming took place in “%1”, which is not the directory shown. It renamed %n file.
+Give it its old name back?</numerusform>
+            <numerusform>The last renaming took place in “%1”, which is not the directory shown. It renamed %n files.
+Give them their old names back?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Annuler le renommage</source>
+        <translation>Undo the renaming</translation>
+    </message>
+    <message>
+        <source>Ne rien faire</source>
+        <translation>Do nothing</translation>
+    </message>
+    <message numerus="yes">
+        <source>Dans «&#xa0;%1&#xa0;», %n fichier(s) a (ont) retrouvé son (leur) ancien nom.</source>
+        <translation>
+            <numerusform>In “%1”, %n file got its old name back.</numerusform>
+            <numerusform>In “%1”, %n files got their old names back.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Le renommage dans «&#xa0;%1&#xa0;» était allé à son terme&#xa0;; son journal est clos.</source>
+        <translation>The renaming in “%1” had gone to its end; its journal is closed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fichier(s) a (ont) déjà son (leur) nouveau nom</source>
+        <translation>
+            <numerusform>%n file already has its new name</numerusform>
+            <numerusform>%n files already have their new names</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pas encore.</source>
+        <translation>
+            <numerusform>%n not yet.</numerusform>
+            <numerusform>%n not yet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Un renommage a été interrompu dans «&#xa0;%1&#xa0;».</source>
+        <translation>A renaming was interrupted in “%1”.</translation>
+    </message>
+    <message>
+        <source>Terminer ce renommage, ou rendre à chaque fichier son ancien nom&#xa0;?</source>
+        <translation>Finish this renaming, or give every file its old name back?</translation>
+    </message>
+    <message>
+        <source>Terminer</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Plus tard</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Un renommage interrompu dans «&#xa0;%1&#xa0;» ne peut pas être repris&#xa0;: %2.
+L&apos;oublier&#xa0;? Son journal est alors mis de côté sans être supprimé, et la question ne revient plus. Avec «&#xa0;Plus tard&#xa0;», il est gardé pour le prochain démarrage.</source>
+        <translation>A renaming interrupted in “%1” cannot be taken up: %2.
+Forget it? Its journal is then set aside, not deleted, and the question does not come back. With “Later”, it is kept for the next start.</translation>
+    </message>
+    <message>
+        <source>Oublier</source>
+        <translation>Forget</translation>
+    </message>
+    <message>
+        <source>Ce système de fichiers ne permet pas de vérifier l&apos;identité des fichiers&#xa0;: ils sont reconnus à leur nom et à leur taille.</source>
+        <translation>This file system does not let the files&apos; identity be checked: they are recognised by their name and size.</translation>
+    </message>
+</context>
+<context>
     <name>tobrelk::window::TFormTobrelk</name>
     <message>
         <source>Lecteur</source>
@@ -592,60 +690,8 @@
         <translation>Preview the renaming with text…</translation>
     </message>
     <message>
-        <source>Terminer</source>
-        <translation>Finish</translation>
-    </message>
-    <message>
-        <source>Revenir en arrière</source>
-        <translation>Go back</translation>
-    </message>
-    <message>
-        <source>Plus tard</source>
-        <translation>Later</translation>
-    </message>
-    <message>
-        <source>Arrêter ici</source>
-        <translation>Stop here</translation>
-    </message>
-    <message>
         <source>Tobrelk&#xa0;: Renommer des fichiers en une seule opération</source>
         <translation>Tobrelk: Rename files in one operation</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n fichier(s) a (ont) déjà son (leur) nouveau nom</source>
-        <translation>
-            <numerusform>%n file already has its new name</numerusform>
-            <numerusform>%n files already have their new names</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pas encore.</source>
-        <translation>
-            <numerusform>%n not yet.</numerusform>
-            <numerusform>%n not yet.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Un renommage a été interrompu dans «&#xa0;%1&#xa0;».</source>
-        <translation>A renaming was interrupted in “%1”.</translation>
-    </message>
-    <message>
-        <source>Terminer ce renommage, ou rendre à chaque fichier son ancien nom&#xa0;?</source>
-        <translation>Finish this renaming, or give every file its old name back?</translation>
-    </message>
-    <message numerus="yes">
-        <source>Renommage arrêté&#xa0;: %1 sur %n fichier(s) renommé(s).</source>
-        <translation>
-            <numerusform>Renaming stopped: %1 of %n file renamed.</numerusform>
-            <numerusform>Renaming stopped: %1 of %n files renamed.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Rendre à ce(s) fichier(s) son (leur) ancien nom&#xa0;?</source>
-        <translation>
-            <numerusform>Give this file its old name back?</numerusform>
-            <numerusform>Give these files their old names back?</numerusform>
-        </translation>
     </message>
     <message>
         <source>Le répertoire a été supprimé pendant le renommage&#xa0;: «&#xa0;%1&#xa0;» ne mène plus à ce répertoire.</source>
@@ -654,41 +700,6 @@
     <message>
         <source>Le répertoire a été déplacé pendant le renommage. Les fichiers renommés sont dans «&#xa0;%1&#xa0;», qui est maintenant affiché&#xa0;; «&#xa0;%2&#xa0;» ne mène plus à ce répertoire.</source>
         <translation>The directory was moved during the renaming. The renamed files are in “%1”, which is now shown; “%2” no longer leads to that directory.</translation>
-    </message>
-    <message>
-        <source>Un renommage interrompu dans «&#xa0;%1&#xa0;» ne peut pas être repris&#xa0;: %2.
-L&apos;oublier&#xa0;? Son journal est alors mis de côté sans être supprimé, et la question ne revient plus. Avec «&#xa0;Plus tard&#xa0;», il est gardé pour le prochain démarrage.</source>
-        <translation>A renaming interrupted in “%1” cannot be taken up: %2.
-Forget it? Its journal is then set aside, not deleted, and the question does not come back. With “Later”, it is kept for the next start.</translation>
-    </message>
-    <message>
-        <source>Oublier</source>
-        <translation>Forget</translation>
-    </message>
-    <message>
-        <source>Annuler le renommage</source>
-        <translation>Undo the renaming</translation>
-    </message>
-    <message>
-        <source>Ne rien faire</source>
-        <translation>Do nothing</translation>
-    </message>
-    <message numerus="yes">
-        <source>Le dernier renommage a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il a renommé %n fichier(s).
-Leur rendre leur ancien nom&#xa0;?</source>
-        <translation>
-            <numerusform>The last renaming took place in “%1”, which is not the directory shown. It renamed %n file.
-Give it its old name back?</numerusform>
-            <numerusform>The last renaming took place in “%1”, which is not the directory shown. It renamed %n files.
-Give them their old names back?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Dans «&#xa0;%1&#xa0;», %n fichier(s) a (ont) retrouvé son (leur) ancien nom.</source>
-        <translation>
-            <numerusform>In “%1”, %n file got its old name back.</numerusform>
-            <numerusform>In “%1”, %n files got their old names back.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Trier la liste</source>
@@ -727,14 +738,6 @@ Give them their old names back?</numerusform>
             <numerusform>%n file without a date taken, placed by its date modified</numerusform>
             <numerusform>%n files without a date taken, placed by their date modified</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Le renommage dans «&#xa0;%1&#xa0;» était allé à son terme&#xa0;; son journal est clos.</source>
-        <translation>The renaming in “%1” had gone to its end; its journal is closed.</translation>
-    </message>
-    <message>
-        <source>Ce système de fichiers ne permet pas de vérifier l&apos;identité des fichiers&#xa0;: ils sont reconnus à leur nom et à leur taille.</source>
-        <translation>This file system does not let the files&apos; identity be checked: they are recognised by their name and size.</translation>
     </message>
 </context>
 </TS>

@@ -87,21 +87,7 @@
     </message>
 </context>
 <context>
-    <name>tobrelk::window::TFormTobrelk</name>
-    <message numerus="yes">
-        <source>%n fichier(s) a (ont) déjà son (leur) nouveau nom</source>
-        <translation>
-            <numerusform>%n fichier a déjà son nouveau nom</numerusform>
-            <numerusform>%n fichiers ont déjà leur nouveau nom</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pas encore.</source>
-        <translation>
-            <numerusform>%n pas encore.</numerusform>
-            <numerusform>%n pas encore.</numerusform>
-        </translation>
-    </message>
+    <name>tobrelk::window::RunSession</name>
     <message numerus="yes">
         <source>Renommage arrêté&#xa0;: %1 sur %n fichier(s) renommé(s).</source>
         <translation>
@@ -133,6 +119,23 @@ Leur rendre leur ancien nom&#xa0;?</numerusform>
             <numerusform>Dans «&#xa0;%1&#xa0;», %n fichiers ont retrouvé leur ancien nom.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n fichier(s) a (ont) déjà son (leur) nouveau nom</source>
+        <translation>
+            <numerusform>%n fichier a déjà son nouveau nom</numerusform>
+            <numerusform>%n fichiers ont déjà leur nouveau nom</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pas encore.</source>
+        <translation>
+            <numerusform>%n pas encore.</numerusform>
+            <numerusform>%n pas encore.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tobrelk::window::TFormTobrelk</name>
     <message numerus="yes">
         <source>%n sans date</source>
         <translation>

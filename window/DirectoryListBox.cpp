@@ -84,7 +84,8 @@ QVariant DirectoryListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QListView(parent) {
+TDirectoryListBox::TDirectoryListBox(DirectoryListModel& lines, QWidget* parent)
+    : QListView(parent), model_(lines) {
     setModel(&model_);
     setItemDelegate(new IndentingDelegate(this));
     setUniformItemSizes(true);

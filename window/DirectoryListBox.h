@@ -36,10 +36,11 @@ class DirectoryListModel : public QAbstractListModel {
 
 // The directory list control. A double-click opens the line under the pointer; Space opens the
 // highlighted line, for those who work from the keyboard (Enter belongs to the default button).
+// It shows a model that its owner made.
 class TDirectoryListBox : public QListView {
     Q_OBJECT
   public:
-    explicit TDirectoryListBox(QWidget* parent);
+    TDirectoryListBox(DirectoryListModel& lines, QWidget* parent);
 
     void setDirectory(const std::string& directory, std::vector<std::string> subdirectories);
     const std::string& directory() const { return model_.directory(); }
@@ -55,7 +56,7 @@ class TDirectoryListBox : public QListView {
   private:
     void requestOpen(int row);
 
-    DirectoryListModel model_;
+    DirectoryListModel& model_;
 };
 
 }  // namespace tobrelk::window

@@ -155,11 +155,14 @@ void TFormTobrelk::createComponents() {
     Panel4 = panel(Panel3, "Panel4", {1, 1, 422, 35}, clMoneyGreen);
     Label5 = label(Panel4, "Label5", {8, 9, 409, 19}, heading);
     DriveComboBox1 = place(new TDriveComboBox(Panel3), "DriveComboBox1", {1, 36, 422, 19});
-    DirectoryListBox1 =
-        place(new TDirectoryListBox(Panel3), "DirectoryListBox1", {1, 55, 186, 526});
-    // The form owns the lists' models; the lists only show them.
-    auto* const files = new FileListModel(this);
-    FileListBox1 = place(new TFileListBox(*files, Panel3), "FileListBox1", {187, 55, 236, 526});
+    // The form owns the lists' models; the lists only show them. Made after the panels, the
+    // models outlive the lists that show them.
+    directoryLines_ = new DirectoryListModel(this);
+    DirectoryListBox1 = place(new TDirectoryListBox(*directoryLines_, Panel3), "DirectoryListBox1",
+                              {1, 55, 186, 526});
+    fileNames_ = new FileListModel(this);
+    FileListBox1 =
+        place(new TFileListBox(*fileNames_, Panel3), "FileListBox1", {187, 55, 236, 526});
 
     Panel6 = panel(Panel1, "Panel6", {425, 57, 452, 582});
     Panel7 = panel(Panel6, "Panel7", {248, 1, 203, 580}, clMoneyGreen);
@@ -198,8 +201,8 @@ void TFormTobrelk::createComponents() {
     Panel9 = panel(Panel6, "Panel9", {1, 1, 247, 580});
     Panel10 = panel(Panel9, "Panel10", {1, 1, 245, 33}, clMoneyGreen);
     Label4 = label(Panel10, "Label4", {26, 8, 199, 19}, heading);
-    auto* const entries = new ProcessingListModel(this);
-    ListBox1 = place(new TListBox(*entries, Panel9), "ListBox1", {1, 34, 245, 414});
+    entries_ = new ProcessingListModel(this);
+    ListBox1 = place(new TListBox(*entries_, Panel9), "ListBox1", {1, 34, 245, 414});
     Panel2 = panel(Panel9, "Panel2", {1, 448, 245, 131}, clSkyBlue);
     Label8 = label(Panel2, "Label8", {6, 12, 169, 16}, small);
     eNbreFichiers = edit(Panel2, "eNbreFichiers", {179, 9, 54, 21});

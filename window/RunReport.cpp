@@ -3,6 +3,7 @@
 #include "BoxText.h"
 #include "ErrorReport.h"
 #include "UTobrelk.h"
+#include "platform/HeapRetention.h"
 #include "platform/ShownName.h"
 #include "platform/Translation.h"
 #include "renaming/FailureReport.h"
@@ -10,19 +11,17 @@
 
 namespace tobrelk::window {
 
-void TFormTobrelk::rereadAndReport(const std::string& runDirectory,
-                                   std::vector<renaming::Rename> renames,
-                                   std::vector<renaming::Outcome> outcomes) {
-    const renaming::FailureReport failures = renaming::failureReport(renames, outcomes);
-    const std::string hidden = renaming::hiddenNamesNotice(renames, outcomes);
-    std::vector<renaming::Rename>().swap(renames);
-    std::vector<renaming::Outcome>().swap(outcomes);
+void TFormTobrelk::reportRun(RunOutcome outcome) {
+    const renaming::FailureReport failures =
+        renaming::failureReport(outcome.renames, outcome.outcomes);
+    const std::string hidden = renaming::hiddenNamesNotice(outcome.renames, outcome.outcomes);
+    platform::freeNow(outcome.renames);
+    platform::freeNow(outcome.outcomes);
     // The reports are shown first should the directory no longer be readable.
     std::exception_ptr readFailure;
     BoxText moved;
     try {
-        // A copy: showing the directory changes what the caller's reference may point to.
-        moved = showRunDirectory(std::string(runDirectory));
+        moved = showRunDirectory(outcome.directory);
     } catch (...) {
         readFailure = std::current_exception();
     }
@@ -55,7 +54,7 @@ BoxText TFormTobrelk::showRunDirectory(const std::string& runDirectory) {
     showDirectory(present);
     if (present == runDirectory) return {};
     // The undo goes back to the directory the run renamed in, wherever it is now.
-    runHistory_.relocate(runDirectory, present);
+    runSession_.relocate(runDirectory, present);
     return fittedText(platform::fillIn(
         tr("Le répertoire a été déplacé pendant le renommage. Les fichiers renommés sont dans "
            "«\u00a0%1\u00a0», qui est maintenant affiché\u00a0; «\u00a0%2\u00a0» ne mène plus à ce "

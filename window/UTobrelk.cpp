@@ -20,7 +20,7 @@ TFormTobrelk::TFormTobrelk(platform::FileSystem& fileSystem, UserMessages& messa
       fileSystem_(fileSystem),
       messages_(messages),
       language_(language.value_or(rememberedLanguage())),
-      journaledRuns_(fileSystem, platform::JournalFiles(platform::stateDirectory())) {
+      runSession_(*this, *this, messages, fileSystem) {
     installLanguage(language_);
     createComponents();
     retranslateUi();
@@ -29,6 +29,14 @@ TFormTobrelk::TFormTobrelk(platform::FileSystem& fileSystem, UserMessages& messa
     guarded([this] { showDirectory(fileSystem_.currentDirectory()); });
     bindEvents();
     setAcceptDrops(true);
+}
+
+void TFormTobrelk::takeUpJournals() {
+    guarded([this] {
+        for (const auto& unfinished : runSession_.takeUpJournals()) {
+            guarded([this, &unfinished] { runSession_.askAboutUnfinishedRun(unfinished); });
+        }
+    });
 }
 
 void TFormTobrelk::centreOnScreen() {

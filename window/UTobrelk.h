@@ -15,14 +15,12 @@
 #include "FileListBox.h"
 #include "Language.h"
 #include "ListBox.h"
+#include "RunSession.h"
 #include "SpinEdit.h"
 #include "UserMessages.h"
 #include "platform/FileSystem.h"
 #include "renaming/BatchRun.h"
-#include "renaming/JournaledRun.h"
-#include "renaming/Rename.h"
 #include "renaming/Run.h"
-#include "renaming/RunHistory.h"
 
 class QAction;
 class QComboBox;
@@ -40,7 +38,7 @@ namespace tobrelk::window {
 
 // The program's one window. Its controls hold the whole state; its handlers read them, call
 // the processing and renaming logic, and write them back.
-class TFormTobrelk : public QWidget {
+class TFormTobrelk : public QWidget, private RunWindow {
     Q_OBJECT
   public:
     // Lists the process's current directory; raises no change event while being built. Shows
@@ -59,39 +57,80 @@ class TFormTobrelk : public QWidget {
     // interruption left unfinished, and offers the undo of the last finished one.
     void takeUpJournals();
 
+    // The controls, from the top left, each with its label, followed by the handlers of its
+    // events and the file that holds them. Every handler runs inside guarded() (UTobrelk.cpp).
+
+    // The status bar: the version, and how many files a sort by date taken found undated.
     QStatusBar* StatusBar1;
+    // The frame of the whole window, and the banner above the lists (Banner.cpp).
     QFrame* Panel1;
     QFrame* Panel5;
     QLabel* Image1;
+
+    // The left half: "Choix du répertoire contenant les Fichiers à Renommer".
     QFrame* Panel3;
     QFrame* Panel4;
     QLabel* Label5;
+    // The volumes; choosing one opens the directory last shown there (chooseDrive, UTobrelk.cpp).
     TDriveComboBox* DriveComboBox1;
+    // The directory list; opening a line lists it (openDirectory, UTobrelk.cpp), then empties the
+    // processing list (EditingHandlers.cpp).
     TDirectoryListBox* DirectoryListBox1;
+    void DirectoryListBox1Change(QObject* Sender);
+    // The file list; a double-click marks its .mp3 files and adds the marked ones to the
+    // processing list (FillingHandlers.cpp).
     TFileListBox* FileListBox1;
+    void Button8Click(QObject* Sender);
+
+    // The column "Traitement", right of the processing list.
     QFrame* Panel6;
     QFrame* Panel7;
     QFrame* Panel8;
     QLabel* Label7;
+    // "Extension des Fichiers à Traiter :"; a change clears the file list's marks
+    // (FillingHandlers.cpp).
     QLabel* Label6;
     QComboBox* CBoxExtension;
+    void CBoxExtensionChange(QObject* Sender);
+    // "Remplir la Boite de Selection": adds the files of that extension to the processing list
+    // (FillingHandlers.cpp).
     QPushButton* Button1;
+    void Button1Click(QObject* Sender);
+    // "Supprimer Une Ligne" (EditingHandlers.cpp).
     QPushButton* Button6;
+    void Button6Click(QObject* Sender);
+    // "Vider la Sélection" (EditingHandlers.cpp).
     QPushButton* Button5;
+    void Button5Click(QObject* Sender);
+    // "Tri Numérique": sorts the processing list by the numbers in its names
+    // (EditingHandlers.cpp).
     QPushButton* Button4;
+    void Button4Click(QObject* Sender);
+    // "Size Selected Files": the sizes of the files marked, added to the processing list
+    // (SizeReportHandler.cpp).
     QPushButton* Button7;
+    void Button7Click(QObject* Sender);
+    // "Saisir une chaîne de caractères :" and the text to place or erase.
     QLabel* Label1;
     QLineEdit* Edit2;
+    // "A Placer :", "Avant le Nom" and "Apres le Nom"; "A Effacer :" and "Effacer du Nom".
     QLabel* Label2;
     QRadioButton* RadioButton1;
     QRadioButton* RadioButton2;
     QLabel* Label3;
     QRadioButton* RadioButton3;
+    // "Nommage Texte" (RenamingHandlers.cpp).
     QPushButton* Button2;
+    void Button2Click(QObject* Sender);
+
+    // The processing list, "Liste des Fichiers à Traiter"; a double-click deletes the entry
+    // (EditingHandlers.cpp), Alt+Up and Alt+Down move it (moveCurrentEntry, SortingHandlers.cpp).
     QFrame* Panel9;
     QFrame* Panel10;
     QLabel* Label4;
     TListBox* ListBox1;
+    void ListBox1DblClick(QObject* Sender);
+    // Below it: "Nombre de Fichiers :", "Numéro de Départ :" and "Nombre de Chiffres :".
     QFrame* Panel2;
     QLabel* Label8;
     QLineEdit* eNbreFichiers;
@@ -99,44 +138,38 @@ class TFormTobrelk : public QWidget {
     TSpinEdit* spinNbreDepart;
     QLabel* Label9;
     QLineEdit* eNbreChiffres;
+    // "Nommage Numérique", the default button (RenamingHandlers.cpp).
     QPushButton* Button3;
+    void Button3Click(QObject* Sender);
+
+    // The context menus' entries.
     // "Aperçu du nommage numérique…" and "Aperçu du nommage texte…", in the processing list's
-    // context menu, with F7 and F8.
+    // context menu, with F7 and F8 (PreviewHandlers.cpp).
     QAction* mnuApercuNumerique;
+    void mnuApercuNumeriqueClick(QObject* Sender);
     QAction* mnuApercuTexte;
+    void mnuApercuTexteClick(QObject* Sender);
     // "Trier la liste", in the processing list's context menu after the previews, and its
-    // entries: by name, by date taken, by modification date, by size, and the reversed order.
+    // entries: by name, by date taken, by modification date, by size, and the reversed order
+    // (SortingHandlers.cpp).
     QMenu* mnuTrier;
     QAction* mnuTriNom;
-    QAction* mnuTriPriseDeVue;
-    QAction* mnuTriModification;
-    QAction* mnuTriTaille;
-    QAction* mnuInverser;
-    // "Annuler le dernier renommage", in the context menus of both lists, with Ctrl+Z.
-    QAction* mnuAnnuler;
-    // "English interface" or "Interface en français", last in the processing list's context
-    // menu: switches every text of the window at once, and for the next start.
-    QAction* mnuLangue;
-
-    void Button1Click(QObject* Sender);
-    void Button8Click(QObject* Sender);
-    void CBoxExtensionChange(QObject* Sender);
-    void DirectoryListBox1Change(QObject* Sender);
-    void Button6Click(QObject* Sender);
-    void ListBox1DblClick(QObject* Sender);
-    void Button5Click(QObject* Sender);
-    void Button4Click(QObject* Sender);
-    void Button7Click(QObject* Sender);
-    void Button3Click(QObject* Sender);
-    void Button2Click(QObject* Sender);
-    void mnuApercuNumeriqueClick(QObject* Sender);
-    void mnuApercuTexteClick(QObject* Sender);
     void mnuTriNomClick(QObject* Sender);
+    QAction* mnuTriPriseDeVue;
     void mnuTriPriseDeVueClick(QObject* Sender);
+    QAction* mnuTriModification;
     void mnuTriModificationClick(QObject* Sender);
+    QAction* mnuTriTaille;
     void mnuTriTailleClick(QObject* Sender);
+    QAction* mnuInverser;
     void mnuInverserClick(QObject* Sender);
+    // "Annuler le dernier renommage", in the context menus of both lists, with Ctrl+Z
+    // (UndoHandler.cpp, through the run session).
+    QAction* mnuAnnuler;
     void mnuAnnulerClick(QObject* Sender);
+    // "English interface" or "Interface en français", last in the processing list's context
+    // menu: switches every text of the window at once, and for the next start (UTobrelk.cpp).
+    QAction* mnuLangue;
     void mnuLangueClick(QObject* Sender);
 
   protected:
@@ -146,71 +179,66 @@ class TFormTobrelk : public QWidget {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    // Building the form (FormDescription.cpp; the controls' accessible names in
+    // AccessibleNames.cpp).
     void createComponents();
     // Gives every control its text in the installed language, then fits the texts.
     void retranslateUi();
     void fitTexts();
     void nameControls();
     void setTabOrders();
-    void bindEvents();
 
+    // Binding the handlers to their events, and what guards them (UTobrelk.cpp).
+    void bindEvents();
     // Runs a handler; whatever it throws goes to the general error report.
     void guarded(const std::function<void()>& handler);
     // The general error report of a message's bytes.
-    void reportError(std::string_view message);
+    void reportError(std::string_view message) override;
 
-    // The directory chain: enters `path`, lists it in the directory and file lists, then
-    // raises the directory list's change event. Leaves everything as it was on failure.
+    // The directory chain (UTobrelk.cpp): enters `path`, lists it in the directory and file
+    // lists, then raises the directory list's change event. Leaves everything as it was on
+    // failure.
     void openDirectory(const std::string& path);
     void showDirectory(const std::string& path);
     void chooseDrive(int row);
     // Re-reads the file list from the chosen directory; every selection flag goes off.
     void readFileList();
-    // The runs the controls ask for, read without changing any control.
+
+    // The runs the controls ask for, read without changing any control (RunRequests.cpp).
     renaming::PlannedRun plannedNumbering() const;
     renaming::PlannedRun plannedTextRun() const;
     // Before numbering `entries` entries: an empty digits field receives their number, any
-    // other text must be an integer.
+    // other text must be an integer (RenamingHandlers.cpp).
     void consultDigitsField(std::size_t entries);
     // Throws the conversion error of a digits field that holds text other than an integer.
     void checkDigitsField() const;
-    // Shows what the run `plan` makes will do, with one listing of its directory; "Renommer"
-    // there clicks `runButton`, so that the run is the one the button makes.
+    // Carries out a run through the run session; none when the run was taken back, else the
+    // processing list keeps the entries the run did not reach.
+    std::optional<renaming::BatchResult> performRun(const renaming::PlannedRun& run);
+
+    // The previews and the context menus (PreviewHandlers.cpp). Shows what the run `plan`
+    // makes will do, with one listing of its directory; "Renommer" there clicks `runButton`,
+    // so that the run is the one the button makes.
     void showPreview(renaming::PlannedRun (TFormTobrelk::*plan)() const, QPushButton* runButton);
     // The previews and the sorts are offered when there are entries to preview or sort.
     void offerEntryActions();
     // Shift+F10 asks the focused control for its context menu, as the Menu key does.
     void openContextMenuOfFocus();
-    // Carries out a run with its journal and keeps it for undoing. When the user stops it,
-    // asks whether to go back; none when the run was taken back, else the processing list
-    // keeps the entries the run did not reach.
-    std::optional<renaming::BatchResult> performRun(const renaming::PlannedRun& run);
-    // Gives the files of the last run their old names back, which there must be; when they are
-    // not in the directory shown, says where they were.
-    void undoLastRun();
-    // Whether the user wants `run`, made in a directory not shown, taken back there.
-    bool undoElsewhereConfirmed(const renaming::PerformedRun& run);
-    // Asks whether to finish, take back or leave for later a run an interruption stopped.
-    void askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfinished);
-    // Offers to set aside for good the journal of a run that cannot be resumed, and why.
-    void offerToForget(const renaming::UnfinishedJournal& unfinished, const std::string& why);
-    // After a run that entered `runDirectory`: re-reads the file list, then shows the report
-    // of the files not renamed, the files it hid and a directory moved meanwhile, each if any.
-    // The reports are made first and the names given up, so that a million of them need not
-    // stay beside the directory read again.
-    void rereadAndReport(const std::string& runDirectory, std::vector<renaming::Rename> renames,
-                         std::vector<renaming::Outcome> outcomes);
+
+    // What the run session asks of the form. The report after a run (RunReport.cpp): the
+    // reports are made first and the names given up, so that a million of them need not stay
+    // beside the directory read again.
+    void reportRun(RunOutcome outcome) override;
     // Re-reads the file list, unless another program moved the run's directory away from
     // `runDirectory` while the run went on: then shows that directory, the current one, where
     // it is now, and returns the notice to show.
     BoxText showRunDirectory(const std::string& runDirectory);
-    // Keeps a run that renamed a file as the one to undo, and offers the undo when there is one.
-    void recordForUndo(renaming::PerformedRun run);
-    // Once a numbering run is wholly undone: the start number it had before the run.
-    void giveStartNumberBack(const renaming::PerformedRun& run);
-    // Said where undo or recovery could know the files only by name and size.
-    static QString identityUncheckedText();
+    // Ctrl+Z and the start number after an undo (UndoHandler.cpp).
+    void offerUndo(bool offered) override;
+    // The start number the run had before it, unless the user typed another since.
+    void numberingTakenBack(std::int32_t startBefore, std::int32_t startAfter) override;
 
+    // The processing list's count and entries (FillingHandlers.cpp, EditingHandlers.cpp).
     // Writes the processing list's entry count and its digit width into their fields.
     void showProcessingCount();
     // Before filling the processing list: a stopped numbering's width holds only for the
@@ -220,7 +248,8 @@ class TFormTobrelk : public QWidget {
     // the new count.
     void deleteCurrentEntry();
 
-    // Alt+Up and Alt+Down: the current entry goes one place up (-1) or down (1).
+    // The order of the processing list (SortingHandlers.cpp). Alt+Up and Alt+Down: the current
+    // entry goes one place up (-1) or down (1).
     void moveCurrentEntry(int places);
     // Puts the processing list in `order`, keeping its current entry current.
     void reorderEntries(const std::vector<std::uint32_t>& order);
@@ -234,10 +263,13 @@ class TFormTobrelk : public QWidget {
     QLabel* datesPanel_ = nullptr;
     // The last directory shown on each volume, by mount point.
     std::map<std::string, std::string> lastDirectoryOnVolume_;
-    renaming::RunHistory runHistory_;
+    // The lists' models, which the form owns and the lists show (FormDescription.cpp).
+    DirectoryListModel* directoryLines_ = nullptr;
+    FileListModel* fileNames_ = nullptr;
+    ProcessingListModel* entries_ = nullptr;
     // The numbering run the user stopped last, if any.
     std::optional<renaming::StoppedNumbering> stoppedNumbering_;
-    renaming::JournaledRuns journaledRuns_;
+    RunSession runSession_;
 };
 
 }  // namespace tobrelk::window

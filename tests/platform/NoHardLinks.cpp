@@ -1,6 +1,6 @@
-#include <unistd.h>
-
 #include <cerrno>
+
+#include <unistd.h>
 
 // The file systems these tests run on have no hard links, as FAT has none: this program's own
 // link calls take the place of the C library's and refuse every one, so that no rename may

@@ -55,20 +55,19 @@ class InodeReuseTest : public ::testing::Test {
 // How the run's file is looked for once a newcomer holds its new name and its inode number.
 struct Lookup {
     const char* label;
-    std::function<ReturnResult(JournaledRuns&, const PerformedRun&, const UnfinishedJournal&)> look;
+    std::function<ReturnResult(JournaledRuns&, const UnfinishedJournal&)> look;
 };
 
 const Lookup kLookups[] = {
-    {"Undo", [](JournaledRuns& runs, const PerformedRun& run,
-                const UnfinishedJournal&) { return runs.undo(run); }},
+    {"Undo", [](JournaledRuns& runs, const UnfinishedJournal&) { return runs.undoNewest(); }},
     // The journal of an undo killed on its way, asked about at the next start.
     {"RecoveryFinishing",
-     [](JournaledRuns& runs, const PerformedRun&, const UnfinishedJournal& unfinished) {
+     [](JournaledRuns& runs, const UnfinishedJournal& unfinished) {
          EXPECT_EQ(runs.progress(unfinished).done, 0U);
          return runs.finish(unfinished, Direction::Forward);
      }},
     {"RecoveryGoingBack",
-     [](JournaledRuns& runs, const PerformedRun&, const UnfinishedJournal& unfinished) {
+     [](JournaledRuns& runs, const UnfinishedJournal& unfinished) {
          return runs.finish(unfinished, Direction::Back);
      }},
 };
@@ -79,8 +78,10 @@ TEST_P(FileMadeAgain, IsNeverTakenForTheRunsFile) {
     volume.write("d/a", "A");
     ASSERT_EQ(chdir(path.c_str()), 0);
     JournaledRuns runs(fileSystem, platform::JournalFiles(journals.path()));
-    const PerformedRun performed =
-        runs.perform({path, RunKind::Text, {{"a", "b"}}, 1, {}}).performed;
+    runs.perform(
+        {.directory = path, .kind = RunKind::Text, .renames = {{"a", "b"}}, .startBefore = 1});
+    ASSERT_NE(runs.newestNotTakenBack(), nullptr);
+    const PerformedRun performed = *runs.newestNotTakenBack();
     ASSERT_EQ(performed.undoRenames.size(), 1U);
     const std::uint64_t inode = performed.undoInodes.at(0);
     ASSERT_NE(performed.undoBirths.at(0), 0U) << "ext4 keeps birth times";
@@ -91,15 +92,12 @@ TEST_P(FileMadeAgain, IsNeverTakenForTheRunsFile) {
         GTEST_SKIP() << "ext4 never gave the file's inode number again";
 
     const UnfinishedJournal unfinished{"run-0.journal",
-                                       {false,
-                                        path,
-                                        fileSystem.directoryIdentity("."),
-                                        RunKind::Text,
-                                        1,
-                                        1,
-                                        {{"b", "a", inode, performed.undoBirths.at(0)}},
-                                        {}}};
-    const ReturnResult result = GetParam().look(runs, performed, unfinished);
+                                       {.directory = path,
+                                        .identity = fileSystem.directoryIdentity("."),
+                                        .startBefore = 1,
+                                        .startAfter = 1,
+                                        .steps = {{"b", "a", inode, performed.undoBirths.at(0)}}}};
+    const ReturnResult result = GetParam().look(runs, unfinished);
     ASSERT_EQ(result.outcomes.size(), 1U);
     EXPECT_EQ(result.outcomes[0].status, Status::Failed);
     EXPECT_FALSE(result.identityUnchecked);
@@ -116,8 +114,10 @@ TEST_F(InodeReuseTest, ADirectoryMadeAgainAtTheRunsPathIsAnotherOne) {
     ASSERT_NE(before.birth, 0U) << "ext4 keeps birth times";
     ASSERT_EQ(chdir(path.c_str()), 0);
     JournaledRuns runs(fileSystem, platform::JournalFiles(journals.path()));
-    const PerformedRun performed =
-        runs.perform({path, RunKind::Text, {{"a", "b"}}, 1, {}}).performed;
+    runs.perform(
+        {.directory = path, .kind = RunKind::Text, .renames = {{"a", "b"}}, .startBefore = 1});
+    ASSERT_NE(runs.newestNotTakenBack(), nullptr);
+    const std::uint64_t inode = runs.newestNotTakenBack()->undoInodes.at(0);
     ASSERT_EQ(chdir("/"), 0);
     volume.removeAll("d");
     if (!madeAgainWithItsInode(
@@ -126,10 +126,13 @@ TEST_F(InodeReuseTest, ADirectoryMadeAgainAtTheRunsPathIsAnotherOne) {
         GTEST_SKIP() << "ext4 never gave the directory's inode number again";
     volume.write("d/b", "newcomer");
 
-    EXPECT_THROW(runs.undo(performed), platform::FileSystemError);
-    const UnfinishedJournal unfinished{
-        "run-0.journal",
-        {false, path, before, RunKind::Text, 1, 1, {{"a", "b", performed.undoInodes.at(0)}}, {}}};
+    EXPECT_THROW(runs.undoNewest(), platform::FileSystemError);
+    const UnfinishedJournal unfinished{"run-0.journal",
+                                       {.directory = path,
+                                        .identity = before,
+                                        .startBefore = 1,
+                                        .startAfter = 1,
+                                        .steps = {{"a", "b", inode}}}};
     EXPECT_THROW(runs.progress(unfinished), platform::FileSystemError);
     for (const Direction direction : {Direction::Forward, Direction::Back}) {
         EXPECT_THROW(runs.finish(unfinished, direction), platform::FileSystemError);

@@ -124,7 +124,7 @@ bool killedAt(const std::string& path, const std::string& journals, Medium mediu
 }
 
 void perform(JournaledRuns& runs, const std::string& path, const Batch& batch) {
-    runs.perform({path, RunKind::Text, batch.renames, 0, std::nullopt});
+    runs.perform({.directory = path, .kind = RunKind::Text, .renames = batch.renames});
 }
 
 // Each file's content under the name it has at that end of the batch.
@@ -189,18 +189,19 @@ void performKilled(const std::string& path, const std::string& journals, Medium 
 }
 
 void finishForward(JournaledRuns& runs, const std::string&, const Batch&) {
-    runs.finish(runs.stored().unfinished.front(), Direction::Forward);
+    runs.finish(runs.takeUp().unfinished.front(), Direction::Forward);
 }
 
 void finishBack(JournaledRuns& runs, const std::string&, const Batch&) {
-    runs.finish(runs.stored().unfinished.front(), Direction::Back);
+    runs.finish(runs.takeUp().unfinished.front(), Direction::Back);
 }
 
 const std::vector<Phase> kPhases = {
     {"run", {}, perform, Direction::Forward, Direction::Back},
     {"undo", performWhole,
      [](JournaledRuns& runs, const std::string&, const Batch&) {
-         runs.undo(*runs.stored().lastRun);
+         runs.takeUp();
+         runs.undoNewest();
      },
      Direction::Back, Direction::Forward},
     // The run's own journal is asked about again.
@@ -239,7 +240,7 @@ TEST_P(JournalCrashTest, EveryKillPointEndsWhole) {
 
                 platform::PosixFileSystem fileSystem;
                 JournaledRuns runs(fileSystem, platform::JournalFiles(state.path()));
-                const StoredJournals stored = runs.stored();
+                const StoredJournals stored = runs.takeUp();
                 EXPECT_TRUE(stored.problems.empty());
                 if (!killed) {
                     EXPECT_TRUE(stored.unfinished.empty());
@@ -261,7 +262,7 @@ TEST_P(JournalCrashTest, EveryKillPointEndsWhole) {
                 const auto end =
                     direction == Direction::Forward ? phase.finishedAt : phase.wentBackAt;
                 EXPECT_EQ(directory.files.contents(), filesAtEnd(batch, end));
-                EXPECT_TRUE(runs.stored().unfinished.empty());
+                EXPECT_TRUE(runs.takeUp().unfinished.empty());
                 // Out of the directory before it goes: finishing entered it.
                 ASSERT_EQ(chdir("/"), 0);
             }
@@ -298,15 +299,15 @@ TEST(JournalRecordTest, TheRunMakesOnlyTheStepsOfItsJournal) {
             });
         platform::PosixFileSystem fileSystem;
         JournaledRuns runs(fileSystem, platform::JournalFiles(state.path()));
-        StoredJournals stored = runs.stored();
+        StoredJournals stored = runs.takeUp();
         if (killed) {
             ASSERT_EQ(stored.unfinished.size(), 1U);
             runs.finish(stored.unfinished.front(), Direction::Back);
         } else {
             EXPECT_EQ(directory.contents(),
                       (std::map<std::string, std::string>{{"a", "a"}, {"y", "b+"}, {"z", "c++"}}));
-            ASSERT_TRUE(stored.lastRun.has_value());
-            runs.undo(*stored.lastRun);
+            ASSERT_NE(runs.newestNotTakenBack(), nullptr);
+            runs.undoNewest();
         }
         EXPECT_EQ(directory.contents(), filesAtEnd(batch, Direction::Back));
         ASSERT_EQ(chdir("/"), 0);

@@ -39,8 +39,10 @@ TEST(JournaledRunTest, ThePlanGivesEveryStepTheInodeOfTheFileItMoves) {
     platform::PosixFileSystem fileSystem;
     const platform::JournalFiles files(journals.path());
     JournaledRuns runs(fileSystem, files);
-    const PlannedRun run{
-        directory.path(), RunKind::Text, {{"a", "b"}, {"b", "a"}, {"c", "d"}, {"x", "y"}}, 1, {}};
+    const PlannedRun run{.directory = directory.path(),
+                         .kind = RunKind::Text,
+                         .renames = {{"a", "b"}, {"b", "a"}, {"c", "d"}, {"x", "y"}},
+                         .startBefore = 1};
     std::vector<JournalStep> planned;
     runs.perform(run, [&](std::size_t, std::size_t) {
         // The journal is there from the first call after planning on.
@@ -72,17 +74,20 @@ TEST(JournaledRunTest, AStopWhilePlanningRenamesNothing) {
     JournaledRuns runs(fileSystem, files);
     for (int stopAt = 1; stopAt <= 2; ++stopAt) {
         int calls = 0;
-        const auto result =
-            runs.perform({directory.path(), RunKind::Numbering, {{"a", "1"}, {"b", "2"}}, 1, {}},
-                         [&](std::size_t done, std::size_t total) {
-                             EXPECT_EQ(done, 0u);
-                             EXPECT_EQ(total, 2u);
-                             return ++calls < stopAt;
-                         });
+        const auto result = runs.perform({.directory = directory.path(),
+                                          .kind = RunKind::Numbering,
+                                          .renames = {{"a", "1"}, {"b", "2"}},
+                                          .startBefore = 1},
+                                         [&](std::size_t done, std::size_t total) {
+                                             EXPECT_EQ(done, 0u);
+                                             EXPECT_EQ(total, 2u);
+                                             return ++calls < stopAt;
+                                         });
         EXPECT_EQ(calls, stopAt);
         EXPECT_EQ(directory.names(), (std::vector<std::string>{"a", "b"}));
         EXPECT_TRUE(files.names().empty());
-        EXPECT_TRUE(result.performed.undoRenames.empty());
+        EXPECT_EQ(result.renamed, 0u);
+        EXPECT_EQ(runs.newestNotTakenBack(), nullptr);
         for (const Outcome& outcome : result.batch.outcomes) {
             EXPECT_EQ(outcome.status, Status::NotAttempted);
         }
@@ -99,13 +104,23 @@ TEST(JournaledRunTest, ARunKeepsItsOwnJournalAndThoseLeftUnfinished) {
     ASSERT_EQ(chdir(directory.path().c_str()), 0);
     platform::PosixFileSystem fileSystem;
     const platform::JournalFiles files(journals.path());
-    RunJournal unfinished{false, "/elsewhere", {1, 2}, RunKind::Text, 1, 1, {{"x", "y", 3}}, {}};
+    RunJournal unfinished{.directory = "/elsewhere",
+                          .identity = {1, 2},
+                          .startBefore = 1,
+                          .startAfter = 1,
+                          .steps = {{"x", "y", 3}}};
     files.write("run-0.journal", formatJournal(unfinished));
     JournaledRuns runs(fileSystem, files);
-    const std::string first =
-        runs.perform({directory.path(), RunKind::Text, {{"a", "b"}}, 1, {}}).performed.journal;
-    const std::string second =
-        runs.perform({directory.path(), RunKind::Text, {{"b", "c"}}, 1, {}}).performed.journal;
+    runs.perform({.directory = directory.path(),
+                  .kind = RunKind::Text,
+                  .renames = {{"a", "b"}},
+                  .startBefore = 1});
+    const std::string first = runs.newestNotTakenBack()->journal;
+    runs.perform({.directory = directory.path(),
+                  .kind = RunKind::Text,
+                  .renames = {{"b", "c"}},
+                  .startBefore = 1});
+    const std::string second = runs.newestNotTakenBack()->journal;
     EXPECT_NE(first, second);
     EXPECT_EQ(files.names(), (std::vector<std::string>{"run-0.journal", second}));
     const auto last = readJournal(files, second).value().journal;
@@ -141,7 +156,7 @@ TEST_P(HostileJournalTest, IsRefusedOnceWithoutBlockingTheStart) {
     platform::PosixFileSystem fileSystem;
     JournaledRuns runs(fileSystem, files);
 
-    auto start = std::async(std::launch::async, [&runs] { return runs.stored(); });
+    auto start = std::async(std::launch::async, [&runs] { return runs.takeUp(); });
     if (start.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
         // A writer lets a reader stuck on the FIFO go, so that the test ends.
         close(open(journals.pathOf(hostile).c_str(), O_WRONLY | O_NONBLOCK));
@@ -152,53 +167,63 @@ TEST_P(HostileJournalTest, IsRefusedOnceWithoutBlockingTheStart) {
     EXPECT_NE(first.problems[0].find(journals.pathOf(hostile)), std::string::npos);
     EXPECT_NE(first.problems[0].find(GetParam().problem), std::string::npos) << first.problems[0];
     EXPECT_TRUE(first.unfinished.empty());
-    EXPECT_FALSE(first.lastRun);
+    EXPECT_EQ(runs.newestNotTakenBack(), nullptr);
     EXPECT_TRUE(journals.exists(hostile + ".refused"));
     EXPECT_TRUE(files.names().empty());
-    EXPECT_TRUE(runs.stored().problems.empty());
+    EXPECT_TRUE(runs.takeUp().problems.empty());
 
     // Come back between two runs, it stops neither from keeping its journal in place of the
     // one before.
     ASSERT_EQ(chdir(directory.path().c_str()), 0);
-    runs.perform({directory.path(), RunKind::Text, {{"a", "b"}}, 1, {}});
+    runs.perform({.directory = directory.path(),
+                  .kind = RunKind::Text,
+                  .renames = {{"a", "b"}},
+                  .startBefore = 1});
     GetParam().make(journals, hostile);
-    const JournaledResult second =
-        runs.perform({directory.path(), RunKind::Text, {{"b", "c"}}, 1, {}});
+    const JournaledResult second = runs.perform({.directory = directory.path(),
+                                                 .kind = RunKind::Text,
+                                                 .renames = {{"b", "c"}},
+                                                 .startBefore = 1});
     ASSERT_EQ(chdir("/"), 0);
     EXPECT_TRUE(second.journalProblem.empty()) << second.journalProblem;
-    EXPECT_EQ(files.names(), (std::vector<std::string>{hostile, second.performed.journal}));
+    EXPECT_EQ(files.names(),
+              (std::vector<std::string>{hostile, runs.newestNotTakenBack()->journal}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     StateFiles, HostileJournalTest,
-    ::testing::Values(
-        HostileJournal{
-            "FIFO",
-            [](const TempDirectory& journals, const std::string& name) { journals.makeFifo(name); },
-            "ce n'est pas un fichier ordinaire"},
-        // A gibibyte that takes no disk: refused at its first line, never read whole.
-        HostileJournal{"sparse gibibyte",
-                       [](const TempDirectory& journals, const std::string& name) {
-                           journals.write(name);
-                           journals.resize(name, 1LL << 30);
-                       },
-                       "ligne 1\u00a0: ce n'est pas un journal de Tobrelk"},
-        HostileJournal{"directory",
-                       [](const TempDirectory& journals, const std::string& name) {
-                           journals.makeDirectory(name);
-                           journals.write(name + "/inside");
-                       },
-                       "ce n'est pas un fichier ordinaire"},
-        // Even to a journal that reads well: the link could lead anywhere.
-        HostileJournal{"symbolic link",
-                       [](const TempDirectory& journals, const std::string& name) {
-                           journals.write(
-                               ".elsewhere",
-                               formatJournal(
-                                   {true, "/d", {1, 2}, RunKind::Text, 1, 1, {{"b", "a", 3}}, {}}));
-                           ASSERT_EQ(symlink(".elsewhere", journals.pathOf(name).c_str()), 0);
-                       },
-                       "ce n'est pas un fichier ordinaire"}),
+    ::testing::Values(HostileJournal{"FIFO",
+                                     [](const TempDirectory& journals, const std::string& name) {
+                                         journals.makeFifo(name);
+                                     },
+                                     "ce n'est pas un fichier ordinaire"},
+                      // A gibibyte that takes no disk: refused at its first line, never read whole.
+                      HostileJournal{"sparse gibibyte",
+                                     [](const TempDirectory& journals, const std::string& name) {
+                                         journals.write(name);
+                                         journals.resize(name, 1LL << 30);
+                                     },
+                                     "ligne 1\u00a0: ce n'est pas un journal de Tobrelk"},
+                      HostileJournal{"directory",
+                                     [](const TempDirectory& journals, const std::string& name) {
+                                         journals.makeDirectory(name);
+                                         journals.write(name + "/inside");
+                                     },
+                                     "ce n'est pas un fichier ordinaire"},
+                      // Even to a journal that reads well: the link could lead anywhere.
+                      HostileJournal{
+                          "symbolic link",
+                          [](const TempDirectory& journals, const std::string& name) {
+                              journals.write(".elsewhere",
+                                             formatJournal({.finished = true,
+                                                            .directory = "/d",
+                                                            .identity = {1, 2},
+                                                            .startBefore = 1,
+                                                            .startAfter = 1,
+                                                            .steps = {{"b", "a", 3}}}));
+                              ASSERT_EQ(symlink(".elsewhere", journals.pathOf(name).c_str()), 0);
+                          },
+                          "ce n'est pas un fichier ordinaire"}),
     testing::NamedByPrintTo());
 
 }  // namespace

@@ -89,8 +89,8 @@ TEST(PerformedRunTest, KeepsWhatTellsEachFileBesideItsUndo) {
             result.performed.push_back({entry, StepKind::Forward, 0});
         }
         const PerformedRun performed =
-            performedRun(run, result, {10, 11, 12, 13, 14, 15}, {20, 21, 22, 23, 24, 25},
-                         {30, 31, 32, 33, 34, 35});
+            performedRun(run, result, {10, 11, 12, 13, 14, 15}, {}, "run.journal",
+                         {20, 21, 22, 23, 24, 25}, {30, 31, 32, 33, 34, 35});
         ASSERT_EQ(performed.undoRenames.size(), order.size());
         for (std::size_t i = 0; i < order.size(); ++i) {
             EXPECT_EQ(performed.undoRenames[i].to, run.renames[order[i]].from);

@@ -39,14 +39,11 @@ class JournalTest : public WindowTest {
         const std::uint64_t a = inodeOf("a");
         const std::uint64_t b = inodeOf("b");
         renaming::RunJournal journal{
-            false,
-            directory.path(),
-            posixFileSystem.directoryIdentity(directory.path()),
-            renaming::RunKind::Text,
-            1,
-            1,
-            {{"a", ".tobrelk-0", a}, {"b", "a", b}, {".tobrelk-0", "b", a}},
-            {}};
+            .directory = directory.path(),
+            .identity = posixFileSystem.directoryIdentity(directory.path()),
+            .startBefore = 1,
+            .startAfter = 1,
+            .steps = {{"a", ".tobrelk-0", a}, {"b", "a", b}, {".tobrelk-0", "b", a}}};
         platform::JournalFiles(stateHome.path() + "/tobrelk")
             .write("run-1.journal", renaming::formatJournal(journal));
         directory.rename("a", ".tobrelk-0");
@@ -59,14 +56,11 @@ class JournalTest : public WindowTest {
         directory.makeDirectory("photos");
         directory.write("photos/a", "a");
         const auto identity = posixFileSystem.directoryIdentity(directory.pathOf("photos"));
-        renaming::RunJournal journal{false,
-                                     directory.pathOf("photos"),
-                                     identity,
-                                     renaming::RunKind::Text,
-                                     1,
-                                     1,
-                                     {{"a", "b", 1}},
-                                     {}};
+        renaming::RunJournal journal{.directory = directory.pathOf("photos"),
+                                     .identity = identity,
+                                     .startBefore = 1,
+                                     .startAfter = 1,
+                                     .steps = {{"a", "b", 1}}};
         platform::JournalFiles(stateHome.path() + "/tobrelk")
             .write("run-1.journal", renaming::formatJournal(journal));
         directory.rename("photos", "moved");
@@ -178,14 +172,11 @@ TEST_F(JournalTest, ABadJournalIsReportedAndSetAsideWithoutTouchingAFile) {
     const std::string journals = stateHome.path() + "/tobrelk";
     // Whole but for its last line, as a journal cut short would be.
     std::string text =
-        renaming::formatJournal({false,
-                                 directory.path(),
-                                 posixFileSystem.directoryIdentity(directory.path()),
-                                 renaming::RunKind::Text,
-                                 1,
-                                 1,
-                                 {{"a", "b", inodeOf("a")}, {"b", "a", inodeOf("b")}},
-                                 {}});
+        renaming::formatJournal({.directory = directory.path(),
+                                 .identity = posixFileSystem.directoryIdentity(directory.path()),
+                                 .startBefore = 1,
+                                 .startAfter = 1,
+                                 .steps = {{"a", "b", inodeOf("a")}, {"b", "a", inodeOf("b")}}});
     text.resize(text.size() - 4);
     platform::JournalFiles(journals).write("run-1.journal", text);
 

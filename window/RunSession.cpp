@@ -1,0 +1,185 @@
+#include "RunSession.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QStringList>
+
+#include "ErrorReport.h"
+#include "RenameProgress.h"
+#include "platform/JournalFiles.h"
+#include "platform/ShownName.h"
+#include "platform/Translation.h"
+
+namespace tobrelk::window {
+
+RunSession::RunSession(QWidget& window, RunWindow& form, UserMessages& messages,
+                       platform::FileSystem& fileSystem)
+    : window_(window),
+      form_(form),
+      messages_(messages),
+      runs_(fileSystem, platform::JournalFiles(platform::stateDirectory())) {}
+
+std::optional<RunSession::Performed> RunSession::perform(const renaming::PlannedRun& run) {
+    auto result = [this, &run] {
+        RenameProgress progress(&window_);
+        return runs_.perform(run, progress.steps());
+    }();
+    offerUndo();
+    if (!result.journalProblem.empty()) form_.reportError(result.journalProblem);
+    auto notReached = renaming::entriesNotReached(run.renames, result.batch);
+    if (!notReached.empty() && result.renamed > 0) {
+        enum Choice { GoBack, StopHere };
+        const QString question = tr("Renommage arrêté\u00a0: %1 sur %n fichier(s) renommé(s).",
+                                    nullptr, static_cast<int>(run.renames.size()))
+                                     .arg(result.renamed) +
+                                 '\n' +
+                                 tr("Rendre à ce(s) fichier(s) son (leur) ancien nom\u00a0?",
+                                    nullptr, static_cast<int>(result.renamed));
+        const int choice = messages_.ask(kApplicationTitle, question,
+                                         {tr("Revenir en arrière"), tr("Arrêter ici")});
+        if (choice == GoBack) {
+            undoNewest(run.directory);
+            return std::nullopt;
+        }
+    }
+    return Performed{std::move(result.batch), std::move(notReached)};
+}
+
+void RunSession::undo(const std::string& shownDirectory) {
+    const renaming::PerformedRun* newest = runs_.newestNotTakenBack();
+    if (!newest) return;
+    // Files renamed where the user is not looking are renamed only once the user says so.
+    if (newest->directory != shownDirectory && !undoElsewhereConfirmed(*newest)) return;
+    undoNewest(shownDirectory);
+}
+
+bool RunSession::undoElsewhereConfirmed(const renaming::PerformedRun& run) {
+    const int files = static_cast<int>(run.undoRenames.size());
+    const std::string question = platform::fillIn(
+        tr("Le dernier renommage a eu lieu dans « %1 », qui n'est pas le répertoire "
+           "affiché. Il a renommé %n fichier(s).\nLeur rendre leur ancien nom ?",
+           nullptr, files)
+            .toStdString(),
+        {platform::escapedName(run.directory)});
+    enum Choice { Undo, DoNothing };
+    return messages_.ask(kApplicationTitle, displayText(question),
+                         {tr("Annuler le renommage"), tr("Ne rien faire")},
+                         DefaultChoice::Last) == Undo;
+}
+
+void RunSession::undoNewest(const std::string& shownDirectory) {
+    // The run's names are bare names of its own directory, which need not be the one shown
+    // any more; re-reading the file list comes back to that one. Should that directory be
+    // gone or another one now, the run stays undoable.
+    const renaming::PerformedRun& newest = *runs_.newestNotTakenBack();
+    const std::string directory = newest.directory;
+    const bool numbering = newest.kind == renaming::RunKind::Numbering;
+    const std::int32_t startBefore = newest.startBefore;
+    const std::int32_t startAfter = newest.startAfter;
+    auto result = [this] {
+        RenameProgress progress(&window_);
+        return runs_.undoNewest(progress.steps());
+    }();
+    if (!runs_.newestNotTakenBack() && numbering) {
+        form_.numberingTakenBack(startBefore, startAfter);
+    }
+    offerUndo();
+    if (result.identityUnchecked) messages_.showMessage(kApplicationTitle, identityUncheckedText());
+    if (directory != shownDirectory) {
+        const auto renamedBack = std::count_if(
+            result.outcomes.begin(), result.outcomes.end(),
+            [](const auto& outcome) { return outcome.status == renaming::Status::Done; });
+        messages_.showMessage(
+            kApplicationTitle,
+            displayText(platform::fillIn(
+                tr("Dans « %1 », %n fichier(s) a (ont) retrouvé son (leur) ancien nom.", nullptr,
+                   static_cast<int>(renamedBack))
+                    .toStdString(),
+                {platform::escapedName(directory)})));
+    }
+    form_.reportRun({directory, std::move(result.renames), std::move(result.outcomes)});
+}
+
+std::vector<renaming::UnfinishedJournal> RunSession::takeUpJournals() {
+    renaming::StoredJournals stored = runs_.takeUp();
+    for (const std::string& problem : stored.problems) form_.reportError(problem);
+    offerUndo();
+    return std::move(stored.unfinished);
+}
+
+void RunSession::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfinished) {
+    const std::string& directory = unfinished.journal.directory;
+    renaming::RunProgress done;
+    try {
+        done = runs_.progress(unfinished);
+    } catch (const platform::FileSystemError& error) {
+        offerToForget(unfinished, error.what());
+        return;
+    }
+    if (done.notDone == 0) {
+        // Every file has its new name: only the journal's last write was missing.
+        runs_.finish(unfinished, renaming::Direction::Forward);
+        offerUndo();
+        messages_.showMessage(kApplicationTitle, displayText(platform::fillIn(
+                                                     tr("Le renommage dans «\u00a0%1\u00a0» était "
+                                                        "allé à son terme\u00a0; son journal est "
+                                                        "clos.")
+                                                         .toStdString(),
+                                                     {directory})));
+        return;
+    }
+    QString counts =
+        tr("%n fichier(s) a (ont) déjà son (leur) nouveau nom", nullptr, int(done.done)) + ", " +
+        tr("%n pas encore.", nullptr, int(done.notDone));
+    if (done.identityUnchecked) counts += '\n' + identityUncheckedText();
+    const std::string question = platform::fillIn(
+        (tr("Un renommage a été interrompu dans «\u00a0%1\u00a0».") + '\n' + counts + '\n' +
+         tr("Terminer ce renommage, ou rendre à chaque fichier son ancien nom\u00a0?"))
+            .toStdString(),
+        {platform::escapedName(directory)});
+    enum Choice { Finish, GoBack, Later };
+    // A reflexive Enter at start-up must not rename the rest of an old run.
+    const int choice = messages_.ask(kApplicationTitle, displayText(question),
+                                     {tr("Terminer"), tr("Revenir en arrière"), tr("Plus tard")},
+                                     DefaultChoice::Last);
+    if (choice == Later) return;
+    auto result = [this, &unfinished, choice] {
+        RenameProgress progress(&window_);
+        return runs_.finish(
+            unfinished, choice == Finish ? renaming::Direction::Forward : renaming::Direction::Back,
+            progress.steps());
+    }();
+    offerUndo();
+    form_.reportRun({directory, std::move(result.renames), std::move(result.outcomes)});
+}
+
+void RunSession::offerToForget(const renaming::UnfinishedJournal& unfinished,
+                               const std::string& why) {
+    const std::string question = platform::fillIn(
+        tr("Un renommage interrompu dans « %1 » ne peut pas être repris : %2.\nL'oublier ? "
+           "Son journal est alors mis de côté sans être supprimé, et la question ne revient "
+           "plus. Avec « Plus tard », il est gardé pour le prochain démarrage.")
+            .toStdString(),
+        {platform::escapedName(unfinished.journal.directory), why});
+    enum Choice { Forget, Later };
+    const int choice = messages_.ask(kApplicationTitle, displayText(question),
+                                     {tr("Oublier"), tr("Plus tard")}, DefaultChoice::Last);
+    if (choice == Forget) runs_.forget(unfinished);
+}
+
+void RunSession::relocate(const std::string& was, const std::string& present) {
+    runs_.relocate(was, present);
+}
+
+QString RunSession::identityUncheckedText() {
+    return tr(
+        "Ce système de fichiers ne permet pas de vérifier l'identité des fichiers\u00a0: "
+        "ils sont reconnus à leur nom et à leur taille.");
+}
+
+void RunSession::offerUndo() {
+    form_.offerUndo(runs_.newestNotTakenBack() != nullptr);
+}
+
+}  // namespace tobrelk::window

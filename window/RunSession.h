@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QCoreApplication>
+
+#include "UserMessages.h"
+#include "platform/FileName.h"
+#include "platform/FileSystem.h"
+#include "renaming/BatchRun.h"
+#include "renaming/JournaledRun.h"
+#include "renaming/Rename.h"
+#include "renaming/Run.h"
+
+class QWidget;
+
+namespace tobrelk::window {
+
+// What became of the files of one batch, for the report: the directory it renamed in, and per
+// file its rename and its outcome.
+struct RunOutcome {
+    std::string directory;
+    std::vector<renaming::Rename> renames;
+    std::vector<renaming::Outcome> outcomes;
+};
+
+// What a run session asks of the window it serves.
+class RunWindow {
+  public:
+    // Re-reads the directory `outcome` renamed in, then reports the files not renamed, the
+    // files hidden and a directory moved meanwhile, each if any. The names are the report's to
+    // give up, so that a million of them need not stay beside the directory read again.
+    virtual void reportRun(RunOutcome outcome) = 0;
+    // The general error report of a message's bytes.
+    virtual void reportError(std::string_view message) = 0;
+    // Whether there is a run to take back, once that may have changed.
+    virtual void offerUndo(bool offered) = 0;
+    // A numbering run was wholly taken back: it started at `startBefore` and left `startAfter`.
+    virtual void numberingTakenBack(std::int32_t startBefore, std::int32_t startAfter) = 0;
+
+  protected:
+    ~RunWindow() = default;
+};
+
+// A run's whole path in the window: carries out a planned run, an undo and the start-up
+// recovery through the one store of runs, each with its progress and its questions, and hands
+// what became of the files to the window's report.
+class RunSession {
+    Q_DECLARE_TR_FUNCTIONS(tobrelk::window::RunSession)
+
+  public:
+    RunSession(QWidget& window, RunWindow& form, UserMessages& messages,
+               platform::FileSystem& fileSystem);
+
+    // The newest run not yet taken back, if any.
+    const renaming::PerformedRun* newestNotTakenBack() const { return runs_.newestNotTakenBack(); }
+
+    // A run carried out and not taken back: its batch, and the entries it did not reach, which
+    // stay in the processing list for another run.
+    struct Performed {
+        renaming::BatchResult batch;
+        std::vector<platform::FileName> notReached;
+    };
+    // Carries out `run` with its journal and keeps it for undoing. When the user stops it, asks
+    // whether to go back; none when the run was taken back.
+    std::optional<Performed> perform(const renaming::PlannedRun& run);
+
+    // Gives the files of the newest run, if any, their old names back; when they are not in
+    // `shownDirectory`, only once the user says so, and then says where they were.
+    void undo(const std::string& shownDirectory);
+
+    // Takes up what the journals of earlier runs hold: reports those that cannot be read,
+    // offers the undo of the last finished run, and returns the runs an interruption left
+    // unfinished, each to be asked about.
+    std::vector<renaming::UnfinishedJournal> takeUpJournals();
+    // Asks whether to finish, take back or leave for later a run an interruption stopped.
+    void askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfinished);
+
+    // The newest run's directory, found at `present` after another program moved it from `was`.
+    void relocate(const std::string& was, const std::string& present);
+
+  private:
+    // Gives the files of the newest run, which there must be, their old names back; when they
+    // are not in `shownDirectory`, says where they were.
+    void undoNewest(const std::string& shownDirectory);
+    // Whether the user wants `run`, made in a directory not shown, taken back there.
+    bool undoElsewhereConfirmed(const renaming::PerformedRun& run);
+    // Offers to set aside for good the journal of a run that cannot be resumed, and why.
+    void offerToForget(const renaming::UnfinishedJournal& unfinished, const std::string& why);
+    void offerUndo();
+    // Said where undo or recovery could know the files only by name and size.
+    static QString identityUncheckedText();
+
+    QWidget& window_;
+    RunWindow& form_;
+    UserMessages& messages_;
+    renaming::JournaledRuns runs_;
+};
+
+}  // namespace tobrelk::window
