@@ -147,4 +147,23 @@ ListOrder orderMovingEntries(std::size_t entries, const std::vector<std::uint32_
     return order;
 }
 
+ListOrder orderShiftingEntries(std::size_t entries, const std::vector<std::uint32_t>& shifted,
+                               int places) {
+    ListOrder order(entries);
+    std::iota(order.begin(), order.end(), 0);
+    if (shifted.empty()) return order;
+    if (places < 0) {
+        if (shifted.front() == 0) return order;
+        // Each shifted entry in turn swaps with what is above it: the entry above a group of
+        // them ends up below the group.
+        for (const std::uint32_t place : shifted) std::swap(order[place - 1], order[place]);
+    } else {
+        if (shifted.back() + 1 >= entries) return order;
+        for (auto place = shifted.rbegin(); place != shifted.rend(); ++place) {
+            std::swap(order[*place], order[*place + 1]);
+        }
+    }
+    return order;
+}
+
 }  // namespace tobrelk::processing

@@ -214,14 +214,15 @@ class TFormTobrelk : public QWidget {
     // Before filling the processing list: a stopped numbering's width holds only for the
     // entries it left, until the list is emptied and filled anew.
     void forgetStoppedNumberingIfEmpty();
-    // Deletes the processing list's current entry, if any, makes a neighbour current and shows
-    // the new count.
-    void deleteCurrentEntry();
+    // Deletes the processing list's selected entries, if any, makes the entry that took the
+    // place of the first current and shows the new count.
+    void deleteSelectedEntries();
 
-    // Alt+Up and Alt+Down: the current entry goes one place up (-1) or down (1).
-    void moveCurrentEntry(int places);
-    // Puts the processing list in `order`, keeping its current entry current.
-    void reorderEntries(const std::vector<std::uint32_t>& order);
+    // Alt+Up and Alt+Down: the selected entries go one place up (-1) or down (1).
+    void moveSelectedEntries(int places);
+    // Entries dragged within the processing list: those at `moved` go before the entry at
+    // `before`.
+    void dropEntries(const std::vector<std::uint32_t>& moved, std::size_t before);
 
     platform::FileSystem& fileSystem_;
     UserMessages& messages_;

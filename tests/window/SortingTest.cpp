@@ -1,11 +1,13 @@
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QProgressDialog>
 #include <QStatusBar>
 #include <QTimer>
@@ -86,6 +88,25 @@ class SortingTest : public WindowTest {
 
     // The status bar's right panel.
     QLabel* datesPanel() { return form().StatusBar1->findChildren<QLabel*>().at(1); }
+
+    // The selected entries, in the list's order.
+    Names selectedEntries() {
+        Names selected;
+        for (const std::uint32_t row : form().ListBox1->selectedRows()) {
+            selected.push_back(processingList().at(row));
+        }
+        return selected;
+    }
+
+    // A drag of the selected entries dropped before the entry at `before` (-1 past the last),
+    // as the view hands them over: the model's drag data of the selection, then its drop.
+    // Whether the list took it.
+    bool dragSelectedBefore(int before) {
+        QAbstractItemModel& model = *form().ListBox1->model();
+        const std::unique_ptr<QMimeData> dragged(
+            model.mimeData(form().ListBox1->selectionModel()->selectedIndexes()));
+        return model.dropMimeData(dragged.get(), Qt::MoveAction, before, 0, {});
+    }
 
     QStringList contextMenu;
     QStringList sortMenu;
@@ -174,6 +195,72 @@ TEST_F(SortingTest, AltArrowsMoveTheCurrentEntry) {
     EXPECT_EQ(processingList(), (Names{"b.jpg", "a.jpg", "c.jpg"}));
     EXPECT_EQ(form().eNbreFichiers->text(), "3");
     EXPECT_EQ(form().eNbreChiffres->text(), "1");
+}
+
+// Entries picked with Ctrl and Shift clicks move together by a drag, in their order, and stay
+// selected; a drop past the last entry puts them at the end. Nothing but the order changes.
+TEST_F(SortingTest, DraggedEntriesMoveTogetherToTheDrop) {
+    createFiles({"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg"});
+    openWindow();
+    chooseExtension(".jpg");
+    click(form().Button1);
+    clickEntry(4);
+    clickEntry(1, Qt::ControlModifier);
+    clickEntry(2, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(selectedEntries(), (Names{"b.jpg", "c.jpg", "e.jpg"}));
+
+    EXPECT_TRUE(dragSelectedBefore(0));
+    EXPECT_EQ(processingList(), (Names{"b.jpg", "c.jpg", "e.jpg", "a.jpg", "d.jpg", "f.jpg"}));
+    EXPECT_EQ(selectedEntries(), (Names{"b.jpg", "c.jpg", "e.jpg"}));
+    EXPECT_EQ(form().ListBox1->itemIndex(), 1);
+    clickEntry(3);
+    EXPECT_TRUE(dragSelectedBefore(-1));
+    EXPECT_EQ(processingList(), (Names{"b.jpg", "c.jpg", "e.jpg", "d.jpg", "f.jpg", "a.jpg"}));
+    EXPECT_EQ(form().ListBox1->itemIndex(), 5);
+    EXPECT_EQ(form().eNbreFichiers->text(), "6");
+    EXPECT_EQ(form().eNbreChiffres->text(), "1");
+}
+
+// What another list or program drags (file paths, another list's entries) is not taken.
+TEST_F(SortingTest, OnlyItsOwnEntriesDropOnTheList) {
+    createFiles({"a.jpg", "b.jpg"});
+    openWindow();
+    chooseExtension(".jpg");
+    click(form().Button1);
+    QMimeData paths;
+    paths.setData(QStringLiteral("text/uri-list"), "file:///tmp/a.jpg\r\n");
+    window::ProcessingListModel another;
+    another.append({"x", "y"});
+    const std::unique_ptr<QMimeData> foreign(another.mimeData({another.index(1)}));
+    for (const QMimeData* dragged : {&paths, foreign.get()}) {
+        EXPECT_FALSE(form().ListBox1->model()->dropMimeData(dragged, Qt::MoveAction, 0, 0, {}));
+    }
+    EXPECT_EQ(processingList(), (Names{"a.jpg", "b.jpg"}));
+}
+
+// With several entries selected (Shift+arrows), Alt+arrows move them all one place, and
+// "Supprimer Une Ligne" deletes them all, the entry after them becoming current.
+TEST_F(SortingTest, SeveralSelectedEntriesMoveAndGoTogether) {
+    createFiles({"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"});
+    openWindow();
+    chooseExtension(".jpg");
+    click(form().Button1);
+    clickEntry(1);
+    pressKey(Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_EQ(selectedEntries(), (Names{"b.jpg", "c.jpg"}));
+    pressKey(Qt::Key_Down, Qt::AltModifier);
+    pressKey(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(processingList(), (Names{"a.jpg", "d.jpg", "e.jpg", "b.jpg", "c.jpg"}));
+    pressKey(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(processingList(), (Names{"a.jpg", "d.jpg", "e.jpg", "b.jpg", "c.jpg"}));
+    pressKey(Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(processingList(), (Names{"a.jpg", "d.jpg", "b.jpg", "c.jpg", "e.jpg"}));
+    EXPECT_EQ(selectedEntries(), (Names{"b.jpg", "c.jpg"}));
+
+    click(form().Button6);
+    EXPECT_EQ(processingList(), (Names{"a.jpg", "d.jpg", "e.jpg"}));
+    EXPECT_EQ(selectedEntries(), Names{"e.jpg"});
+    EXPECT_EQ(form().eNbreFichiers->text(), "3");
 }
 
 // Cancel while dates are read: the list keeps its order and the dialog goes away.
