@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <QLabel>
 
 #include "RenameProgress.h"
@@ -12,8 +14,12 @@ void TFormTobrelk::mnuTriNomClick(QObject*) {
 
 void TFormTobrelk::mnuTriPriseDeVueClick(QObject*) {
     RenameProgress progress(this, ProgressOf::ReadingDates);
-    const auto sorted =
-        processing::orderByDateTaken(ListBox1->entries(), fileSystem_, progress.steps());
+    std::optional<processing::DateTakenOrder> sorted;
+    // A file that is slow to read (a stalled network mount) must not freeze the window; the
+    // list cannot change meanwhile, so the reading may use its entries as they are.
+    progress.runAside([&](const renaming::StepCallback& steps) {
+        sorted = processing::orderByDateTaken(ListBox1->entries(), fileSystem_, steps);
+    });
     if (!sorted) return;
     ListBox1->reorder(sorted->order);
     const auto undated = static_cast<int>(sorted->withoutDate);

@@ -1,14 +1,21 @@
+#include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -263,6 +270,42 @@ TEST_F(SortingTest, SeveralSelectedEntriesMoveAndGoTogether) {
     EXPECT_EQ(form().eNbreFichiers->text(), "3");
 }
 
+// Dates are read off the window's thread: while a reading waits, the window repaints. A photo
+// that another program replaced with a FIFO after the listing is never waited on: no longer a
+// file, it goes after the files.
+TEST_F(SortingTest, ReadingDatesNeitherFreezesTheWindowNorWaitsOnAFifo) {
+    writePicture(directory.pathOf("a.jpg"), "JPG", {"2024:07:14 09:10:00", "", "", ""});
+    writePicture(directory.pathOf("b.jpg"), "JPG", {"2024:07:14 09:00:00", "", "", ""});
+    writePicture(directory.pathOf("c.jpg"), "JPG", {"2024:07:14 09:05:00", "", "", ""});
+    FaultyFileSystem disk;
+    std::atomic<bool> repainted = false;
+    bool repaintedWhileReading = false;
+    disk.beforeDateRead = [&](int call) {
+        if (call != 1) return;
+        std::filesystem::remove(directory.pathOf("b.jpg"));
+        ASSERT_EQ(mkfifo(directory.pathOf("b.jpg").c_str(), 0600), 0);
+        // The window's thread repaints while this reading waits for it, a few seconds at most.
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                form().repaint();
+                repainted = true;
+            },
+            Qt::QueuedConnection);
+        for (int wait = 0; wait < 500 && !repainted; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        repaintedWhileReading = repainted;
+    };
+    openWindow(disk);
+    fillInOrder({"a.jpg", "b.jpg", "c.jpg"});
+    sortByKeys(ByDateTaken);
+
+    EXPECT_TRUE(repaintedWhileReading);
+    EXPECT_EQ(processingList(), (Names{"c.jpg", "a.jpg", "b.jpg"}));
+    EXPECT_EQ(datesPanel()->text(), "0 sans date");
+}
+
 // Cancel while dates are read: the list keeps its order and the dialog goes away.
 TEST_F(SortingTest, CancelWhileReadingDatesKeepsTheOrder) {
     const Names names = {"e.jpg", "d.jpg", "c.jpg", "b.jpg", "a.jpg", "f.jpg"};
@@ -275,7 +318,7 @@ TEST_F(SortingTest, CancelWhileReadingDatesKeepsTheOrder) {
     disk.slowDateReads(5, [this, &shownWhenCancelled] {
         auto* dialog = form().findChild<QProgressDialog*>();
         shownWhenCancelled = dialog && dialog->isVisible();
-        if (dialog) dialog->cancel();
+        if (dialog) QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
     });
     openWindow(disk);
     fillInOrder(names);
