@@ -1,4 +1,6 @@
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <QLabel>
 
@@ -14,13 +16,15 @@ void TFormTobrelk::mnuTriNomClick(QObject*) {
 
 void TFormTobrelk::mnuTriPriseDeVueClick(QObject*) {
     RenameProgress progress(this, ProgressOf::ReadingDates);
+    // A file that is slow to read (a stalled network mount) must not freeze the window. The
+    // window takes events meanwhile (a drop of files from outside among them): the reading
+    // works on a copy of the entries, and its order holds only for a list still the same.
+    const std::vector<std::string> entries = ListBox1->entries();
     std::optional<processing::DateTakenOrder> sorted;
-    // A file that is slow to read (a stalled network mount) must not freeze the window; the
-    // list cannot change meanwhile, so the reading may use its entries as they are.
     progress.runAside([&](const renaming::StepCallback& steps) {
-        sorted = processing::orderByDateTaken(ListBox1->entries(), fileSystem_, steps);
+        sorted = processing::orderByDateTaken(entries, fileSystem_, steps);
     });
-    if (!sorted) return;
+    if (!sorted || ListBox1->entries() != entries) return;
     ListBox1->reorder(sorted->order);
     const auto undated = static_cast<int>(sorted->withoutDate);
     datesPanel_->setText(tr("%n sans date", nullptr, undated));

@@ -306,6 +306,26 @@ TEST_F(SortingTest, ReadingDatesNeitherFreezesTheWindowNorWaitsOnAFifo) {
     EXPECT_EQ(datesPanel()->text(), "0 sans date");
 }
 
+// The window takes events while dates are read: files dropped on it then open their folder,
+// and the order read for the entries it had is not put on the list it has now.
+TEST_F(SortingTest, ADropWhileDatesAreReadOpensItsFolderAndSortsNothing) {
+    for (const char* name : {"c.jpg", "b.jpg", "a.jpg"}) {
+        writePicture(directory.pathOf(name), "JPG", {"2024:07:14 09:00:00", "", "", ""});
+    }
+    TempDirectory elsewhere;
+    elsewhere.write("x.jpg");
+    FaultyFileSystem disk;
+    disk.slowDateReads(2, [this, &elsewhere] { form().openOnPaths({elsewhere.path()}); });
+    openWindow(disk);
+    fillInOrder({"c.jpg", "b.jpg", "a.jpg"});
+    sortByKeys(ByDateTaken);
+
+    EXPECT_EQ(form().DirectoryListBox1->directory(), disk.absoluteDirectory(elsewhere.path()));
+    EXPECT_TRUE(processingList().empty());
+    EXPECT_EQ(datesPanel()->text(), "");
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
 // Cancel while dates are read: the list keeps its order and the dialog goes away.
 TEST_F(SortingTest, CancelWhileReadingDatesKeepsTheOrder) {
     const Names names = {"e.jpg", "d.jpg", "c.jpg", "b.jpg", "a.jpg", "f.jpg"};
