@@ -1,5 +1,6 @@
 #include "PhotoDates.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <ctime>
@@ -72,6 +73,15 @@ std::time_t fromLocalTime(std::tm fields) {
     return asIfUtc - eastOfUtc(guess);
 }
 
+// The characters of a text entry, up to its terminating NUL: its raw bytes, since the
+// library writes a value's text through a string stream.
+std::string textOf(const Exiv2::Exifdatum& datum) {
+    std::string bytes(static_cast<std::size_t>(std::max(datum.size(), 0L)), '\0');
+    datum.copy(reinterpret_cast<Exiv2::byte*>(bytes.data()), Exiv2::littleEndian);
+    bytes.erase(std::find(bytes.begin(), bytes.end(), '\0'), bytes.end());
+    return bytes;
+}
+
 // The first date of the picture's Exif data, with its sub-seconds and offset.
 std::optional<Moment> dateOf(const Exiv2::ExifData& exif) {
     // Made once: making a key looks its name up in the library's tables.
@@ -91,7 +101,7 @@ std::optional<Moment> dateOf(const Exiv2::ExifData& exif) {
                 const Exiv2::ExifKey& key = kDates[date][part];
                 if (!texts[date][part] && datum.tag() == key.tag() &&
                     datum.ifdId() == key.ifdId()) {
-                    texts[date][part] = datum.toString();
+                    texts[date][part] = textOf(datum);
                 }
             }
         }
