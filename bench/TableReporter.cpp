@@ -72,6 +72,8 @@ void TableReporter::Finalize() {
                 "ratio");
     const auto ratio = [](double ours, double other) { return other > 0 ? ours / other : 0.0; };
     for (const auto& [key, times] : times_) {
+        // An operation timed only against the work it cannot skip is shown below alone.
+        if (times.baseline == 0) continue;
         std::printf("%-34s %8s %12.4f %12.4f %7.2f\n", key.first.c_str(), key.second.c_str(),
                     times.ours, times.baseline, ratio(times.ours, times.baseline));
     }
