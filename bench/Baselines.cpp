@@ -89,6 +89,20 @@ long long writeTestAndMeasureAll(const std::vector<std::string>& names) {
     return total;
 }
 
+long long readStartOfAll(const std::vector<std::string>& names, std::size_t bytes) {
+    std::vector<char> buffer(bytes);
+    long long total = 0;
+    for (const std::string& name : names) {
+        const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) throw std::runtime_error("open failed");
+        const ssize_t got = read(fd, buffer.data(), buffer.size());
+        close(fd);
+        if (got < 0) throw std::runtime_error("read failed");
+        total += got;
+    }
+    return total;
+}
+
 std::vector<long> parseAndSort(const std::vector<std::string>& entries) {
     std::vector<long> values;
     values.reserve(entries.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,9 @@ void checkTypeAndRenameAll(const std::vector<std::pair<std::string, std::string>
 // writing without blocking, fstat, the lock probes, close), then open, fstat and close to
 // measure. Adds up the sizes.
 long long writeTestAndMeasureAll(const std::vector<std::string>& names);
+
+// Opens every file, reads up to its first `bytes` and closes it. Adds up the bytes read.
+long long readStartOfAll(const std::vector<std::string>& names, std::size_t bytes);
 
 // strtol of every entry, then a sort of the values.
 std::vector<long> parseAndSort(const std::vector<std::string>& entries);

@@ -59,6 +59,9 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
         if (const auto goal = run.counters.find("goal"); goal != run.counters.end()) {
             entry.goal = goal->second.value;
         }
+        if (const auto goal = run.counters.find("goal s"); goal != run.counters.end()) {
+            entry.goalSeconds = goal->second.value;
+        }
     }
 }
 
@@ -69,6 +72,8 @@ void TableReporter::Finalize() {
                 "ratio");
     const auto ratio = [](double ours, double other) { return other > 0 ? ours / other : 0.0; };
     for (const auto& [key, times] : times_) {
+        // An operation timed only against the work it cannot skip is shown below alone.
+        if (times.baseline == 0) continue;
         std::printf("%-34s %8s %12.4f %12.4f %7.2f\n", key.first.c_str(), key.second.c_str(),
                     times.ours, times.baseline, ratio(times.ours, times.baseline));
     }
@@ -78,6 +83,12 @@ void TableReporter::Finalize() {
         if (times.required == 0) continue;
         std::printf("%-34s %8s %12.4f %12.4f %7.2f %5.1f\n", key.first.c_str(), key.second.c_str(),
                     times.ours, times.required, ratio(times.ours, times.required), times.goal);
+    }
+    std::printf("\n%-34s %8s %12s %12s\n", "against a time", "files", "ours (s)", "goal (s)");
+    for (const auto& [key, times] : times_) {
+        if (times.goalSeconds == 0) continue;
+        std::printf("%-34s %8s %12.4f %12.1f\n", key.first.c_str(), key.second.c_str(), times.ours,
+                    times.goalSeconds);
     }
     // How each side's time grows with ten times the files, beside the bare system work's own.
     std::printf("\n%-34s %8s %12s %12s\n", "growth from 10000 to 100000 files", "", "ours",

@@ -113,9 +113,9 @@ class FileSystem {
     // The files listFiles gives, each with its size and modification time, unsorted. Throws
     // FileSystemError.
     virtual std::vector<FileDetails> listFileDetails(const std::string& directory) const = 0;
-    // When the photo or scan in the file was taken, by its Exif metadata; none when it holds no
-    // such date or cannot be read. Never throws.
-    virtual std::optional<Moment> dateTaken(const FileName& name) const = 0;
+    // When the photo or scan in the file was taken, by its Exif metadata, and when the file was
+    // modified, as readPhotoDate reads them. Never throws.
+    virtual std::optional<PhotoDate> photoDate(const FileName& name) const = 0;
 
     virtual std::vector<Volume> volumes() const = 0;
 

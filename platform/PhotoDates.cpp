@@ -1,11 +1,19 @@
 #include "PhotoDates.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <ctime>
 #include <exception>
 #include <mutex>
 #include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "Descriptor.h"
 
 // Exiv2 0.27 hands images over in std::auto_ptr, which C++17 deprecates.
 #pragma GCC diagnostic push
@@ -14,6 +22,9 @@
 
 namespace tobrelk::platform {
 namespace {
+
+// A JPEG's Exif segment is at most 64 KB and comes at or near its start.
+constexpr std::size_t kStartBytes = 64 * 1024;
 
 // A whole number of exactly `digits` decimal digits at `position`, or -1.
 int numberAt(std::string_view text, std::size_t position, std::size_t digits) {
@@ -49,22 +60,57 @@ std::optional<int> offsetSeconds(std::string_view offset) {
     return offset[0] == '-' ? -seconds : seconds;
 }
 
+// The moment a local time stands for. Not mktime, which looks at the time zone's file again at
+// every call: a stat for each of 100 000 photos.
+std::time_t fromLocalTime(std::tm fields) {
+    const std::time_t asIfUtc = timegm(&fields);
+    const auto eastOfUtc = [](std::time_t moment) {
+        std::tm local{};
+        return localtime_r(&moment, &local) ? local.tm_gmtoff : 0;
+    };
+    const std::time_t guess = asIfUtc - eastOfUtc(asIfUtc);
+    // Near a change of summer time the offset at the guess is the one that holds.
+    return asIfUtc - eastOfUtc(guess);
+}
+
+// The characters of a text entry, up to its terminating NUL: its raw bytes, since the
+// library writes a value's text through a string stream.
+std::string textOf(const Exiv2::Exifdatum& datum) {
+    std::string bytes(static_cast<std::size_t>(std::max(datum.size(), 0L)), '\0');
+    datum.copy(reinterpret_cast<Exiv2::byte*>(bytes.data()), Exiv2::littleEndian);
+    bytes.erase(std::find(bytes.begin(), bytes.end(), '\0'), bytes.end());
+    return bytes;
+}
+
 // The first date of the picture's Exif data, with its sub-seconds and offset.
 std::optional<Moment> dateOf(const Exiv2::ExifData& exif) {
-    static const char* const kDates[][3] = {
-        {"Exif.Photo.DateTimeOriginal", "Exif.Photo.SubSecTimeOriginal",
-         "Exif.Photo.OffsetTimeOriginal"},
-        {"Exif.Photo.DateTimeDigitized", "Exif.Photo.SubSecTimeDigitized",
-         "Exif.Photo.OffsetTimeDigitized"},
+    // Made once: making a key looks its name up in the library's tables.
+    static const Exiv2::ExifKey kDates[][3] = {
+        {Exiv2::ExifKey("Exif.Photo.DateTimeOriginal"),
+         Exiv2::ExifKey("Exif.Photo.SubSecTimeOriginal"),
+         Exiv2::ExifKey("Exif.Photo.OffsetTimeOriginal")},
+        {Exiv2::ExifKey("Exif.Photo.DateTimeDigitized"),
+         Exiv2::ExifKey("Exif.Photo.SubSecTimeDigitized"),
+         Exiv2::ExifKey("Exif.Photo.OffsetTimeDigitized")},
     };
-    const auto text = [&exif](const char* key) {
-        const auto found = exif.findKey(Exiv2::ExifKey(key));
-        return found == exif.end() ? std::string() : found->toString();
-    };
-    for (const auto& keys : kDates) {
-        const std::string date = text(keys[0]);
-        if (date.empty()) continue;
-        if (const auto moment = exifMoment(date, text(keys[1]), text(keys[2]))) return moment;
+    // One pass comparing tag numbers: the library's search by key spells out each entry's key.
+    std::optional<std::string> texts[2][3];
+    for (const Exiv2::Exifdatum& datum : exif) {
+        for (std::size_t date = 0; date < 2; ++date) {
+            for (std::size_t part = 0; part < 3; ++part) {
+                const Exiv2::ExifKey& key = kDates[date][part];
+                if (!texts[date][part] && datum.tag() == key.tag() &&
+                    datum.ifdId() == key.ifdId()) {
+                    texts[date][part] = textOf(datum);
+                }
+            }
+        }
+    }
+    for (const auto& [date, subSeconds, offset] : texts) {
+        if (!date || date->empty()) continue;
+        if (const auto moment = exifMoment(*date, subSeconds.value_or(""), offset.value_or(""))) {
+            return moment;
+        }
     }
     return std::nullopt;
 }
@@ -108,19 +154,43 @@ std::optional<Moment> exifMoment(std::string_view date, std::string_view subSeco
     if (const auto east = offsetSeconds(offset)) {
         seconds = timegm(&fields) - *east;
     } else {
-        fields.tm_isdst = -1;
-        seconds = std::mktime(&fields);
+        seconds = fromLocalTime(fields);
     }
     return static_cast<Moment>(seconds) * 1000000 + micro.value_or(0);
 }
 
-std::optional<Moment> readDateTaken(const FileName& path) {
+std::optional<PhotoDate> readPhotoDate(const FileName& path) {
     silenceLibrary();
-    try {
-        return dateOfImage(Exiv2::ImageFactory::open(path, false));
-    } catch (const std::exception&) {
+    // The library's own open would wait for a writer on a FIFO named like a photo: the file is
+    // opened without waiting and read only when it is a regular one.
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    if (file.get() < 0 || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return std::nullopt;
     }
+    PhotoDate date{std::nullopt, momentOf(status.st_mtim)};
+    // One read of the file's start spares the library's many small reads and seeks through
+    // it. A picture held whole there is done with; so is a JPEG whose date is there, since
+    // the library reads its Exif segment whole or fails.
+    thread_local std::vector<unsigned char> start(kStartBytes);
+    const ssize_t got = read(file.get(), start.data(), start.size());
+    if (got < 0) return date;
+    const auto size = static_cast<std::size_t>(got);
+    const bool whole = size < start.size() || status.st_size <= got;
+    if (whole || Exiv2::ImageFactory::getType(start.data(), static_cast<long>(size)) ==
+                     Exiv2::ImageType::jpeg) {
+        date.taken = readDateTaken(start.data(), size);
+        if (date.taken || whole) return date;
+    }
+    // The rest of the file may hold it: the library reads that very file through the
+    // descriptor's link, never the name again.
+    try {
+        date.taken = dateOfImage(
+            Exiv2::ImageFactory::open("/proc/self/fd/" + std::to_string(file.get()), false));
+    } catch (const std::exception&) {
+        date.taken = std::nullopt;
+    }
+    return date;
 }
 
 std::optional<Moment> readDateTaken(const unsigned char* data, std::size_t size) {

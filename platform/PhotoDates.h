@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string_view>
 
@@ -12,6 +13,11 @@ namespace tobrelk::platform {
 // A moment, in microseconds since the Unix epoch.
 using Moment = std::int64_t;
 
+// The moment a time of the file system stands for.
+inline Moment momentOf(const timespec& time) {
+    return static_cast<Moment>(time.tv_sec) * 1000000 + time.tv_nsec / 1000;
+}
+
 // The moment an Exif date ("YYYY:MM:DD HH:MM:SS") stands for, with its sub-seconds (the digits
 // of a fraction of a second) and its offset from UTC ("+02:00") where they are given. A date
 // without an offset is local time, as the camera's clock showed it. None for a blank, zero or
@@ -19,11 +25,19 @@ using Moment = std::int64_t;
 std::optional<Moment> exifMoment(std::string_view date, std::string_view subSeconds,
                                  std::string_view offset);
 
-// When the picture in the file was taken: its Exif DateTimeOriginal, else its
-// DateTimeDigitized. None when it holds neither, is no picture the library knows, or cannot be
-// read. Never throws.
-std::optional<Moment> readDateTaken(const FileName& path);
-// The same of a picture held in memory.
+// What a file tells of when its picture was taken.
+struct PhotoDate {
+    // Its Exif DateTimeOriginal, else its DateTimeDigitized; none when it holds neither, is no
+    // picture the library knows, or cannot be read.
+    std::optional<Moment> taken;
+    // When the file was last modified.
+    Moment modified = 0;
+};
+
+// The dates of the file at `path`, from one open of it. None when it holds no regular file (a
+// FIFO or a device is never waited on) or cannot be opened. Never throws.
+std::optional<PhotoDate> readPhotoDate(const FileName& path);
+// When the picture held in memory was taken, as PhotoDate::taken.
 std::optional<Moment> readDateTaken(const unsigned char* data, std::size_t size);
 
 }  // namespace tobrelk::platform

@@ -83,10 +83,6 @@ PathKind pathKind(Kind kind) {
     return PathKind::Other;
 }
 
-Moment momentOf(const timespec& time) {
-    return static_cast<Moment>(time.tv_sec) * 1000000 + time.tv_nsec / 1000;
-}
-
 }  // namespace
 
 std::string PosixFileSystem::currentDirectory() const {
@@ -135,8 +131,8 @@ std::vector<FileDetails> PosixFileSystem::listFileDetails(const std::string& dir
     return files;
 }
 
-std::optional<Moment> PosixFileSystem::dateTaken(const FileName& name) const {
-    return readDateTaken(name);
+std::optional<PhotoDate> PosixFileSystem::photoDate(const FileName& name) const {
+    return readPhotoDate(name);
 }
 
 }  // namespace tobrelk::platform

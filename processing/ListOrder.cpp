@@ -47,6 +47,13 @@ Parted partByListing(const std::vector<std::string>& entries, const DetailsByNam
     return partFiles(entries, [&found](const std::string& entry) { return found.contains(entry); });
 }
 
+// The entries parted by whether they are among the names of files that a listing gave.
+Parted partByNames(const std::vector<std::string>& entries,
+                   const std::vector<platform::FileName>& names) {
+    const std::unordered_set<std::string_view> files(names.begin(), names.end());
+    return partFiles(entries, [&files](const std::string& entry) { return files.contains(entry); });
+}
+
 // The files in the order of their keys, by index of entry, ties kept; the others after them.
 ListOrder sortedByKeys(Parted parted, const std::vector<std::int64_t>& keys) {
     std::stable_sort(parted.files.begin(), parted.files.end(),
@@ -70,29 +77,35 @@ ListOrder orderByDetail(const std::vector<std::string>& entries,
 
 ListOrder orderByName(const std::vector<std::string>& entries,
                       const platform::FileSystem& fileSystem) {
-    const auto names = fileSystem.listFiles(".");
-    const std::unordered_set<std::string_view> files(names.begin(), names.end());
-    Parted parted =
-        partFiles(entries, [&files](const std::string& entry) { return files.contains(entry); });
+    Parted parted = partByNames(entries, fileSystem.listFiles("."));
     QCollator collator(QLocale(QLocale::French, QLocale::France));
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    // A key per name spares the collator a comparison of whole texts at every step of the sort.
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(parted.files.size());
-    std::vector<std::uint32_t> keyOf(entries.size());
+    // A key per name spares the collator a comparison of whole texts at every step of the
+    // sort; kept beside its entry's index, the sort reaches it without a look-up.
+    struct Keyed {
+        QCollatorSortKey key;
+        std::uint32_t entry;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(parted.files.size());
     for (const std::uint32_t i : parted.files) {
-        keyOf[i] = static_cast<std::uint32_t>(keys.size());
-        keys.push_back(collator.sortKey(
-            QString::fromUtf8(entries[i].data(), static_cast<qsizetype>(entries[i].size()))));
+        keyed.push_back({collator.sortKey(QString::fromUtf8(
+                             entries[i].data(), static_cast<qsizetype>(entries[i].size()))),
+                         i});
     }
-    std::stable_sort(
-        parted.files.begin(), parted.files.end(), [&](std::uint32_t a, std::uint32_t b) {
-            if (const int byCollation = keys[keyOf[a]].compare(keys[keyOf[b]]); byCollation != 0) {
-                return byCollation < 0;
-            }
-            return entries[a] < entries[b];
-        });
+    // Bytes, then places, break the ties: the order is total, so that an unstable sort gives
+    // what a stable one would.
+    std::sort(keyed.begin(), keyed.end(), [&entries](const Keyed& a, const Keyed& b) {
+        if (const int byCollation = a.key.compare(b.key); byCollation != 0) return byCollation < 0;
+        if (const int byBytes = entries[a.entry].compare(entries[b.entry]); byBytes != 0) {
+            return byBytes < 0;
+        }
+        return a.entry < b.entry;
+    });
+    for (std::size_t place = 0; place < keyed.size(); ++place) {
+        parted.files[place] = keyed[place].entry;
+    }
     return joined(std::move(parted));
 }
 
@@ -111,18 +124,26 @@ ListOrder orderByModification(const std::vector<std::string>& entries,
 std::optional<DateTakenOrder> orderByDateTaken(const std::vector<std::string>& entries,
                                                const platform::FileSystem& fileSystem,
                                                const DateProgress& progress) {
-    const auto files = fileSystem.listFileDetails(".");
-    const DetailsByName found = byName(files);
-    Parted parted = partByListing(entries, found);
+    // Each file's one open gives its modification time too: the listing needs no stat.
+    Parted parted = partByNames(entries, fileSystem.listFiles("."));
+    std::vector<std::uint32_t> dated;
+    dated.reserve(parted.files.size());
     std::size_t withoutDate = 0;
     std::vector<platform::Moment> moments(entries.size());
     for (std::size_t done = 0; done < parted.files.size(); ++done) {
         const std::uint32_t i = parted.files[done];
-        const auto taken = fileSystem.dateTaken(entries[i]);
-        if (!taken) ++withoutDate;
-        moments[i] = taken.value_or(found.at(entries[i])->modified);
+        if (const auto date = fileSystem.photoDate(entries[i])) {
+            if (!date->taken) ++withoutDate;
+            moments[i] = date->taken.value_or(date->modified);
+            dated.push_back(i);
+        } else {
+            parted.others.push_back(i);
+        }
         if (!progress(done + 1, parted.files.size())) return std::nullopt;
     }
+    parted.files = std::move(dated);
+    // A file gone since the listing joins the other entries in the list's order.
+    std::sort(parted.others.begin(), parted.others.end());
     return DateTakenOrder{sortedByKeys(std::move(parted), moments), withoutDate};
 }
 
@@ -144,6 +165,25 @@ ListOrder orderMovingEntries(std::size_t entries, const std::vector<std::uint32_
         if (!isMoved[place]) order.push_back(place);
     }
     if (before >= entries) putMoved();
+    return order;
+}
+
+ListOrder orderShiftingEntries(std::size_t entries, const std::vector<std::uint32_t>& shifted,
+                               int places) {
+    ListOrder order(entries);
+    std::iota(order.begin(), order.end(), 0);
+    if (shifted.empty()) return order;
+    if (places < 0) {
+        if (shifted.front() == 0) return order;
+        // Each shifted entry in turn swaps with what is above it: the entry above a group of
+        // them ends up below the group.
+        for (const std::uint32_t place : shifted) std::swap(order[place - 1], order[place]);
+    } else {
+        if (shifted.back() + 1 >= entries) return order;
+        for (auto place = shifted.rbegin(); place != shifted.rend(); ++place) {
+            std::swap(order[*place], order[*place + 1]);
+        }
+    }
     return order;
 }
 

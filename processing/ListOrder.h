@@ -53,4 +53,10 @@ ListOrder reversedOrder(std::size_t entries);
 ListOrder orderMovingEntries(std::size_t entries, const std::vector<std::uint32_t>& moved,
                              std::size_t before);
 
+// The entries with each of those at the places `shifted` (ascending) one place up (`places`
+// -1) or down (1), past the neighbour that is not shifted. None moves when one of them is
+// already at that end, so that a group keeps its shape.
+ListOrder orderShiftingEntries(std::size_t entries, const std::vector<std::uint32_t>& shifted,
+                               int places);
+
 }  // namespace tobrelk::processing

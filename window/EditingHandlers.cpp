@@ -7,18 +7,19 @@
 namespace tobrelk::window {
 
 void TFormTobrelk::Button6Click(QObject*) {
-    deleteCurrentEntry();
+    deleteSelectedEntries();
 }
 
 void TFormTobrelk::ListBox1DblClick(QObject*) {
-    deleteCurrentEntry();
+    deleteSelectedEntries();
 }
 
-void TFormTobrelk::deleteCurrentEntry() {
-    const int row = ListBox1->itemIndex();
-    if (row < 0) return;
-    ListBox1->items().removeAt(row);
-    ListBox1->setItemIndex(processing::rowAfterDeletion(row, ListBox1->count()));
+void TFormTobrelk::deleteSelectedEntries() {
+    const std::vector<std::uint32_t> rows = ListBox1->selectedRows();
+    if (rows.empty()) return;
+    ListBox1->items().reorder(processing::entriesKept(ListBox1->entries().size(), rows));
+    ListBox1->setItemIndex(
+        processing::rowAfterDeletion(static_cast<int>(rows.front()), ListBox1->count()));
     showProcessingCount();
 }
 

@@ -1,7 +1,11 @@
 #include "RenameProgress.h"
 
+#include <exception>
+
 #include <QCoreApplication>
 #include <QProgressDialog>
+#include <QThread>
+#include <QTimer>
 
 #include "ErrorReport.h"
 
@@ -34,8 +38,13 @@ RenameProgress::RenameProgress(QWidget* window, ProgressOf work) : window_(windo
 RenameProgress::~RenameProgress() = default;
 
 bool RenameProgress::step(std::size_t done, std::size_t total) {
+    if (redraw(done, total)) QCoreApplication::processEvents();
+    return !cancelled();
+}
+
+bool RenameProgress::redraw(std::size_t done, std::size_t total) {
     if (!dialog_) {
-        if (running_.elapsed() < kShowAfterMilliseconds) return true;
+        if (running_.elapsed() < kShowAfterMilliseconds) return false;
         dialog_ = std::make_unique<QProgressDialog>(window_);
         dialog_->setWindowTitle(kApplicationTitle);
         dialog_->setCancelButtonText(QCoreApplication::translate("RenameProgress", "Annuler"));
@@ -43,17 +52,58 @@ bool RenameProgress::step(std::size_t done, std::size_t total) {
         dialog_->setAutoClose(false);
         dialog_->setAutoReset(false);
         dialog_->setMinimumDuration(0);
+        // At once, so that work run aside stops after the file it is at, not a tick later.
+        QObject::connect(dialog_.get(), &QProgressDialog::canceled, [this] { stopAsked_ = true; });
         dialog_->show();
     } else if (sinceUpdate_.isValid() && sinceUpdate_.elapsed() < kUpdateEveryMilliseconds) {
-        return !dialog_->wasCanceled();
+        return false;
     }
     const int files = static_cast<int>(total);
     dialog_->setMaximum(files);
     dialog_->setValue(static_cast<int>(done));
     dialog_->setLabelText(countText(work_, done, files));
-    QCoreApplication::processEvents();
     sinceUpdate_.restart();
-    return !dialog_->wasCanceled();
+    return true;
+}
+
+bool RenameProgress::cancelled() const {
+    return dialog_ && dialog_->wasCanceled();
+}
+
+void RenameProgress::runAside(const std::function<void(const renaming::StepCallback&)>& work) {
+    std::atomic<std::size_t> done = 0;
+    std::atomic<std::size_t> total = 0;
+    std::exception_ptr thrown;
+    const std::unique_ptr<QThread> worker(QThread::create([&] {
+        try {
+            work([&](std::size_t doneNow, std::size_t totalNow) {
+                total = totalNow;
+                done = doneNow;
+                return !stopAsked_;
+            });
+        } catch (...) {
+            thrown = std::current_exception();
+        }
+    }));
+    bool finished = false;
+    QObject::connect(worker.get(), &QThread::finished, window_, [&finished] { finished = true; });
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        redraw(done, total);
+        // A cancel made without the button or its key raises no signal.
+        if (cancelled()) stopAsked_ = true;
+    });
+    ticks.start(static_cast<int>(kUpdateEveryMilliseconds / 2));
+    worker->start();
+    while (!finished) {
+        // Until the dialog shows, the window takes no click or key: the list must stay as the
+        // work found it. Then the dialog, modal, takes them all.
+        QCoreApplication::processEvents(
+            QEventLoop::WaitForMoreEvents |
+            (dialog_ ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents));
+    }
+    worker->wait();
+    if (thrown) std::rethrow_exception(thrown);
 }
 
 renaming::StepCallback RenameProgress::steps() {

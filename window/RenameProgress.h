@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 #include <QElapsedTimer>
@@ -30,13 +32,24 @@ class RenameProgress {
     bool step(std::size_t done, std::size_t total);
     // `step`, as a batch calls it between two files.
     renaming::StepCallback steps();
+    // Runs `work` on a thread of its own while the window goes on repainting, and shows the
+    // steps it reports as `step` does; they answer false once the user has asked to stop.
+    // Returns when `work` has; what it throws is thrown again here.
+    void runAside(const std::function<void(const renaming::StepCallback&)>& work);
 
   private:
+    // Shows `done` of `total` once the operation has lasted long enough and the count shown
+    // is old enough; whether it did.
+    bool redraw(std::size_t done, std::size_t total);
+    bool cancelled() const;
+
     QWidget* window_;
     ProgressOf work_;
     QElapsedTimer running_;
     QElapsedTimer sinceUpdate_;
     std::unique_ptr<QProgressDialog> dialog_;
+    // Set on the window's thread when the user asks to stop; read by work run aside.
+    std::atomic<bool> stopAsked_ = false;
 };
 
 }  // namespace tobrelk::window

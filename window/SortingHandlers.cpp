@@ -1,4 +1,6 @@
-#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <QLabel>
 
@@ -9,15 +11,21 @@
 namespace tobrelk::window {
 
 void TFormTobrelk::mnuTriNomClick(QObject*) {
-    reorderEntries(processing::orderByName(ListBox1->entries(), fileSystem_));
+    ListBox1->reorder(processing::orderByName(ListBox1->entries(), fileSystem_));
 }
 
 void TFormTobrelk::mnuTriPriseDeVueClick(QObject*) {
     RenameProgress progress(this, ProgressOf::ReadingDates);
-    const auto sorted =
-        processing::orderByDateTaken(ListBox1->entries(), fileSystem_, progress.steps());
-    if (!sorted) return;
-    reorderEntries(sorted->order);
+    // A file that is slow to read (a stalled network mount) must not freeze the window. The
+    // window takes events meanwhile (a drop of files from outside among them): the reading
+    // works on a copy of the entries, and its order holds only for a list still the same.
+    const std::vector<std::string> entries = ListBox1->entries();
+    std::optional<processing::DateTakenOrder> sorted;
+    progress.runAside([&](const renaming::StepCallback& steps) {
+        sorted = processing::orderByDateTaken(entries, fileSystem_, steps);
+    });
+    if (!sorted || ListBox1->entries() != entries) return;
+    ListBox1->reorder(sorted->order);
     const auto undated = static_cast<int>(sorted->withoutDate);
     datesPanel_->setText(tr("%n sans date", nullptr, undated));
     datesPanel_->setToolTip(
@@ -27,34 +35,24 @@ void TFormTobrelk::mnuTriPriseDeVueClick(QObject*) {
 }
 
 void TFormTobrelk::mnuTriModificationClick(QObject*) {
-    reorderEntries(processing::orderByModification(ListBox1->entries(), fileSystem_));
+    ListBox1->reorder(processing::orderByModification(ListBox1->entries(), fileSystem_));
 }
 
 void TFormTobrelk::mnuTriTailleClick(QObject*) {
-    reorderEntries(processing::orderBySize(ListBox1->entries(), fileSystem_));
+    ListBox1->reorder(processing::orderBySize(ListBox1->entries(), fileSystem_));
 }
 
 void TFormTobrelk::mnuInverserClick(QObject*) {
-    reorderEntries(processing::reversedOrder(ListBox1->entries().size()));
+    ListBox1->reorder(processing::reversedOrder(ListBox1->entries().size()));
 }
 
-void TFormTobrelk::moveCurrentEntry(int places) {
-    const int row = ListBox1->itemIndex();
-    const int target = row + places;
-    if (row < 0 || target < 0 || target >= ListBox1->count()) return;
-    // Moving down one place is moving before the entry after the next.
-    const int before = places < 0 ? target : target + 1;
-    reorderEntries(processing::orderMovingEntries(ListBox1->entries().size(),
-                                                  {static_cast<std::uint32_t>(row)},
-                                                  static_cast<std::size_t>(before)));
+void TFormTobrelk::moveSelectedEntries(int places) {
+    ListBox1->reorder(processing::orderShiftingEntries(ListBox1->entries().size(),
+                                                       ListBox1->selectedRows(), places));
 }
 
-void TFormTobrelk::reorderEntries(const std::vector<std::uint32_t>& order) {
-    const int current = ListBox1->itemIndex();
-    ListBox1->items().reorder(order);
-    if (current < 0) return;
-    const auto place = std::find(order.begin(), order.end(), static_cast<std::uint32_t>(current));
-    ListBox1->setItemIndex(static_cast<int>(place - order.begin()));
+void TFormTobrelk::dropEntries(const std::vector<std::uint32_t>& moved, std::size_t before) {
+    ListBox1->reorder(processing::orderMovingEntries(ListBox1->entries().size(), moved, before));
 }
 
 }  // namespace tobrelk::window

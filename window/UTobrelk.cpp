@@ -86,8 +86,12 @@ void TFormTobrelk::bindEvents() {
         auto* move = new QShortcut(QKeySequence(Qt::ALT | key), ListBox1, nullptr, nullptr,
                                    Qt::WidgetShortcut);
         connect(move, &QShortcut::activated, this,
-                [this, places] { guarded([this, places] { moveCurrentEntry(places); }); });
+                [this, places] { guarded([this, places] { moveSelectedEntries(places); }); });
     }
+    connect(&ListBox1->items(), &ProcessingListModel::entriesDropped, this,
+            [this](const std::vector<std::uint32_t>& moved, std::size_t before) {
+                guarded([this, &moved, before] { dropEntries(moved, before); });
+            });
 }
 
 void TFormTobrelk::guarded(const std::function<void()>& handler) {

@@ -124,7 +124,8 @@ class TFormTobrelk : public QWidget, private RunWindow {
     void Button2Click(QObject* Sender);
 
     // The processing list, "Liste des Fichiers à Traiter"; a double-click deletes the entry
-    // (EditingHandlers.cpp), Alt+Up and Alt+Down move it (moveCurrentEntry, SortingHandlers.cpp).
+    // (EditingHandlers.cpp), Alt+Up, Alt+Down and a drag move the selected ones
+    // (moveSelectedEntries and dropEntries, SortingHandlers.cpp).
     QFrame* Panel9;
     QFrame* Panel10;
     QLabel* Label4;
@@ -244,15 +245,16 @@ class TFormTobrelk : public QWidget, private RunWindow {
     // Before filling the processing list: a stopped numbering's width holds only for the
     // entries it left, until the list is emptied and filled anew.
     void forgetStoppedNumberingIfEmpty();
-    // Deletes the processing list's current entry, if any, makes a neighbour current and shows
-    // the new count.
-    void deleteCurrentEntry();
+    // Deletes the processing list's selected entries, if any, makes the entry that took the
+    // place of the first current and shows the new count.
+    void deleteSelectedEntries();
 
-    // The order of the processing list (SortingHandlers.cpp). Alt+Up and Alt+Down: the current
-    // entry goes one place up (-1) or down (1).
-    void moveCurrentEntry(int places);
-    // Puts the processing list in `order`, keeping its current entry current.
-    void reorderEntries(const std::vector<std::uint32_t>& order);
+    // The order of the processing list (SortingHandlers.cpp). Alt+Up and Alt+Down: the selected
+    // entries go one place up (-1) or down (1).
+    void moveSelectedEntries(int places);
+    // Entries dragged within the processing list: those at `moved` go before the entry at
+    // `before`.
+    void dropEntries(const std::vector<std::uint32_t>& moved, std::size_t before);
 
     platform::FileSystem& fileSystem_;
     UserMessages& messages_;

@@ -171,6 +171,26 @@ TEST(OrderMovingEntries, PutsTheMovedEntriesTogetherBeforeTheGivenOne) {
     }
 }
 
+struct ShiftCase {
+    std::vector<std::uint32_t> shifted;
+    int places;
+    ListOrder expected;
+};
+
+// One entry, a group and entries apart go one place past their neighbour; a group at the end
+// it goes towards stays, and so do the others with it.
+TEST(OrderShiftingEntries, MovesEachShiftedEntryOnePlacePastItsNeighbour) {
+    const std::vector<ShiftCase> cases = {
+        {{2}, -1, {0, 2, 1, 3, 4}},   {{2}, 1, {0, 1, 3, 2, 4}},     {{2, 3}, -1, {0, 2, 3, 1, 4}},
+        {{1, 3}, 1, {0, 2, 1, 4, 3}}, {{1, 3}, -1, {1, 0, 3, 2, 4}}, {{0, 3}, -1, {0, 1, 2, 3, 4}},
+        {{2, 4}, 1, {0, 1, 2, 3, 4}}, {{}, 1, {0, 1, 2, 3, 4}},
+    };
+    for (const auto& [shifted, places, expected] : cases) {
+        EXPECT_EQ(orderShiftingEntries(5, shifted, places), expected)
+            << "shifting " << shifted.size() << " by " << places;
+    }
+}
+
 TEST(ReversedOrder, PutsTheLastFirst) {
     EXPECT_EQ(reversedOrder(4), (ListOrder{3, 2, 1, 0}));
     EXPECT_TRUE(reversedOrder(0).empty());

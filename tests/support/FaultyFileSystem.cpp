@@ -5,6 +5,8 @@
 #include <thread>
 #include <utility>
 
+#include <QCoreApplication>
+
 #include "platform/ErrorText.h"
 
 namespace tobrelk::testing {
@@ -33,16 +35,17 @@ void FaultyFileSystem::slowRenames(int call, std::function<void()> act) {
 }
 
 void FaultyFileSystem::slowDateReads(int call, std::function<void()> act) {
-    beforeDateRead_ = [call, act = std::move(act)](int readCall) {
+    beforeDateRead = [call, act = std::move(act)](int readCall) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        if (readCall == call) act();
+        // The window reads dates on a thread of its own.
+        if (readCall == call) QMetaObject::invokeMethod(qApp, act, Qt::BlockingQueuedConnection);
     };
 }
 
-std::optional<platform::Moment> FaultyFileSystem::dateTaken(const FileName& name) const {
+std::optional<platform::PhotoDate> FaultyFileSystem::photoDate(const FileName& name) const {
     const int call = ++dateReads_;
-    if (beforeDateRead_) beforeDateRead_(call);
-    return PosixFileSystem::dateTaken(name);
+    if (beforeDateRead) beforeDateRead(call);
+    return PosixFileSystem::photoDate(name);
 }
 
 std::vector<platform::FileName> FaultyFileSystem::listFiles(const std::string& directory) const {

@@ -25,6 +25,9 @@ class FaultyFileSystem : public platform::PosixFileSystem {
     // Runs before each plain rename onto a reserved name (how a rename goes without the
     // flag); it may also act as another program would.
     std::function<int(int call, const FileName& from, const FileName& to)> beforeReplacingRename;
+    // Runs before each photoDate, on the thread that reads the dates; it may also act as
+    // another program would.
+    std::function<void(int call)> beforeDateRead;
     // Answers each open of a file for measuring.
     std::function<int(const FileName& name, int flags)> openError;
     // Answers each listing of a directory's files; the directory can still be entered.
@@ -40,9 +43,10 @@ class FaultyFileSystem : public platform::PosixFileSystem {
     // dialog to show; before the rename numbered `call`, `act` runs, as the user would.
     void slowRenames(int call, std::function<void()> act);
     // Every reading of a date taken takes a fifth of a second, as on a slow disk; before the
-    // reading numbered `call`, `act` runs, as the user would.
+    // reading numbered `call`, `act` runs on the application's thread, as the user would, while
+    // the reading thread waits.
     void slowDateReads(int call, std::function<void()> act);
-    // The dateTaken calls so far.
+    // The photoDate calls so far.
     int dateReads() const { return dateReads_; }
     // The renameNoReplace calls so far.
     int renames() const { return renames_; }
@@ -52,7 +56,7 @@ class FaultyFileSystem : public platform::PosixFileSystem {
     std::vector<FileName> listSubdirectories(const std::string& directory) const override;
     std::vector<platform::Volume> volumes() const override;
     platform::RenameResult renameNoReplace(const FileName& from, const FileName& to) override;
-    std::optional<platform::Moment> dateTaken(const FileName& name) const override;
+    std::optional<platform::PhotoDate> photoDate(const FileName& name) const override;
 
   protected:
     platform::RenameResult renameExclusively(const FileName& from, const FileName& to) override;
@@ -65,7 +69,6 @@ class FaultyFileSystem : public platform::PosixFileSystem {
     int renames_ = 0;
     // Counted by a reading, which changes nothing of the file system.
     mutable int dateReads_ = 0;
-    std::function<void(int call)> beforeDateRead_;
     int exclusiveRenames_ = 0;
     int replacingRenames_ = 0;
 };

@@ -96,8 +96,8 @@ void WindowTest::fillInOrder(const std::vector<std::string>& names) {
     }
 }
 
-void WindowTest::clickEntry(int row) {
-    QTest::mouseClick(form().ListBox1->viewport(), Qt::LeftButton, Qt::NoModifier,
+void WindowTest::clickEntry(int row, Qt::KeyboardModifiers modifiers) {
+    QTest::mouseClick(form().ListBox1->viewport(), Qt::LeftButton, modifiers,
                       rowCentre(*form().ListBox1, row));
 }
 

@@ -59,8 +59,8 @@ class WindowTest : public ::testing::Test {
     void fillInOrder(const std::vector<std::string>& names);
     // The events of a real double-click at a point of a list's viewport.
     static void doubleClickAt(QWidget* viewport, QPoint point);
-    // Clicks or double-clicks a processing-list entry by its row.
-    void clickEntry(int row);
+    // Clicks (with the modifiers held) or double-clicks a processing-list entry by its row.
+    void clickEntry(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void doubleClickEntry(int row);
     // Opens a directory of the directory list by double-clicking its line.
     void openDirectory(const std::string& path);

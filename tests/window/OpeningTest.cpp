@@ -28,27 +28,31 @@ class OpeningTest : public WindowTest {
         form().openOnPaths(window::readCommandLine(arguments).paths);
     }
 
-    // What a file manager delivers when it drops files on the window: the drag entering it,
-    // then the drop if the window takes it. Answers the action taken, IgnoreAction for none.
+    // What a file manager delivers when it drops files on the window (or on a control of it):
+    // the drag entering it, then the drop if the window takes it. Answers the action taken,
+    // IgnoreAction for none.
     Qt::DropAction drop(const Names& paths,
-                        Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction) {
+                        Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction,
+                        QWidget* onto = nullptr) {
         QByteArray uris;
         for (const std::string& path : paths) {
             uris += "file://" + QByteArray::fromStdString(path).toPercentEncoding("/") + "\r\n";
         }
-        return dropUris(uris, offered);
+        return dropUris(uris, offered, onto);
     }
 
     Qt::DropAction dropUris(const QByteArray& uris,
-                            Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction) {
+                            Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction,
+                            QWidget* onto = nullptr) {
+        QWidget* target = onto ? onto : &form();
         QMimeData data;
         data.setData(QStringLiteral("text/uri-list"), uris);
-        const QPointF centre = form().rect().center();
+        const QPointF centre = target->rect().center();
         QDragEnterEvent enter(centre.toPoint(), offered, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&form(), &enter);
+        QApplication::sendEvent(target, &enter);
         if (!enter.isAccepted()) return Qt::IgnoreAction;
         QDropEvent dropped(centre, offered, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&form(), &dropped);
+        QApplication::sendEvent(target, &dropped);
         return dropped.isAccepted() ? dropped.dropAction() : Qt::IgnoreAction;
     }
 
@@ -142,6 +146,16 @@ TEST_F(OpeningTest, DroppingAFolderOpensIt) {
     EXPECT_EQ(fileList(), (Names{"a.jpg", "b.jpg", "c.png", "caf\xe9.jpg"}));
     EXPECT_TRUE(processingList().empty());
     EXPECT_TRUE(messages.boxes.empty());
+}
+
+// The processing list takes only its own entries dragged within it: files dropped on it open
+// as on the rest of the window.
+TEST_F(OpeningTest, DroppingOnTheProcessingListOpensAsOnTheWindow) {
+    startWithAnEntry();
+    EXPECT_EQ(drop({photos.path()}, Qt::CopyAction | Qt::MoveAction, form().ListBox1->viewport()),
+              Qt::CopyAction);
+    EXPECT_EQ(shownDirectory(), real(photos));
+    EXPECT_TRUE(processingList().empty());
 }
 
 // File managers write a name that is not UTF-8 as its percent-encoded bytes.

@@ -1,12 +1,21 @@
+#include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -86,6 +95,25 @@ class SortingTest : public WindowTest {
 
     // The status bar's right panel.
     QLabel* datesPanel() { return form().StatusBar1->findChildren<QLabel*>().at(1); }
+
+    // The selected entries, in the list's order.
+    Names selectedEntries() {
+        Names selected;
+        for (const std::uint32_t row : form().ListBox1->selectedRows()) {
+            selected.push_back(processingList().at(row));
+        }
+        return selected;
+    }
+
+    // A drag of the selected entries dropped before the entry at `before` (-1 past the last),
+    // as the view hands them over: the model's drag data of the selection, then its drop.
+    // Whether the list took it.
+    bool dragSelectedBefore(int before) {
+        QAbstractItemModel& model = *form().ListBox1->model();
+        const std::unique_ptr<QMimeData> dragged(
+            model.mimeData(form().ListBox1->selectionModel()->selectedIndexes()));
+        return model.dropMimeData(dragged.get(), Qt::MoveAction, before, 0, {});
+    }
 
     QStringList contextMenu;
     QStringList sortMenu;
@@ -176,6 +204,128 @@ TEST_F(SortingTest, AltArrowsMoveTheCurrentEntry) {
     EXPECT_EQ(form().eNbreChiffres->text(), "1");
 }
 
+// Entries picked with Ctrl and Shift clicks move together by a drag, in their order, and stay
+// selected; a drop past the last entry puts them at the end. Nothing but the order changes.
+TEST_F(SortingTest, DraggedEntriesMoveTogetherToTheDrop) {
+    createFiles({"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg"});
+    openWindow();
+    chooseExtension(".jpg");
+    click(form().Button1);
+    clickEntry(4);
+    clickEntry(1, Qt::ControlModifier);
+    clickEntry(2, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(selectedEntries(), (Names{"b.jpg", "c.jpg", "e.jpg"}));
+
+    EXPECT_TRUE(dragSelectedBefore(0));
+    EXPECT_EQ(processingList(), (Names{"b.jpg", "c.jpg", "e.jpg", "a.jpg", "d.jpg", "f.jpg"}));
+    EXPECT_EQ(selectedEntries(), (Names{"b.jpg", "c.jpg", "e.jpg"}));
+    EXPECT_EQ(form().ListBox1->itemIndex(), 1);
+    clickEntry(3);
+    EXPECT_TRUE(dragSelectedBefore(-1));
+    EXPECT_EQ(processingList(), (Names{"b.jpg", "c.jpg", "e.jpg", "d.jpg", "f.jpg", "a.jpg"}));
+    EXPECT_EQ(form().ListBox1->itemIndex(), 5);
+    EXPECT_EQ(form().eNbreFichiers->text(), "6");
+    EXPECT_EQ(form().eNbreChiffres->text(), "1");
+}
+
+// What another list or program drags (file paths, another list's entries) is not taken.
+TEST_F(SortingTest, OnlyItsOwnEntriesDropOnTheList) {
+    createFiles({"a.jpg", "b.jpg"});
+    openWindow();
+    chooseExtension(".jpg");
+    click(form().Button1);
+    QMimeData paths;
+    paths.setData(QStringLiteral("text/uri-list"), "file:///tmp/a.jpg\r\n");
+    window::ProcessingListModel another;
+    another.append({"x", "y"});
+    const std::unique_ptr<QMimeData> foreign(another.mimeData({another.index(1)}));
+    for (const QMimeData* dragged : {&paths, foreign.get()}) {
+        EXPECT_FALSE(form().ListBox1->model()->dropMimeData(dragged, Qt::MoveAction, 0, 0, {}));
+    }
+    EXPECT_EQ(processingList(), (Names{"a.jpg", "b.jpg"}));
+}
+
+// With several entries selected (Shift+arrows), Alt+arrows move them all one place, and
+// "Supprimer Une Ligne" deletes them all, the entry after them becoming current.
+TEST_F(SortingTest, SeveralSelectedEntriesMoveAndGoTogether) {
+    createFiles({"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"});
+    openWindow();
+    chooseExtension(".jpg");
+    click(form().Button1);
+    clickEntry(1);
+    pressKey(Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_EQ(selectedEntries(), (Names{"b.jpg", "c.jpg"}));
+    pressKey(Qt::Key_Down, Qt::AltModifier);
+    pressKey(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(processingList(), (Names{"a.jpg", "d.jpg", "e.jpg", "b.jpg", "c.jpg"}));
+    pressKey(Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(processingList(), (Names{"a.jpg", "d.jpg", "e.jpg", "b.jpg", "c.jpg"}));
+    pressKey(Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(processingList(), (Names{"a.jpg", "d.jpg", "b.jpg", "c.jpg", "e.jpg"}));
+    EXPECT_EQ(selectedEntries(), (Names{"b.jpg", "c.jpg"}));
+
+    click(form().Button6);
+    EXPECT_EQ(processingList(), (Names{"a.jpg", "d.jpg", "e.jpg"}));
+    EXPECT_EQ(selectedEntries(), Names{"e.jpg"});
+    EXPECT_EQ(form().eNbreFichiers->text(), "3");
+}
+
+// Dates are read off the window's thread: while a reading waits, the window repaints. A photo
+// that another program replaced with a FIFO after the listing is never waited on: no longer a
+// file, it goes after the files.
+TEST_F(SortingTest, ReadingDatesNeitherFreezesTheWindowNorWaitsOnAFifo) {
+    writePicture(directory.pathOf("a.jpg"), "JPG", {"2024:07:14 09:10:00", "", "", ""});
+    writePicture(directory.pathOf("b.jpg"), "JPG", {"2024:07:14 09:00:00", "", "", ""});
+    writePicture(directory.pathOf("c.jpg"), "JPG", {"2024:07:14 09:05:00", "", "", ""});
+    FaultyFileSystem disk;
+    std::atomic<bool> repainted = false;
+    bool repaintedWhileReading = false;
+    disk.beforeDateRead = [&](int call) {
+        if (call != 1) return;
+        std::filesystem::remove(directory.pathOf("b.jpg"));
+        ASSERT_EQ(mkfifo(directory.pathOf("b.jpg").c_str(), 0600), 0);
+        // The window's thread repaints while this reading waits for it, a few seconds at most.
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                form().repaint();
+                repainted = true;
+            },
+            Qt::QueuedConnection);
+        for (int wait = 0; wait < 500 && !repainted; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        repaintedWhileReading = repainted;
+    };
+    openWindow(disk);
+    fillInOrder({"a.jpg", "b.jpg", "c.jpg"});
+    sortByKeys(ByDateTaken);
+
+    EXPECT_TRUE(repaintedWhileReading);
+    EXPECT_EQ(processingList(), (Names{"c.jpg", "a.jpg", "b.jpg"}));
+    EXPECT_EQ(datesPanel()->text(), "0 sans date");
+}
+
+// The window takes events while dates are read: files dropped on it then open their folder,
+// and the order read for the entries it had is not put on the list it has now.
+TEST_F(SortingTest, ADropWhileDatesAreReadOpensItsFolderAndSortsNothing) {
+    for (const char* name : {"c.jpg", "b.jpg", "a.jpg"}) {
+        writePicture(directory.pathOf(name), "JPG", {"2024:07:14 09:00:00", "", "", ""});
+    }
+    TempDirectory elsewhere;
+    elsewhere.write("x.jpg");
+    FaultyFileSystem disk;
+    disk.slowDateReads(2, [this, &elsewhere] { form().openOnPaths({elsewhere.path()}); });
+    openWindow(disk);
+    fillInOrder({"c.jpg", "b.jpg", "a.jpg"});
+    sortByKeys(ByDateTaken);
+
+    EXPECT_EQ(form().DirectoryListBox1->directory(), disk.absoluteDirectory(elsewhere.path()));
+    EXPECT_TRUE(processingList().empty());
+    EXPECT_EQ(datesPanel()->text(), "");
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
 // Cancel while dates are read: the list keeps its order and the dialog goes away.
 TEST_F(SortingTest, CancelWhileReadingDatesKeepsTheOrder) {
     const Names names = {"e.jpg", "d.jpg", "c.jpg", "b.jpg", "a.jpg", "f.jpg"};
@@ -188,7 +338,7 @@ TEST_F(SortingTest, CancelWhileReadingDatesKeepsTheOrder) {
     disk.slowDateReads(5, [this, &shownWhenCancelled] {
         auto* dialog = form().findChild<QProgressDialog*>();
         shownWhenCancelled = dialog && dialog->isVisible();
-        if (dialog) dialog->cancel();
+        if (dialog) QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
     });
     openWindow(disk);
     fillInOrder(names);
