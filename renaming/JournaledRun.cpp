@@ -113,14 +113,12 @@ std::string journalNotFinished(const BatchResult& batch, const std::string& prob
 }
 
 // Thrown where a run's path now leads to another directory than the one it renamed in.
-platform::FileSystemError anotherDirectory(const std::string& path) {
-    return platform::FileSystemError(
-        platform::fillIn(
-            platform::translate("Journal",
-                                "«\u00a0%1\u00a0» ne mène plus au répertoire du renommage\u00a0: "
-                                "un autre répertoire a pris sa place"),
-            {platform::escapedName(path)}),
-        0);
+JournalError anotherDirectory(const std::string& path) {
+    return JournalError(platform::fillIn(
+        platform::translate("Journal",
+                            "«\u00a0%1\u00a0» ne mène plus au répertoire du renommage\u00a0: "
+                            "un autre répertoire a pris sa place"),
+        {platform::escapedName(path)}));
 }
 
 // The run `journal` tells of, kept under the name `name`, before any rename that takes it back.
