@@ -80,7 +80,7 @@ platform::BytesSource finishedJournal(const PerformedRun& run, const std::vector
                        .startBefore = run.startBefore,
                        .startAfter = run.startAfter};
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
-        if (outcomes[i].status == Status::Failed && outcomes[i].error > 0) {
+        if (outcomes[i].status == Status::Failed && outcomes[i].error.number() > 0) {
             journal.failures.push_back({renames[i].from, renames[i].to, outcomes[i].error});
         }
     }
