@@ -8,8 +8,8 @@
 
 namespace tobrelk::platform {
 
-std::string describeError(int errorNumber, Subject subject) {
-    switch (errorNumber) {
+std::string describeError(SystemError error, Subject subject) {
+    switch (error.number()) {
         case EEXIST:
         case ENOTEMPTY:
             return translate("FileSystem", "un fichier de ce nom existe déjà");
@@ -39,15 +39,15 @@ std::string describeError(int errorNumber, Subject subject) {
         case EINVAL:
             return translate("FileSystem", "nom refusé");
         default:
-            return std::strerror(errorNumber);
+            return std::strerror(error.number());
     }
 }
 
 void fail(const char* what, const std::string& path, int errorNumber, Subject subject) {
     throw FileSystemError(fillIn(translate("FileSystem", "%1 «\u00a0%2\u00a0»\u00a0: %3"),
                                  {translate("FileSystem", what), escapedName(path),
-                                  describeError(errorNumber, subject)}),
-                          errorNumber);
+                                  describeError(SystemError(errorNumber), subject)}),
+                          SystemError(errorNumber));
 }
 
 }  // namespace tobrelk::platform

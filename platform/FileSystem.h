@@ -20,8 +20,8 @@ enum class PathKind { RegularFile, Directory, Other, Missing, Unreachable };
 
 struct PathStatus {
     PathKind kind;
-    // The errno of a Missing or Unreachable path.
-    int errorNumber = 0;
+    // Why a path is Missing or Unreachable.
+    SystemError error{};
 };
 
 // An entry of a directory: its name, and what it holds, a link counted as what it points to
@@ -77,28 +77,33 @@ inline bool usableInode(std::uint64_t inode) {
 // A file-system call that failed; the message is meant for the user.
 class FileSystemError : public std::runtime_error {
   public:
-    FileSystemError(const std::string& message, int errorNumber)
-        : std::runtime_error(message), errorNumber_(errorNumber) {}
-    int errorNumber() const { return errorNumber_; }
+    FileSystemError(const std::string& message, SystemError error)
+        : std::runtime_error(message), error_(error) {}
+    // None where no call failed but what it found was refused.
+    SystemError error() const { return error_; }
 
   private:
-    int errorNumber_;
+    SystemError error_;
 };
 
 // Outcome of the write test the size report makes before measuring a file.
 enum class WriteAccess { Granted, NotFound, Refused };
 
 // Everything the program asks of the file system. Bare names resolve against the process's
-// current directory, which the window keeps equal to the directory it shows.
+// current directory, which the window keeps equal to the directory it shows. A call that can
+// fail either throws FileSystemError, when nothing can go on without its answer (listing,
+// entering a directory, measuring a file), or returns why it failed, when its caller goes on
+// with the next file (renaming, removing): each says which.
 class FileSystem {
   public:
     virtual ~FileSystem() = default;
 
+    // Throws FileSystemError when the current directory is gone.
     virtual std::string currentDirectory() const = 0;
     // Throws FileSystemError when the directory cannot be entered.
     virtual void changeDirectory(const std::string& path) = 0;
     // Whether `path` leads to the current directory itself (the same device and inode), which
-    // another program may have moved away; false when it leads nowhere.
+    // another program may have moved away; false when it leads nowhere. Never throws.
     virtual bool leadsToCurrentDirectory(const std::string& path) const = 0;
     // The directory `path` leads to now, links followed. Throws FileSystemError.
     virtual DirectoryIdentity directoryIdentity(const std::string& path) const = 0;
@@ -117,9 +122,10 @@ class FileSystem {
     // modified, as readPhotoDate reads them. Never throws.
     virtual std::optional<PhotoDate> photoDate(const FileName& name) const = 0;
 
+    // The mounted volumes; a mount table that cannot be read gives the root alone. Never throws.
     virtual std::vector<Volume> volumes() const = 0;
 
-    // Never throws: a path that cannot be examined is Missing or Unreachable.
+    // Never throws: a path that cannot be examined is Missing or Unreachable, with its error.
     virtual PathStatus examinePath(const std::string& path) const = 0;
     // The absolute path of an existing directory, without links, "." or "..". Throws
     // FileSystemError.
@@ -131,6 +137,7 @@ class FileSystem {
     // of case alone works on case-insensitive file systems too. Where the file system lacks
     // the no-replace flag, a process killed during the rename may leave an empty file under
     // the new name. A success gives the file's birth time, which the check of its kind learns.
+    // Never throws: a failure is returned with its error.
     virtual RenameResult renameNoReplace(const FileName& from, const FileName& to) = 0;
 
     // The regular file `name` holds, a link followed as renameNoReplace follows it, as one call
@@ -140,13 +147,14 @@ class FileSystem {
     // Removes `name` only while it holds an empty regular file numbered `inode`, such as the
     // placeholder a rename without the no-replace flag leaves when it is killed; anything else
     // under that name fails with EEXIST and stays. With 0, where the file system numbers no
-    // files, any empty regular file under that name is taken for the placeholder.
+    // files, any empty regular file under that name is taken for the placeholder. Never throws:
+    // a failure is returned with its error.
     virtual RenameResult removeEmptyFile(const FileName& name, std::uint64_t inode) = 0;
 
     // Whether the file could be opened for writing by this program alone. Touches nothing and
     // never blocks. A name that holds no regular file is NotFound; a file whose permission
     // bits grant no write, that cannot be opened for writing or that another open holds
-    // locked is Refused.
+    // locked is Refused. Never throws.
     virtual WriteAccess testWriteAccess(const FileName& name) = 0;
     // Size in bytes of the regular file, opened for reading and writing and closed again.
     // Throws FileSystemError when it cannot be opened, measured or closed.

@@ -79,7 +79,8 @@ std::size_t readUpTo(int file, char* into, std::size_t bytes, const std::string&
     throw FileSystemError(fillIn(translate("FileSystem", "%1 «\u00a0%2\u00a0»\u00a0: %3"),
                                  {translate("FileSystem", kCannotRead), path,
                                   translate("FileSystem", "ce n'est pas un fichier ordinaire")}),
-                          0);
+                          // No call failed: the file is refused for what it is.
+                          SystemError());
 }
 
 // The journal's file opened for reading, and its size; -1 when there is no such journal.

@@ -44,8 +44,8 @@ WriteAccess PosixFileSystem::testWriteAccess(const FileName& name) {
     // O_NONBLOCK keeps a FIFO swapped in since the check from blocking the open.
     const CallResult<int> opened = openFile(name, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (!opened) {
-        return meansNotFound(opened.failure().errorNumber) ? WriteAccess::NotFound
-                                                           : WriteAccess::Refused;
+        return meansNotFound(opened.error().number()) ? WriteAccess::NotFound
+                                                      : WriteAccess::Refused;
     }
     Descriptor file(opened.value());
     if (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return WriteAccess::NotFound;
@@ -55,7 +55,7 @@ WriteAccess PosixFileSystem::testWriteAccess(const FileName& name) {
 
 std::int64_t PosixFileSystem::fileSize(const FileName& name) {
     const CallResult<int> opened = openFile(name, O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (!opened) fail(kMeasureFailure, name, opened.failure().errorNumber);
+    if (!opened) fail(kMeasureFailure, name, opened.error().number());
     Descriptor file(opened.value());
     struct stat status {};
     if (fstat(file.get(), &status) != 0) fail(kMeasureFailure, name, errno);
@@ -66,7 +66,7 @@ std::int64_t PosixFileSystem::fileSize(const FileName& name) {
 
 CallResult<int> PosixFileSystem::openFile(const FileName& name, int flags) {
     const int fd = open(name.c_str(), flags);
-    if (fd < 0) return CallFailure{errno, name};
+    if (fd < 0) return SystemError(errno);
     return fd;
 }
 

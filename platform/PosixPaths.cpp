@@ -15,7 +15,7 @@ PathStatus PosixFileSystem::examinePath(const std::string& path) const {
         const int error = errno;
         // A component that is a file, not a directory, means nothing is there either.
         const bool missing = error == ENOENT || error == ENOTDIR;
-        return {missing ? PathKind::Missing : PathKind::Unreachable, error};
+        return {missing ? PathKind::Missing : PathKind::Unreachable, SystemError(error)};
     }
     if (S_ISREG(status.st_mode)) return {PathKind::RegularFile};
     if (S_ISDIR(status.st_mode)) return {PathKind::Directory};

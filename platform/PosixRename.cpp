@@ -60,12 +60,12 @@ RenameResult PosixFileSystem::renameNoReplace(const FileName& from, const FileNa
     // the user chose. The same call learns the file's birth time, which the journal keeps.
     struct statx status {};
     if (statx(AT_FDCWD, from.c_str(), 0, STATX_TYPE | STATX_BTIME, &status) != 0)
-        return renameFailure(errno, from, to);
+        return SystemError(errno);
     if (!S_ISREG(status.stx_mode)) {
-        return renameFailure(S_ISDIR(status.stx_mode) ? EISDIR : ENOENT, from, to);
+        return SystemError(S_ISDIR(status.stx_mode) ? EISDIR : ENOENT);
     }
     RenameResult moved = moveNoReplace(from, to);
-    if (moved.errorNumber() == EEXIST && from != to && takenByItself(from, to)) {
+    if (moved.error().number() == EEXIST && from != to && takenByItself(from, to)) {
         moved = changeCase(from, to);
     }
     if (!moved) return moved;
@@ -74,7 +74,7 @@ RenameResult PosixFileSystem::renameNoReplace(const FileName& from, const FileNa
 
 RenameResult PosixFileSystem::moveNoReplace(const FileName& from, const FileName& to) {
     RenameResult moved = renameExclusively(from, to);
-    const int error = moved.errorNumber();
+    const int error = moved.error().number();
     if (error == EINVAL || error == ENOSYS) return moveOntoPlaceholder(from, to);
     return moved;
 }
@@ -91,14 +91,14 @@ RenameResult PosixFileSystem::moveNoReplace(const FileName& from, const FileName
 // the check that the placeholder is still ours and its removal, its file is removed.
 RenameResult PosixFileSystem::moveOntoPlaceholder(const FileName& from, const FileName& to) {
     const CallResult<int> placeholder = createExclusively(to);
-    if (!placeholder) return placeholder.failure();
+    if (!placeholder) return placeholder.error();
     struct stat reserved {};
     const bool known = fstat(placeholder.value(), &reserved) == 0;
     const int fstatError = errno;
     // Closed before the rename, so that replacing it needs no hidden copy of an open file
     // (FUSE, NFS).
     close(placeholder.value());
-    if (!known) return CallFailure{fstatError, to};
+    if (!known) return SystemError(fstatError);
     RenameResult moved = renameReplacing(from, to);
     if (!moved) {
         // Removed only while the name still holds our empty placeholder; should that fail, the
@@ -126,7 +126,7 @@ RenameResult PosixFileSystem::changeCase(const FileName& from, const FileName& t
         temporary = directoryOf(from) + ".tobrelk-case-" + std::to_string(getpid()) + "-" +
                     std::to_string(attempt);
         aside = moveNoReplace(from, temporary);
-        if (aside.errorNumber() != EEXIST) break;
+        if (aside.error().number() != EEXIST) break;
     }
     if (!aside) return aside;
     RenameResult moved = moveNoReplace(temporary, to);
@@ -136,32 +136,32 @@ RenameResult PosixFileSystem::changeCase(const FileName& from, const FileName& t
 
 RenameResult PosixFileSystem::removeEmptyFile(const FileName& name, std::uint64_t inode) {
     struct stat status {};
-    if (lstat(name.c_str(), &status) != 0) return CallFailure{errno, name};
+    if (lstat(name.c_str(), &status) != 0) return SystemError(errno);
     if ((inode != 0 && status.st_ino != inode) || !S_ISREG(status.st_mode) || status.st_size != 0)
-        return CallFailure{EEXIST, name};
+        return SystemError(EEXIST);
     return removeName(name);
 }
 
 RenameResult PosixFileSystem::renameExclusively(const FileName& from, const FileName& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0)
-        return renameFailure(errno, from, to);
+        return SystemError(errno);
     return {};
 }
 
 CallResult<int> PosixFileSystem::createExclusively(const FileName& name) {
     const int descriptor =
         open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (descriptor < 0) return CallFailure{errno, name};
+    if (descriptor < 0) return SystemError(errno);
     return descriptor;
 }
 
 RenameResult PosixFileSystem::renameReplacing(const FileName& from, const FileName& to) {
-    if (rename(from.c_str(), to.c_str()) != 0) return renameFailure(errno, from, to);
+    if (rename(from.c_str(), to.c_str()) != 0) return SystemError(errno);
     return {};
 }
 
 RenameResult PosixFileSystem::removeName(const FileName& name) {
-    if (unlinkat(AT_FDCWD, name.c_str(), 0) != 0) return CallFailure{errno, name};
+    if (unlinkat(AT_FDCWD, name.c_str(), 0) != 0) return SystemError(errno);
     return {};
 }
 

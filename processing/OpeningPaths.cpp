@@ -18,7 +18,7 @@ constexpr std::size_t kListedAtMost = 10;
 
 struct Examined {
     std::optional<LeftOutReason> reason;
-    int errorNumber = 0;
+    platform::SystemError error{};
     bool isFile = false;
     std::string directory;
     platform::FileName name;
@@ -37,7 +37,7 @@ void resolveDirectory(const platform::FileSystem& fileSystem, const std::string&
         examined.directory = fileSystem.absoluteDirectory(path);
     } catch (const platform::FileSystemError& error) {
         examined.reason = LeftOutReason::Unreachable;
-        examined.errorNumber = error.errorNumber();
+        examined.error = error.error();
     }
 }
 
@@ -50,7 +50,7 @@ Examined examine(const platform::FileSystem& fileSystem, const std::string& path
             break;
         case PathKind::Unreachable:
             examined.reason = LeftOutReason::Unreachable;
-            examined.errorNumber = status.errorNumber;
+            examined.error = status.error;
             break;
         case PathKind::Other:
             examined.reason = LeftOutReason::NeitherFileNorDirectory;
@@ -82,7 +82,7 @@ std::string reasonText(const LeftOutPath& leftOut) {
         case LeftOutReason::Missing:
             return platform::translate("OpeningPaths", "introuvable");
         case LeftOutReason::Unreachable:
-            return platform::describeError(leftOut.errorNumber);
+            return platform::describeError(leftOut.error);
         case LeftOutReason::HiddenFile:
             return platform::translate("OpeningPaths",
                                        "fichier caché, que la liste des fichiers ne montre pas");
@@ -122,7 +122,7 @@ Opening sortPathsToOpen(const platform::FileSystem& fileSystem,
     Opening opening;
     for (std::size_t k = 0; k < paths.size(); ++k) {
         if (examined[k].reason) {
-            opening.leftOut.push_back({paths[k], *examined[k].reason, examined[k].errorNumber});
+            opening.leftOut.push_back({paths[k], *examined[k].reason, examined[k].error});
         }
     }
     if (!opening.leftOut.empty() || examined.empty()) return opening;

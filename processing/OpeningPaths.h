@@ -10,7 +10,7 @@ namespace tobrelk::processing {
 // Why a path given to open the window on was left out.
 enum class LeftOutReason {
     Missing,
-    // Could not be examined; the errno says why.
+    // Could not be examined; `error` says why.
     Unreachable,
     // The file list never shows hidden files, so such a file could not be marked.
     HiddenFile,
@@ -23,7 +23,8 @@ enum class LeftOutReason {
 struct LeftOutPath {
     std::string path;
     LeftOutReason reason;
-    int errorNumber = 0;
+    // Why an Unreachable path could not be examined.
+    platform::SystemError error{};
     bool operator==(const LeftOutPath&) const = default;
 };
 

@@ -38,7 +38,7 @@ BatchPlan planBatch(const std::vector<Rename>& entries, NameTable& newNames) {
         const Rename& entry = entries[i];
         Outcome& outcome = plan.outcomes[i];
         if (const int error = namesError(entry)) {
-            outcome = {Status::Failed, error, {}};
+            outcome = {Status::Failed, platform::SystemError(error), {}};
         } else if (entry.from == entry.to) {
             outcome.status = Status::Done;
         } else if (!newNames.insert(NameTable::newName(i)).second) {

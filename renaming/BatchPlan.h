@@ -5,6 +5,7 @@
 
 #include "NameTable.h"
 #include "Rename.h"
+#include "platform/SystemError.h"
 
 namespace tobrelk::renaming {
 
@@ -12,7 +13,7 @@ namespace tobrelk::renaming {
 enum class Status : std::uint8_t {
     // The file has its new name (or had it already).
     Done,
-    // The file system or the name check refused: `error` holds the errno.
+    // The file system or the name check refused: `error` says why.
     Failed,
     // An earlier entry of the same batch takes the same new name.
     NameTakenInBatch,
@@ -39,11 +40,13 @@ class LeftAs {
 
 struct Outcome {
     Status status = Status::NotAttempted;
-    int error = 0;
+    platform::SystemError error{};
     // Set when the file could be neither given its new name nor put back under its old one:
     // the name it now has.
     LeftAs leftAs;
 };
+// A batch of a million files keeps an outcome per entry, and the preview and the report a copy.
+static_assert(sizeof(Outcome) == 12);
 
 // The entries settled before any file is touched, and those that move.
 struct BatchPlan {

@@ -17,6 +17,7 @@ namespace tobrelk::renaming {
 namespace {
 
 using platform::FileName;
+using platform::SystemError;
 
 constexpr int kTemporaryNameAttempts = 100;
 // Moves and names by number. 32 bits, as the name table numbers names, so that a batch of a
@@ -121,24 +122,24 @@ class BatchRun {
     }
 
     // Renames the file of `step`'s entry from `from` to `to`, its names for that step. The
-    // errno of a failed rename, which the outcomes keep; 0 on success.
-    int rename(const FileName& from, const FileName& to, BatchStep step) {
+    // error of a failed rename, which the outcomes keep; none on success.
+    SystemError rename(const FileName& from, const FileName& to, BatchStep step) {
         const platform::RenameResult renamed = renameNoReplace_(from, to);
         if (renamed) result_.performed.push_back(step);
-        return renamed.errorNumber();
+        return renamed.error();
     }
 
-    int rename(std::size_t i, StepKind kind) {
+    SystemError rename(std::size_t i, StepKind kind) {
         const Rename& entry = entries_[i];
         return kind == StepKind::Forward ? rename(entry.from, entry.to, {indexOf(i), kind, 0})
                                          : rename(entry.to, entry.from, {indexOf(i), kind, 0});
     }
 
     void moveOne(std::size_t i) {
-        if (const int error = rename(i, StepKind::Forward)) {
+        if (const SystemError error = rename(i, StepKind::Forward)) {
             settle(i, {Status::Failed, error, {}});
         } else {
-            settleDeparted(i, {Status::Done, 0, {}});
+            settleDeparted(i, {Status::Done, {}, {}});
         }
     }
 
@@ -169,7 +170,9 @@ class BatchRun {
         for (Index k = names_[moves_[i].source].firstWaiting; k != kNone; k = moves_[k].next) {
             if (k != i) sameFile.push_back(k);
         }
-        for (const std::size_t other : sameFile) settle(other, {Status::Failed, ENOENT, {}});
+        for (const std::size_t other : sameFile) {
+            settle(other, {Status::Failed, SystemError(ENOENT), {}});
+        }
         settle(i, std::move(outcome));
     }
 
@@ -195,37 +198,37 @@ class BatchRun {
     void moveCircle(const std::vector<std::size_t>& circle) {
         const std::size_t first = circle.front();
         auto [error, aside] = stepAside(first);
-        if (error != 0) {
+        if (error) {
             settle(first, {Status::Failed, error, {}});
             return;
         }
         // Each file's new name is the next one's old name, so the last one's is free now.
         std::size_t unmoved = circle.size();
-        while (unmoved > 1 && (error = rename(circle[unmoved - 1], StepKind::Forward)) == 0) {
+        while (unmoved > 1 && !(error = rename(circle[unmoved - 1], StepKind::Forward))) {
             --unmoved;
         }
         const FileName temporary = temporaryName(aside);
-        if (error == 0) {
+        if (!error) {
             error = rename(temporary, entries_[first].to,
                            {indexOf(first), StepKind::OnFromAside, aside});
         }
-        if (error == 0) {
-            for (const std::size_t i : circle) settleDeparted(i, {Status::Done, 0, {}});
+        if (!error) {
+            for (const std::size_t i : circle) settleDeparted(i, {Status::Done, {}, {}});
             return;
         }
         std::size_t back = unmoved;
-        while (back < circle.size() && rename(circle[back], StepKind::Back) == 0) ++back;
+        while (back < circle.size() && !rename(circle[back], StepKind::Back)) ++back;
         // A file that cannot go back has its new name all the same, and so do those after it.
         for (std::size_t k = back; k < circle.size(); ++k) {
-            settleDeparted(circle[k], {Status::Done, 0, {}});
+            settleDeparted(circle[k], {Status::Done, {}, {}});
         }
         if (unmoved > 1) settle(circle[unmoved - 1], {Status::Failed, error, {}});
-        putBack(first, aside, unmoved > 1 ? 0 : error);
+        putBack(first, aside, unmoved > 1 ? SystemError() : error);
     }
 
-    // Moves the file of entry `i` to a temporary name: the errno of the failure, or 0 and
+    // Moves the file of entry `i` to a temporary name: the error of the failure, or none and
     // the name's number.
-    std::pair<int, std::uint32_t> stepAside(std::size_t i) {
+    std::pair<SystemError, std::uint32_t> stepAside(std::size_t i) {
         for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
             const std::uint32_t number = temporaryCount_++;
             const FileName temporary = temporaryName(number);
@@ -234,23 +237,23 @@ class BatchRun {
                 key != NameTable::kNotFound && names_[key].inUse()) {
                 continue;
             }
-            const int error =
+            const SystemError error =
                 rename(entries_[i].from, temporary, {indexOf(i), StepKind::Aside, number});
-            if (error != EEXIST) return {error, number};
+            if (error.number() != EEXIST) return {error, number};
         }
-        return {EEXIST, 0};
+        return {SystemError(EEXIST), 0};
     }
 
     // Gives the file that stepped aside under temporary name `aside` its old name back, after
-    // the failure `error` or, with 0, to wait again. Should even that fail, the entry says
+    // the failure `error` or, with none, to wait again. Should even that fail, the entry says
     // which name the file kept.
-    void putBack(std::size_t i, std::uint32_t aside, int error) {
+    void putBack(std::size_t i, std::uint32_t aside, SystemError error) {
         const FileName temporary = temporaryName(aside);
-        if (const int backError =
+        if (const SystemError backError =
                 rename(temporary, entries_[i].from, {indexOf(i), StepKind::BackFromAside, aside})) {
-            settleDeparted(
-                i, {Status::Failed, error != 0 ? error : backError, LeftAs::temporary(aside)});
-        } else if (error != 0) {
+            settleDeparted(i,
+                           {Status::Failed, error ? error : backError, LeftAs::temporary(aside)});
+        } else if (error) {
             settle(i, {Status::Failed, error, {}});
         }
     }

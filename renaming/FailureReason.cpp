@@ -8,7 +8,7 @@ namespace tobrelk::renaming {
 std::string failureReason(const Outcome& outcome) {
     if (outcome.status == Status::NameTakenInBatch)
         return platform::translate("FailureReport", "nom en double");
-    switch (outcome.error) {
+    switch (outcome.error.number()) {
         case EEXIST:
         case ENOTEMPTY:
             return platform::translate("FailureReport", "existe déjà");
@@ -16,9 +16,9 @@ std::string failureReason(const Outcome& outcome) {
         case EINVAL:
         case ENAMETOOLONG:
             return platform::translate("FailureReport", "nom refusé");
-        case kOutOfNumbers:
+        case kOutOfNumbers.number():
             return platform::translate("FailureReport", "hors de la plage des numéros");
-        case kAnotherFile:
+        case kAnotherFile.number():
             return platform::translate("FailureReport", "remplacé par un autre fichier");
         default:
             return platform::describeError(outcome.error);

@@ -116,7 +116,7 @@ class JournalReader {
             entryLine("failure", 4);
             JournalFailure& failure = journal.failures.emplace_back();
             // 0 for a failure no errno tells, such as a new name another entry also takes.
-            failure.error = number<int>(fields_[1], 0);
+            failure.error = platform::SystemError(number<int>(fields_[1], 0));
             failure.from = bareName(fields_[2]);
             // Never renamed to, only shown: a name the run refused (too long, say) stays here.
             failure.to = decodedField(fields_[3]);
@@ -353,7 +353,7 @@ void writeJournal(const RunJournal& journal, std::size_t count, const JournalSte
     }
     appendLine(text, "failures", journal.failures.size());
     for (const JournalFailure& failure : journal.failures) {
-        appendEntry(text, "failure", failure.error, failure.from, failure.to);
+        appendEntry(text, "failure", failure.error.number(), failure.from, failure.to);
         handOnFull();
     }
     text += "end\n";

@@ -12,6 +12,7 @@
 #include "platform/FileName.h"
 #include "platform/FileSystem.h"
 #include "platform/JournalFiles.h"
+#include "platform/SystemError.h"
 
 namespace tobrelk::renaming {
 
@@ -30,11 +31,11 @@ struct JournalStep {
     bool operator==(const JournalStep&) const = default;
 };
 
-// An entry a finished run could not rename, and the errno of its failure.
+// An entry a finished run could not rename, and why.
 struct JournalFailure {
     platform::FileName from;
     platform::FileName to;
-    int error = 0;
+    platform::SystemError error{};
     bool operator==(const JournalFailure&) const = default;
 };
 

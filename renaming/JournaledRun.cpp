@@ -80,7 +80,7 @@ platform::BytesSource finishedJournal(const PerformedRun& run, const std::vector
                        .startBefore = run.startBefore,
                        .startAfter = run.startAfter};
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
-        if (outcomes[i].status == Status::Failed && outcomes[i].error > 0) {
+        if (outcomes[i].status == Status::Failed && outcomes[i].error.number() > 0) {
             journal.failures.push_back({renames[i].from, renames[i].to, outcomes[i].error});
         }
     }
@@ -113,14 +113,12 @@ std::string journalNotFinished(const BatchResult& batch, const std::string& prob
 }
 
 // Thrown where a run's path now leads to another directory than the one it renamed in.
-platform::FileSystemError anotherDirectory(const std::string& path) {
-    return platform::FileSystemError(
-        platform::fillIn(
-            platform::translate("Journal",
-                                "«\u00a0%1\u00a0» ne mène plus au répertoire du renommage\u00a0: "
-                                "un autre répertoire a pris sa place"),
-            {platform::escapedName(path)}),
-        0);
+JournalError anotherDirectory(const std::string& path) {
+    return JournalError(platform::fillIn(
+        platform::translate("Journal",
+                            "«\u00a0%1\u00a0» ne mène plus au répertoire du renommage\u00a0: "
+                            "un autre répertoire a pris sa place"),
+        {platform::escapedName(path)}));
 }
 
 // The run `journal` tells of, kept under the name `name`, before any rename that takes it back.

@@ -8,6 +8,7 @@
 
 #include "BatchRun.h"
 #include "Journal.h"
+#include "JournalError.h"
 #include "Recovery.h"
 #include "Run.h"
 #include "platform/FileSystem.h"
@@ -80,9 +81,9 @@ class JournaledRuns {
     // Gives the files of the newest run, which there must be, their old names back, each found
     // by its inode number wherever it is, in the directory the run renamed in, once the run's
     // journal holds the undo's steps in place of the run's. What a stopped undo did not reach
-    // stays the newest run; the run is otherwise taken back. Throws FileSystemError, renaming
-    // nothing and keeping the run, when that path now leads to another directory or nowhere,
-    // or when the journal cannot be written.
+    // stays the newest run; the run is otherwise taken back. Renaming nothing and keeping the
+    // run, throws JournalError when that path now leads to another directory, and
+    // FileSystemError when it leads nowhere or the journal cannot be written.
     ReturnResult undoNewest(const StepCallback& betweenSteps = {});
 
     // The newest run's directory, found at `present` after another program moved it from `was`.
@@ -92,13 +93,13 @@ class JournaledRuns {
     // else they hold is returned.
     StoredJournals takeUp();
 
-    // How far the run of `unfinished` got. Throws FileSystemError when its directory is gone
-    // or is another one now.
+    // How far the run of `unfinished` got. Throws FileSystemError when its directory is gone,
+    // JournalError when it is another one now.
     RunProgress progress(const UnfinishedJournal& unfinished);
     // Brings every file of the run to one end, without replacing any file, once the empty
     // placeholders a kill left under the run's names are removed; the journal, unfinished
     // until then, is then done with, and a run carried to its end that renamed a file becomes
-    // the newest. Throws FileSystemError, touching nothing, as `progress`.
+    // the newest. Throws, touching nothing, as `progress`.
     ReturnResult finish(const UnfinishedJournal& unfinished, Direction direction,
                         const StepCallback& betweenSteps = {});
     // Sets the journal of a run the user gave up on aside, kept but never asked about again.

@@ -11,6 +11,8 @@
 namespace tobrelk::renaming {
 namespace {
 
+using platform::SystemError;
+
 constexpr std::uint32_t kNoStep = std::numeric_limits<std::uint32_t>::max();
 
 // Whether a recorded outcome without steps is a move that was to fail, rather than an entry
@@ -66,25 +68,26 @@ BatchResult carryOutBatch(const RenameNoReplace& rename, const std::vector<Renam
     const auto carryOut = [&](const BatchStep& step) {
         const Rename names = stepRename(entries, step);
         const platform::RenameResult renamed = rename(names.from, names.to);
-        if (!renamed) return renamed.errorNumber();
+        if (!renamed) return renamed.error();
         result.performed.push_back(step);
         result.births[step.entry] = renamed.value().birth;
-        return 0;
+        return SystemError();
     };
     // A step of a circle failed: the files it moved go back, last moved first, so that none
     // keeps a temporary name or a name it was not meant to have; a file that cannot go back
     // keeps its new name, and so do those moved before it. The circle's other steps are left.
-    const auto undoCircle = [&](std::size_t failedStep, int error) {
+    const auto undoCircle = [&](std::size_t failedStep, SystemError error) {
         std::size_t back = circleMoved.size();
-        while (back > 0 && carryOut({circleMoved[back - 1], StepKind::Back, 0}) == 0) {
+        while (back > 0 && !carryOut({circleMoved[back - 1], StepKind::Back, 0})) {
             result.outcomes[circleMoved[back - 1]] = {Status::Failed, error, {}};
             --back;
         }
         const BatchStep& first = steps[circleStart];
-        const int backError =
-            back > 0 ? EEXIST : carryOut({first.entry, StepKind::BackFromAside, first.temporary});
-        result.outcomes[first.entry] = {
-            Status::Failed, error, backError != 0 ? LeftAs::temporary(first.temporary) : LeftAs()};
+        const SystemError backError =
+            back > 0 ? SystemError(EEXIST)
+                     : carryOut({first.entry, StepKind::BackFromAside, first.temporary});
+        result.outcomes[first.entry] = {Status::Failed, error,
+                                        backError ? LeftAs::temporary(first.temporary) : LeftAs()};
         failed[first.entry] = true;
         for (std::size_t later = failedStep + 1; later <= lastStep[first.entry]; ++later) {
             const std::uint32_t entry = steps[later].entry;
@@ -105,8 +108,8 @@ BatchResult carryOutBatch(const RenameNoReplace& rename, const std::vector<Renam
         if (lastStep[step.entry] == s) ++settled;
         // After a failed step the file is not where the entry's later steps expect it.
         if (failed[step.entry]) continue;
-        const int error = carryOut(step);
-        if (error == 0) {
+        const SystemError error = carryOut(step);
+        if (!error) {
             if (step.kind == StepKind::Aside) {
                 ++aside;
                 circleStart = s;

@@ -127,7 +127,10 @@ ReturnPlan planReturn(const std::vector<FileOfRun>& files,
         }
         Outcome& outcome = plan.outcomes[plan.renames.size()];
         if (present.empty()) {
-            outcome = {Status::Failed, inodeOfName.contains(expected) ? kAnotherFile : ENOENT, {}};
+            outcome = {
+                Status::Failed,
+                inodeOfName.contains(expected) ? kAnotherFile : platform::SystemError(ENOENT),
+                {}};
             plan.renames.push_back({expected, wanted});
             continue;
         }

@@ -31,12 +31,11 @@ class NamesInMemory {
 
     platform::RenameResult renameNoReplace(const FileName& from, const FileName& to) {
         const auto source = kinds_.find(from);
-        if (source == kinds_.end()) return platform::renameFailure(ENOENT, from, to);
+        if (source == kinds_.end()) return platform::SystemError(ENOENT);
         if (source->second != PathKind::RegularFile) {
-            return platform::renameFailure(source->second == PathKind::Directory ? EISDIR : ENOENT,
-                                           from, to);
+            return platform::SystemError(source->second == PathKind::Directory ? EISDIR : ENOENT);
         }
-        if (kinds_.contains(to)) return platform::renameFailure(EEXIST, from, to);
+        if (kinds_.contains(to)) return platform::SystemError(EEXIST);
         kinds_.erase(source);
         kinds_.emplace(to, PathKind::RegularFile);
         return {};

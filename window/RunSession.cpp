@@ -116,6 +116,9 @@ void RunSession::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfini
     } catch (const platform::FileSystemError& error) {
         offerToForget(unfinished, error.what());
         return;
+    } catch (const renaming::JournalError& error) {
+        offerToForget(unfinished, error.what());
+        return;
     }
     if (done.notDone == 0) {
         // Every file has its new name: only the journal's last write was missing.

@@ -35,7 +35,7 @@ void checkPlan(const std::vector<tobrelk::renaming::Rename>& renames) {
         const int error =
             model(renames[i].from) != 0 ? model(renames[i].from) : model(renames[i].to);
         const auto& outcome = plan.outcomes[i];
-        if (error != 0 && (outcome.status != Status::Failed || outcome.error != error))
+        if (error != 0 && (outcome.status != Status::Failed || outcome.error.number() != error))
             std::abort();
     }
 }

@@ -63,7 +63,7 @@ class MemoryFileSystem : public tobrelk::platform::FileSystem {
     }
     std::vector<tobrelk::platform::Volume> volumes() const override { return {}; }
     tobrelk::platform::PathStatus examinePath(const std::string&) const override {
-        return {tobrelk::platform::PathKind::Missing, ENOENT};
+        return {tobrelk::platform::PathKind::Missing, tobrelk::platform::SystemError(ENOENT)};
     }
     std::string absoluteDirectory(const std::string&) const override { return "/"; }
     tobrelk::platform::WriteAccess testWriteAccess(const FileName&) override {
@@ -79,13 +79,13 @@ class MemoryFileSystem : public tobrelk::platform::FileSystem {
     tobrelk::platform::RenameResult renameNoReplace(const FileName& from,
                                                     const FileName& to) override {
         tobrelk::platform::RenameResult renamed = renameAsFated(from, to);
-        if (const int error = renamed.errorNumber(); error != 0 && error != EEXIST) ++failures;
+        if (const int error = renamed.error().number(); error != 0 && error != EEXIST) ++failures;
         return renamed;
     }
 
     // A batch never removes a file; only a recovery removes its own empty placeholders.
-    tobrelk::platform::RenameResult removeEmptyFile(const FileName& name, std::uint64_t) override {
-        return tobrelk::platform::renameFailure(ENOENT, name, name);
+    tobrelk::platform::RenameResult removeEmptyFile(const FileName&, std::uint64_t) override {
+        return tobrelk::platform::SystemError(ENOENT);
     }
 
     std::map<FileName, std::string> files;
@@ -95,19 +95,19 @@ class MemoryFileSystem : public tobrelk::platform::FileSystem {
 
   private:
     tobrelk::platform::RenameResult renameAsFated(const FileName& from, const FileName& to) {
-        using tobrelk::platform::renameFailure;
+        using tobrelk::platform::SystemError;
         const std::uint8_t fate = calls_ < fates_.size() ? fates_[calls_] : 0;
         ++calls_;
         readOnly_ = readOnly_ || fate == 0xFF;
-        if (readOnly_) return renameFailure(EROFS, from, to);
-        if (fate % 8 == 5) return renameFailure(EIO, from, to);
+        if (readOnly_) return SystemError(EROFS);
+        if (fate % 8 == 5) return SystemError(EIO);
         if (fate % 8 == 6 && !files.contains(to)) {
             // Another program takes the new name first.
             files[to] = "intruder " + std::to_string(calls_);
             intruders[to] = files[to];
         }
-        if (!files.contains(from)) return renameFailure(ENOENT, from, to);
-        if (files.contains(to)) return renameFailure(EEXIST, from, to);
+        if (!files.contains(from)) return SystemError(ENOENT);
+        if (files.contains(to)) return SystemError(EEXIST);
         files[to] = std::move(files[from]);
         files.erase(from);
         return {};
@@ -163,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto& [from, to] = entries[i];
         const bool moved =
             (outcome.status == Status::Done && from != to) || !outcome.leftAs.empty();
-        if ((outcome.status == Status::Failed) != (outcome.error != 0)) std::abort();
+        if ((outcome.status == Status::Failed) != static_cast<bool>(outcome.error)) std::abort();
         if (outcome.status == Status::NotAttempted && !stopped) std::abort();
         if (moved &&
             !whereNow.emplace(from, outcome.leftAs.empty() ? to : outcome.leftAs.name()).second) {

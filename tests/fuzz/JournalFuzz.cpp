@@ -71,7 +71,7 @@ RunJournal generated(FuzzedDataProvider& input) {
         auto& failure = journal.failures.emplace_back();
         failure.from = input.ConsumeRandomLengthString(300);
         failure.to = input.ConsumeRandomLengthString(300);
-        failure.error = input.ConsumeIntegral<int>();
+        failure.error = tobrelk::platform::SystemError(input.ConsumeIntegral<int>());
     }
     return journal;
 }
@@ -84,7 +84,7 @@ bool readable(const RunJournal& journal) {
     }
     if (!journal.finished && !journal.failures.empty()) return false;
     for (const auto& failure : journal.failures) {
-        if (bareNameError(failure.from) != 0 || failure.error < 0) return false;
+        if (bareNameError(failure.from) != 0 || failure.error.number() < 0) return false;
     }
     return true;
 }

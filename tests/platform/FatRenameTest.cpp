@@ -67,7 +67,8 @@ TEST_P(FatRenameTest, RenamesWithoutReplacingAnyFile) {
     EXPECT_EQ(fileSystem
                   .renameNoReplace(directory.pathOf("card/" + rename.from),
                                    directory.pathOf("card/" + rename.to))
-                  .errorNumber(),
+                  .error()
+                  .number(),
               rename.error);
     EXPECT_EQ(card(), rename.after);
 }

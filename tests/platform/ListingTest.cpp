@@ -56,7 +56,7 @@ TEST(Listing, FailsPlainlyOnAMissingDirectory) {
         fileSystem.listFiles("/nonexistent/tobrelk");
         FAIL();
     } catch (const FileSystemError& error) {
-        EXPECT_EQ(error.errorNumber(), ENOENT);
+        EXPECT_EQ(error.error().number(), ENOENT);
         EXPECT_NE(std::string(error.what()).find("/nonexistent/tobrelk"), std::string::npos);
     }
     EXPECT_THROW(fileSystem.listEntries("/nonexistent/tobrelk"), FileSystemError);

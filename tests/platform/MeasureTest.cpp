@@ -153,7 +153,7 @@ TEST(FileSize, FailsWithTheNameWhenNoRegularFileIsThere) {
             fileSystem.fileSize(name);
             ADD_FAILURE() << name;
         } catch (const FileSystemError& error) {
-            EXPECT_EQ(error.errorNumber(), ENOENT) << name;
+            EXPECT_EQ(error.error().number(), ENOENT) << name;
             EXPECT_NE(std::string(error.what()).find(name), std::string::npos);
         }
     }

@@ -131,7 +131,8 @@ RaceOutcome raceAgainstSaver(FileSystem& fileSystem, const TempDirectory& direct
             outcome.failures +=
                 fileSystem
                     .renameNoReplace(renamedIn + "/" + oldNames[i], renamedIn + "/" + newNames[i])
-                    .errorNumber() != 0;
+                    .error()
+                    .number() != 0;
         }
     }
     // Every content the saver wrote must still be there, and every original one too, unless
@@ -189,7 +190,7 @@ TEST(RenameFallback, AKillBetweenItsStepsLeavesTheFileAndAtMostAnEmptyPlaceholde
             if (write(pipeEnds[1], "k", 1) == 1) pause();
             return 0;
         };
-        _exit(fileSystem.renameNoReplace(from, to).errorNumber());
+        _exit(fileSystem.renameNoReplace(from, to).error().number());
     }
     close(pipeEnds[1]);
     char byte = 0;

@@ -35,7 +35,7 @@ class RenameNoReplace : public ::testing::TestWithParam<int> {
 
 TEST_P(RenameNoReplace, MovesAFileToAFreeName) {
     EXPECT_EQ(
-        fileSystem().renameNoReplace(directory.pathOf("a"), directory.pathOf("c")).errorNumber(),
+        fileSystem().renameNoReplace(directory.pathOf("a"), directory.pathOf("c")).error().number(),
         0);
     EXPECT_EQ(directory.names(), (std::vector<std::string>{"b", "c"}));
     EXPECT_EQ(directory.read("c"), "A");
@@ -43,7 +43,7 @@ TEST_P(RenameNoReplace, MovesAFileToAFreeName) {
 
 TEST_P(RenameNoReplace, NeverReplacesAnExistingFile) {
     EXPECT_EQ(
-        fileSystem().renameNoReplace(directory.pathOf("a"), directory.pathOf("b")).errorNumber(),
+        fileSystem().renameNoReplace(directory.pathOf("a"), directory.pathOf("b")).error().number(),
         EEXIST);
     EXPECT_EQ(directory.read("a"), "A");
     EXPECT_EQ(directory.read("b"), "B");
@@ -51,7 +51,7 @@ TEST_P(RenameNoReplace, NeverReplacesAnExistingFile) {
 
 TEST_P(RenameNoReplace, ReportsAMissingFile) {
     EXPECT_EQ(
-        fileSystem().renameNoReplace(directory.pathOf("x"), directory.pathOf("c")).errorNumber(),
+        fileSystem().renameNoReplace(directory.pathOf("x"), directory.pathOf("c")).error().number(),
         ENOENT);
     EXPECT_FALSE(directory.exists("c"));
 }
@@ -60,10 +60,10 @@ TEST_P(RenameNoReplace, LeavesAloneWhatIsNoRegularFile) {
     directory.makeDirectory("d");
     directory.makeFifo("p");
     EXPECT_EQ(
-        fileSystem().renameNoReplace(directory.pathOf("d"), directory.pathOf("c")).errorNumber(),
+        fileSystem().renameNoReplace(directory.pathOf("d"), directory.pathOf("c")).error().number(),
         EISDIR);
     EXPECT_EQ(
-        fileSystem().renameNoReplace(directory.pathOf("p"), directory.pathOf("c")).errorNumber(),
+        fileSystem().renameNoReplace(directory.pathOf("p"), directory.pathOf("c")).error().number(),
         ENOENT);
     EXPECT_EQ(directory.names(), (std::vector<std::string>{"a", "b", "d", "p"}));
 }
@@ -83,7 +83,7 @@ TEST_P(RenameNoReplace, NeverReplacesAFileWhoseNameDiffersOnlyInCase) {
     ASSERT_EQ(utimensat(AT_FDCWD, directory.pathOf("a").c_str(), sameTimes, 0), 0);
     ASSERT_EQ(utimensat(AT_FDCWD, directory.pathOf("A").c_str(), sameTimes, 0), 0);
     EXPECT_EQ(
-        fileSystem().renameNoReplace(directory.pathOf("a"), directory.pathOf("A")).errorNumber(),
+        fileSystem().renameNoReplace(directory.pathOf("a"), directory.pathOf("A")).error().number(),
         EEXIST);
     EXPECT_EQ(directory.contents(),
               (std::map<std::string, std::string>{{"A", "a"}, {"a", "A"}, {"b", "B"}}));
@@ -123,7 +123,7 @@ TEST_P(RenameNoReplaceFallback, RemovesNothingButItsEmptyPlaceholder) {
         return EIO;
     };
     EXPECT_EQ(
-        fileSystem.renameNoReplace(directory.pathOf("a"), directory.pathOf("c")).errorNumber(),
+        fileSystem.renameNoReplace(directory.pathOf("a"), directory.pathOf("c")).error().number(),
         EIO);
     EXPECT_EQ(directory.contents(), GetParam().left);
 }

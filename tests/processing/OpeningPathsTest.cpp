@@ -86,7 +86,7 @@ TEST_F(OpeningPaths, LeavesEverythingOutWhenAnyPathCannotBeOpened) {
         {{in("a.jpg"), in("absent.jpg")}, {{in("absent.jpg"), LeftOutReason::Missing}}},
         {{in("a.jpg/x")}, {{in("a.jpg/x"), LeftOutReason::Missing}}},
         {{""}, {{"", LeftOutReason::Missing}}},
-        {{tooLong}, {{tooLong, LeftOutReason::Unreachable, ENAMETOOLONG}}},
+        {{tooLong}, {{tooLong, LeftOutReason::Unreachable, platform::SystemError(ENAMETOOLONG)}}},
         {{in("pipe"), in("a.jpg")}, {{in("pipe"), LeftOutReason::NeitherFileNorDirectory}}},
         {{"/dev/null"}, {{"/dev/null", LeftOutReason::NeitherFileNorDirectory}}},
         {{in(".hidden.jpg")}, {{in(".hidden.jpg"), LeftOutReason::HiddenFile}}},
@@ -114,7 +114,7 @@ TEST_F(OpeningPaths, LeavesEverythingOutWhenAnyPathCannotBeOpened) {
 TEST(LeftOutMessage, SaysWhyForEachPathAndCountsThoseNotListed) {
     EXPECT_EQ(
         leftOutMessage({{"/p/absent.jpg", LeftOutReason::Missing},
-                        {"/p/x", LeftOutReason::Unreachable, EACCES},
+                        {"/p/x", LeftOutReason::Unreachable, platform::SystemError(EACCES)},
                         {"/p/.cache", LeftOutReason::HiddenFile},
                         {"/dev/null", LeftOutReason::NeitherFileNorDirectory},
                         {"/p", LeftOutReason::DirectoryAmongOthers},

@@ -30,11 +30,12 @@ std::string describe(const Outcome& outcome) {
         case Status::Failed:
             break;
     }
-    std::string text = outcome.error == EEXIST   ? "EEXIST"
-                       : outcome.error == ENOENT ? "ENOENT"
-                       : outcome.error == EINVAL ? "EINVAL"
-                       : outcome.error == EACCES ? "EACCES"
-                                                 : std::to_string(outcome.error);
+    const int error = outcome.error.number();
+    std::string text = error == EEXIST   ? "EEXIST"
+                       : error == ENOENT ? "ENOENT"
+                       : error == EINVAL ? "EINVAL"
+                       : error == EACCES ? "EACCES"
+                                         : std::to_string(error);
     if (!outcome.leftAs.empty()) text += " left as " + outcome.leftAs.name();
     return text;
 }

@@ -8,7 +8,9 @@
 namespace tobrelk::renaming {
 namespace {
 
-const Outcome kDone{Status::Done, 0, {}};
+using platform::SystemError;
+
+const Outcome kDone{Status::Done, {}, {}};
 
 std::string summary(const std::vector<Rename>& entries, const std::vector<Outcome>& outcomes) {
     const FailureReport report = failureReport(entries, outcomes);
@@ -22,16 +24,16 @@ TEST(FailureReport, IsEmptyWhenEveryFileWasRenamed) {
 }
 
 TEST(FailureReport, ListsEachFileTriedWithItsNewNameAndReason) {
-    EXPECT_EQ(
-        summary({{"b.jpg", "1.jpg"}, {"c.jpg", "2.jpg"}}, {{Status::Failed, EEXIST, {}}, kDone}),
-        "1 fichier n'a pas été renommé\u00a0:\n"
-        "«\u00a0b.jpg\u00a0» → «\u00a01.jpg\u00a0»\u00a0: existe déjà");
+    EXPECT_EQ(summary({{"b.jpg", "1.jpg"}, {"c.jpg", "2.jpg"}},
+                      {{Status::Failed, SystemError(EEXIST), {}}, kDone}),
+              "1 fichier n'a pas été renommé\u00a0:\n"
+              "«\u00a0b.jpg\u00a0» → «\u00a01.jpg\u00a0»\u00a0: existe déjà");
     EXPECT_EQ(summary({{"a", "x"}, {"b", "x"}, {"c", "sub/c"}, {"d", "e"}, {"f", "g"}},
                       {kDone,
-                       {Status::NameTakenInBatch, 0, {}},
-                       {Status::Failed, EINVAL, {}},
-                       {Status::Failed, EACCES, LeftAs::temporary(3)},
-                       {Status::NotAttempted, 0, {}}}),
+                       {Status::NameTakenInBatch, {}, {}},
+                       {Status::Failed, SystemError(EINVAL), {}},
+                       {Status::Failed, SystemError(EACCES), LeftAs::temporary(3)},
+                       {Status::NotAttempted, {}, {}}}),
               "3 fichiers n'ont pas été renommés\u00a0:\n"
               "«\u00a0b\u00a0» → «\u00a0x\u00a0»\u00a0: nom en double\n"
               "«\u00a0c\u00a0» → «\u00a0sub/c\u00a0»\u00a0: nom refusé\n"
@@ -52,7 +54,7 @@ TEST(FailureReport, ListsTwentyFilesThenCountsTheRestAndDetailsEveryOne) {
     }
     summary += "\n… et 5 autres";
     const FailureReport report =
-        failureReport(entries, std::vector<Outcome>(25, {Status::Failed, ENOENT, {}}));
+        failureReport(entries, std::vector<Outcome>(25, {Status::Failed, SystemError(ENOENT), {}}));
     EXPECT_EQ(report.summary, summary);
     EXPECT_EQ(report.details, details);
 }
@@ -60,9 +62,9 @@ TEST(FailureReport, ListsTwentyFilesThenCountsTheRestAndDetailsEveryOne) {
 TEST(FailureReport, ShortensLongNamesInTheSummaryOnly) {
     const std::string longName = std::string(30, 'a') + std::string(100000, 'b') + "z.jpg";
     const std::string shortened = std::string(20, 'a') + "…" + std::string(14, 'b') + "z.jpg";
-    const FailureReport report =
-        failureReport({{"a.jpg", longName}, {longName, "b.jpg"}},
-                      {{Status::Failed, ENAMETOOLONG, {}}, {Status::Failed, EACCES, {}}});
+    const FailureReport report = failureReport({{"a.jpg", longName}, {longName, "b.jpg"}},
+                                               {{Status::Failed, SystemError(ENAMETOOLONG), {}},
+                                                {Status::Failed, SystemError(EACCES), {}}});
     EXPECT_EQ(report.summary,
               "2 fichiers n'ont pas été renommés\u00a0:\n"
               "«\u00a0a.jpg\u00a0» → «\u00a0" +

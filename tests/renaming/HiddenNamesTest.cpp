@@ -7,7 +7,9 @@
 namespace tobrelk::renaming {
 namespace {
 
-const Outcome kDone{Status::Done, 0, {}};
+using platform::SystemError;
+
+const Outcome kDone{Status::Done, {}, {}};
 
 TEST(HiddenNames, CountsTheFilesTheRunHid) {
     EXPECT_EQ(hiddenNamesNotice({{"x.jpg", ".jpg"}, {"a.jpg", ".a.jpg"}, {"b.jpg", "c.jpg"}},
@@ -28,10 +30,10 @@ TEST(HiddenNames, LeavesOutFilesNotRenamedAndNamesHiddenBefore) {
                                  {"w.jpg", ".w"},
                                  {".h", ".i"},
                                  {".j", "j"}},
-                                {{Status::Failed, EEXIST, {}},
-                                 {Status::NameTakenInBatch, 0, {}},
-                                 {Status::NotAttempted, 0, {}},
-                                 {Status::Failed, EACCES, LeftAs::temporary(1)},
+                                {{Status::Failed, SystemError(EEXIST), {}},
+                                 {Status::NameTakenInBatch, {}, {}},
+                                 {Status::NotAttempted, {}, {}},
+                                 {Status::Failed, SystemError(EACCES), LeftAs::temporary(1)},
                                  kDone,
                                  kDone}),
               "");

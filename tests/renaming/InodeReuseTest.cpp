@@ -126,16 +126,16 @@ TEST_F(InodeReuseTest, ADirectoryMadeAgainAtTheRunsPathIsAnotherOne) {
         GTEST_SKIP() << "ext4 never gave the directory's inode number again";
     volume.write("d/b", "newcomer");
 
-    EXPECT_THROW(runs.undoNewest(), platform::FileSystemError);
+    EXPECT_THROW(runs.undoNewest(), JournalError);
     const UnfinishedJournal unfinished{"run-0.journal",
                                        {.directory = path,
                                         .identity = before,
                                         .startBefore = 1,
                                         .startAfter = 1,
                                         .steps = {{"a", "b", inode}}}};
-    EXPECT_THROW(runs.progress(unfinished), platform::FileSystemError);
+    EXPECT_THROW(runs.progress(unfinished), JournalError);
     for (const Direction direction : {Direction::Forward, Direction::Back}) {
-        EXPECT_THROW(runs.finish(unfinished, direction), platform::FileSystemError);
+        EXPECT_THROW(runs.finish(unfinished, direction), JournalError);
     }
     EXPECT_EQ(volume.read("d/b"), "newcomer");
     EXPECT_FALSE(volume.exists("d/a"));

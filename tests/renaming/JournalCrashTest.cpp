@@ -256,7 +256,7 @@ TEST_P(JournalCrashTest, EveryKillPointEndsWhole) {
                 const ReturnResult result = runs.finish(stored.unfinished.front(), direction);
                 EXPECT_EQ(result.identityUnchecked, medium == Medium::Fusefat);
                 for (const Outcome& outcome : result.outcomes) {
-                    EXPECT_EQ(outcome.status, Status::Done) << outcome.error;
+                    EXPECT_EQ(outcome.status, Status::Done) << outcome.error.number();
                 }
                 expectWhole(directory.files, batch);
                 const auto end =

@@ -12,6 +12,8 @@
 namespace tobrelk::renaming {
 namespace {
 
+using platform::SystemError;
+
 // Every byte a name may hold, "/" and NUL aside: 254 of them.
 std::string everyNameByte() {
     std::string name;
@@ -38,11 +40,11 @@ RunJournal awkwardJournal(bool finished) {
     };
     if (finished) {
         journal.failures = {
-            {"photo.jpg", "00001.jpg", EEXIST},
+            {"photo.jpg", "00001.jpg", SystemError(EEXIST)},
             // Another entry took that new name: no errno tells it.
-            {"copy.jpg", "00001.jpg", 0},
+            {"copy.jpg", "00001.jpg", SystemError()},
             // A new name the run refused stays as it was, to be shown.
-            {"long.jpg", std::string(300, 'x') + "/.", ENAMETOOLONG},
+            {"long.jpg", std::string(300, 'x') + "/.", SystemError(ENAMETOOLONG)},
         };
     }
     return journal;
@@ -97,7 +99,7 @@ TEST(Journal, WritesOneLinePerFactWithNamesEscaped) {
     // A birth time where the file system gave one, a size where its inode numbers tell nothing.
     journal.steps = {{"IMG 1.jpg", "00001.jpg", 12, 1700000000000000012},
                      {"IMG 2.jpg", "00002.jpg", 13, 0, 2048}};
-    journal.failures = {{"IMG 3.jpg", "00003.jpg", EEXIST}};
+    journal.failures = {{"IMG 3.jpg", "00003.jpg", SystemError(EEXIST)}};
     EXPECT_EQ(formatJournal(journal), valid);
     const JournalReading reading = parseJournal(valid);
     ASSERT_TRUE(reading.journal) << reading.problem;

@@ -84,7 +84,8 @@ TEST_P(PreviewCases, PredictTheRunExactly) {
     const BatchResult result = renameBatch(fileSystem, run.renames);
     for (std::size_t i = 0; i < run.renames.size(); ++i) {
         EXPECT_EQ(result.outcomes[i].status, preview.outcomes[i].status) << "entry " << i;
-        EXPECT_EQ(result.outcomes[i].error, preview.outcomes[i].error) << "entry " << i;
+        EXPECT_EQ(result.outcomes[i].error.number(), preview.outcomes[i].error.number())
+            << "entry " << i;
         if (result.outcomes[i].status != Status::Done) {
             EXPECT_NE(failureReport(run.renames, result.outcomes)
                           .summary.find("\u00a0: " + failureReason(preview.outcomes[i])),

@@ -72,7 +72,7 @@ platform::RenameResult FaultyFileSystem::renameNoReplace(const FileName& from, c
     const int call = ++renames_;
     if (beforeRename) {
         if (const int error = beforeRename(call, from, to)) {
-            return platform::renameFailure(error, from, to);
+            return platform::SystemError(error);
         }
     }
     return PosixFileSystem::renameNoReplace(from, to);
@@ -83,7 +83,7 @@ platform::RenameResult FaultyFileSystem::renameExclusively(const FileName& from,
     const int call = ++exclusiveRenames_;
     if (exclusiveRenameError) {
         if (const int error = exclusiveRenameError(call)) {
-            return platform::renameFailure(error, from, to);
+            return platform::SystemError(error);
         }
     }
     return PosixFileSystem::renameExclusively(from, to);
@@ -93,7 +93,7 @@ platform::RenameResult FaultyFileSystem::renameReplacing(const FileName& from, c
     const int call = ++replacingRenames_;
     if (beforeReplacingRename) {
         if (const int error = beforeReplacingRename(call, from, to)) {
-            return platform::renameFailure(error, from, to);
+            return platform::SystemError(error);
         }
     }
     return PosixFileSystem::renameReplacing(from, to);
@@ -101,7 +101,7 @@ platform::RenameResult FaultyFileSystem::renameReplacing(const FileName& from, c
 
 platform::CallResult<int> FaultyFileSystem::openFile(const FileName& name, int flags) {
     if (openError) {
-        if (const int error = openError(name, flags)) return platform::CallFailure{error, name};
+        if (const int error = openError(name, flags)) return platform::SystemError(error);
     }
     return PosixFileSystem::openFile(name, flags);
 }

@@ -249,13 +249,14 @@ TEST_F(UndoTest, ComesBackToTheShownDirectoryEvenWhenItCannotBeListed) {
     EXPECT_EQ(fileSystem.currentDirectory(), directory.path());
     ASSERT_EQ(messages.boxes.size(), 3U);
     messages.boxes.erase(messages.boxes.begin(), messages.boxes.begin() + 2);
-    EXPECT_EQ(
-        messages.boxes,
-        (std::vector<Box>{
-            {RecordingMessages::Kind::Error, "Tobrelk",
-             QString::fromStdString(
-                 "Impossible de lire le répertoire «\u00a0" + directory.path() + "\u00a0»\u00a0: " +
-                 platform::describeError(EACCES, platform::Subject::Directory) + ".")}}));
+    EXPECT_EQ(messages.boxes,
+              (std::vector<Box>{
+                  {RecordingMessages::Kind::Error, "Tobrelk",
+                   QString::fromStdString("Impossible de lire le répertoire «\u00a0" +
+                                          directory.path() + "\u00a0»\u00a0: " +
+                                          platform::describeError(platform::SystemError(EACCES),
+                                                                  platform::Subject::Directory) +
+                                          ".")}}));
 }
 
 TEST_F(UndoTest, CtrlZOutsideTheTextFieldsUndoesARunStartedByEnter) {
