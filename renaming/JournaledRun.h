@@ -11,6 +11,7 @@
 #include "JournalError.h"
 #include "Recovery.h"
 #include "Run.h"
+#include "RunHistory.h"
 #include "platform/FileSystem.h"
 #include "platform/JournalFiles.h"
 
@@ -85,6 +86,22 @@ class JournaledRuns {
     // run, throws JournalError when that path now leads to another directory, and
     // FileSystemError when it leads nowhere or the journal cannot be written.
     ReturnResult undoNewest(const StepCallback& betweenSteps = {});
+
+    // The runs kept, newest first, read from the headers of their journals alone; a journal
+    // that cannot be read is left out.
+    std::vector<RunSummary> history() const;
+    // The run most recently taken back, wholly or in part, with no run since: what redo
+    // carries out again. None when there is none.
+    std::optional<RunSummary> newestTakenBack() const;
+    // Carries out again, as a new journaled batch that never replaces a file, the renames the
+    // undo of the run newestTakenBack names took back; the run is then done again. Throws as
+    // undoNewest.
+    ReturnResult redoNewest(const StepCallback& betweenSteps = {});
+    // Takes back the run of the journal `journal`, even with later runs after it: each file is
+    // found by its identity under the name the run gave it, and one no longer as the run left
+    // it (renamed since, replaced, gone) is left alone, its outcome a failure that says so.
+    // Throws as undoNewest.
+    ReturnResult undoRun(const std::string& journal, const StepCallback& betweenSteps = {});
 
     // The newest run's directory, found at `present` after another program moved it from `was`.
     void relocate(const std::string& was, const std::string& present);
