@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "Descriptor.h"
+#include "JpegExif.h"
 
 // Exiv2 0.27 hands images over in std::auto_ptr, which C++17 deprecates.
 #pragma GCC diagnostic push
@@ -197,7 +198,15 @@ std::optional<Moment> readDateTaken(const unsigned char* data, std::size_t size)
     silenceLibrary();
     if (size > static_cast<std::size_t>(LONG_MAX)) return std::nullopt;
     try {
-        return dateOfImage(Exiv2::ImageFactory::open(data, static_cast<long>(size)));
+        const JpegExif exif = findJpegExif(data, size);
+        if (exif.found == JpegExif::Found::None) return std::nullopt;
+        if (exif.found == JpegExif::Found::Unknown) {
+            return dateOfImage(Exiv2::ImageFactory::open(data, static_cast<long>(size)));
+        }
+        Exiv2::ExifData decoded;
+        Exiv2::ExifParser::decode(decoded, exif.block.data(),
+                                  static_cast<std::uint32_t>(exif.block.size()));
+        return dateOf(decoded);
     } catch (const std::exception&) {
         return std::nullopt;
     }
