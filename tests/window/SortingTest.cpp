@@ -246,7 +246,8 @@ TEST_F(SortingTest, OnlyItsOwnEntriesDropOnTheList) {
 }
 
 // With several entries selected (Shift+arrows), Alt+arrows move them all one place, and
-// "Supprimer Une Ligne" deletes them all, the entry after them becoming current.
+// "Supprimer Une Ligne" deletes them all, the entry after them becoming current; Ctrl+A selects
+// every entry, which then has nowhere to move.
 TEST_F(SortingTest, SeveralSelectedEntriesMoveAndGoTogether) {
     createFiles({"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"});
     openWindow();
@@ -268,6 +269,12 @@ TEST_F(SortingTest, SeveralSelectedEntriesMoveAndGoTogether) {
     EXPECT_EQ(processingList(), (Names{"a.jpg", "d.jpg", "e.jpg"}));
     EXPECT_EQ(selectedEntries(), Names{"e.jpg"});
     EXPECT_EQ(form().eNbreFichiers->text(), "3");
+
+    clickEntry(0);
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(selectedEntries(), (Names{"a.jpg", "d.jpg", "e.jpg"}));
+    pressKey(Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(processingList(), (Names{"a.jpg", "d.jpg", "e.jpg"}));
 }
 
 // Dates are read off the window's thread: while a reading waits, the window repaints. A photo
