@@ -401,8 +401,7 @@ void writeJournal(const RunJournal& journal, std::size_t count, const JournalSte
     appendLine(text, "start-before", journal.startBefore);
     appendLine(text, "start-after", journal.startAfter);
     appendLine(text, "renamed", journal.renamed);
-    const auto appendSteps = [&](std::string_view key, std::size_t steps,
-                                 const JournalStepAt& at) {
+    const auto appendSteps = [&](std::string_view key, std::size_t steps, const JournalStepAt& at) {
         for (std::size_t i = 0; i < steps; ++i) {
             const JournalStep step = at(i);
             text += key;
@@ -438,8 +437,7 @@ std::size_t journalHeaderSize() {
 
 namespace {
 
-JournalReading readJournalText(const platform::BytesPull& next, std::size_t size,
-                               bool headerOnly) {
+JournalReading readJournalText(const platform::BytesPull& next, std::size_t size, bool headerOnly) {
     try {
         return {JournalReader(next, size).read(headerOnly), {}};
     } catch (const Refusal& refusal) {

@@ -364,8 +364,9 @@ RunJournal JournaledRuns::journalToChange(const std::string& name) {
     const bool held = newest_ && newest_->journal == name;
     if (!finished && !held) {
         throw JournalError(platform::fillIn(
-            platform::translate("Journal", "Le renommage « %1 » n'est plus dans "
-                                           "l'historique%2"),
+            platform::translate("Journal",
+                                "Le renommage « %1 » n'est plus dans "
+                                "l'historique%2"),
             {name, reading && !reading->problem.empty() ? " : " + reading->problem : ""}));
     }
     RunJournal journal = finished ? std::move(*reading->journal) : journalOfRun(*newest_);

@@ -326,11 +326,12 @@ TEST(Journal, RefusesAHostileHeader) {
         EXPECT_EQ(parseJournalHeader(journal).problem, problem) << journal;
     }
     // Steps undone belong to a finished journal only.
-    EXPECT_EQ(parseJournal(replaced(replaced(current, "state finished", "state running"),
-                                    "failures 1\nfailure 17 IMG%203.jpg IMG%203%20(%C3%A9t%C3%A9).jpg",
-                                    "failures 0"))
-                  .problem,
-              "ligne 19\u00a0: un journal inachevé ne peut pas contenir de pas annulés");
+    EXPECT_EQ(
+        parseJournal(replaced(replaced(current, "state finished", "state running"),
+                              "failures 1\nfailure 17 IMG%203.jpg IMG%203%20(%C3%A9t%C3%A9).jpg",
+                              "failures 0"))
+            .problem,
+        "ligne 19\u00a0: un journal inachevé ne peut pas contenir de pas annulés");
 }
 
 }  // namespace

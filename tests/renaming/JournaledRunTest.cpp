@@ -180,7 +180,7 @@ TEST_P(HostileJournalTest, IsRefusedOnceWithoutBlockingTheStart) {
                   .renames = {{"a", "b"}},
                   .startBefore = 1});
     GetParam().make(journals, hostile);
-    const std::string first = runs.newestNotTakenBack()->journal;
+    const std::string earlier = runs.newestNotTakenBack()->journal;
     const JournaledResult second = runs.perform({.directory = directory.path(),
                                                  .kind = RunKind::Text,
                                                  .renames = {{"b", "c"}},
@@ -188,10 +188,10 @@ TEST_P(HostileJournalTest, IsRefusedOnceWithoutBlockingTheStart) {
     ASSERT_EQ(chdir("/"), 0);
     EXPECT_TRUE(second.journalProblem.empty()) << second.journalProblem;
     EXPECT_EQ(files.names(),
-              (std::vector<std::string>{hostile, first, runs.newestNotTakenBack()->journal}));
+              (std::vector<std::string>{hostile, earlier, runs.newestNotTakenBack()->journal}));
     const std::vector<RunSummary> history = runs.history();
     ASSERT_EQ(history.size(), 2u);
-    EXPECT_EQ(history[1].journal, first);
+    EXPECT_EQ(history[1].journal, earlier);
 }
 
 INSTANTIATE_TEST_SUITE_P(
