@@ -1,11 +1,12 @@
 // Peak memory of the program holding 100 000 entries in the file list and the processing list,
-// and of a numbering run over 1 000 000 files.
+// and of a numbering run over 1 000 000 files and of its undo.
 
 #include <fstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
@@ -58,8 +59,27 @@ void numberEverything(benchmark::State& state) {
     }
 }
 
+// From Ctrl+Z to the file list read again, after a numbering run over every file.
+void undoNumbering(benchmark::State& state) {
+    BenchDirectory directory(static_cast<int>(state.range(0)), 0);
+    for (auto _ : state) {
+        WindowFixture window(directory.path());
+        window.form->CBoxExtension->setEditText("*.*");
+        window.form->Button1->click();
+        QApplication::processEvents();
+        window.form->Button3->click();
+        QApplication::processEvents();
+        resetPeakResident();
+        state.counters["held MB"] = peakResidentMegabytes();
+        window.form->mnuAnnuler->trigger();
+        QApplication::processEvents();
+        state.counters["peak MB"] = peakResidentMegabytes();
+    }
+}
+
 BENCHMARK(holdEntries)->Name("memory/hold entries in both lists")->Arg(100000)->Iterations(1);
 BENCHMARK(numberEverything)->Name("memory/numeric renaming")->Arg(1000000)->Iterations(1);
+BENCHMARK(undoNumbering)->Name("memory/undo of a numeric renaming")->Arg(1000000)->Iterations(1);
 
 }  // namespace
 }  // namespace tobrelk::bench

@@ -336,12 +336,12 @@ ReturnResult JournaledRuns::undoNewest(const StepCallback& betweenSteps) {
 }
 
 ReturnResult JournaledRuns::undoRun(const std::string& journal, const StepCallback& betweenSteps) {
-    return carryOutAgain(journal, journalToChange(journal), Direction::Back, betweenSteps);
+    return carryOutAgain(journal, Direction::Back, betweenSteps);
 }
 
 ReturnResult JournaledRuns::redoNewest(const StepCallback& betweenSteps) {
     const std::string name = redo_->journal;
-    return carryOutAgain(name, journalToChange(name), Direction::Forward, betweenSteps);
+    return carryOutAgain(name, Direction::Forward, betweenSteps);
 }
 
 std::vector<RunSummary> JournaledRuns::history() const {
@@ -358,22 +358,30 @@ std::optional<RunSummary> JournaledRuns::newestTakenBack() const {
 }
 
 RunJournal JournaledRuns::journalToChange(const std::string& name) {
-    std::optional<JournalReading> reading;
-    if (!name.empty()) reading = readJournal(journals_, name);
-    const bool finished = reading && reading->journal && reading->journal->finished;
     const bool held = newest_ && newest_->journal == name;
+    std::string heldDirectory = held ? newest_->directory : std::string();
+    // The run held goes before its journal is read, so that a run of a million files is not
+    // in memory twice; it is read again once its journal changed.
+    const auto start = name.empty() ? std::nullopt : journals_.readStart(name, journalHeaderSize());
+    const bool finishedOnDisk =
+        start && parseJournalHeader(*start).journal.value_or(RunJournal{}).finished;
+    if (finishedOnDisk) newest_.reset();
+    std::optional<JournalReading> reading;
+    if (finishedOnDisk) reading = readJournal(journals_, name);
+    const bool finished = reading && reading->journal && reading->journal->finished;
     if (!finished && !held) {
         throw JournalError(platform::fillIn(
             platform::translate("Journal",
-                                "Le renommage « %1 » n'est plus dans "
+                                "Le renommage «\u00a0%1\u00a0» n'est plus dans "
                                 "l'historique%2"),
-            {name, reading && !reading->problem.empty() ? " : " + reading->problem : ""}));
+            {name, reading && !reading->problem.empty() ? "\u00a0: " + reading->problem : ""}));
     }
     RunJournal journal = finished ? std::move(*reading->journal) : journalOfRun(*newest_);
     reading.reset();
+    newest_.reset();
     if (held) {
         // Where the program last found the run's directory, should it have moved.
-        journal.directory = newest_->directory;
+        journal.directory = std::move(heldDirectory);
         if (!finished) journal.ended = nanosecondsNow();
     }
     if (journal.ended == 0) {
@@ -384,15 +392,25 @@ RunJournal JournaledRuns::journalToChange(const std::string& name) {
     return journal;
 }
 
+ReturnResult JournaledRuns::carryOutAgain(const std::string& name, Direction direction,
+                                          const StepCallback& betweenSteps) {
+    try {
+        return carryOutAgain(name, journalToChange(name), direction, betweenSteps);
+    } catch (...) {
+        // Nothing renamed: the runs are as their journals say.
+        refresh();
+        throw;
+    }
+}
+
 ReturnResult JournaledRuns::carryOutAgain(const std::string& name, RunJournal journal,
                                           Direction direction, const StepCallback& betweenSteps) {
     const bool back = direction == Direction::Back;
     enterRunDirectory(journal.directory, journal.identity);
-    // The run held is read again once its journal changed; its memory serves the batch.
-    newest_.reset();
     std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
     std::vector<FileOfRun> files = takeFilesOf(back ? journal.steps : journal.undone);
-    const ReturnPlan plan = planReturn(files, listing, direction, markOf());
+    ReturnPlan plan = planReturn(files, listing, direction, markOf());
+    platform::freeNow(plan.placeholders);
     RunJournal header = headerOf(journal);
     header.finished = false;
     header.steps = stepsToTemporaryNames(files, plan, direction);
@@ -400,21 +418,19 @@ ReturnResult JournaledRuns::carryOutAgain(const std::string& name, RunJournal jo
         // Undone, the run goes from the start number it left back to the one it had.
         std::swap(header.startBefore, header.startAfter);
     }
-    BatchResult batch;
-    try {
-        batch = carryOutJournaled(
-            name, std::move(header), plan.moves, std::move(listing),
-            [&files, &plan](std::size_t move) {
-                const FileOfRun& file = files[plan.fileOfMove[move]];
-                return JournalStep{{}, {}, file.inode, file.birth, file.size};
-            },
-            betweenSteps);
-    } catch (...) {
-        refresh();
-        throw;
-    }
-    ReturnResult result{.renames = plan.renames,
-                        .outcomes = returnOutcomes(plan, batch),
+    BatchResult batch = carryOutJournaled(
+        name, std::move(header), plan.moves, std::move(listing),
+        [&files, &plan](std::size_t move) {
+            const FileOfRun& file = files[plan.fileOfMove[move]];
+            return JournalStep{{}, {}, file.inode, file.birth, file.size};
+        },
+        betweenSteps);
+    std::vector<Outcome> outcomes = returnOutcomes(plan, batch);
+    platform::freeNow(batch.outcomes);
+    platform::freeNow(batch.performed);
+    platform::freeNow(plan.moves);
+    ReturnResult result{.renames = std::move(plan.renames),
+                        .outcomes = std::move(outcomes),
                         .identityUnchecked = plan.identityUnchecked};
     // Each file at the end it went to joins the steps of that end; the others, failed or not
     // reached, stay where they were, to be tried again.

@@ -159,8 +159,10 @@ class JournaledRuns {
     void prune(const std::string& newest);
     // The finished journal `name` whole, for an undo or a redo to change.
     RunJournal journalToChange(const std::string& name);
-    // Brings the files of `journal`, the run kept as `name`, to one end: back through its
-    // steps, or forward again through its undone ones; then keeps the journal saying so.
+    // Brings the files of the run kept as `name` to one end: back through its steps, or
+    // forward again through its undone ones; then keeps its journal saying so.
+    ReturnResult carryOutAgain(const std::string& name, Direction direction,
+                               const StepCallback& betweenSteps);
     ReturnResult carryOutAgain(const std::string& name, RunJournal journal, Direction direction,
                                const StepCallback& betweenSteps);
     RenameNoReplace renameInRunDirectory();
