@@ -370,11 +370,13 @@ RunJournal JournaledRuns::journalToChange(const std::string& name) {
     if (finishedOnDisk) reading = readJournal(journals_, name);
     const bool finished = reading && reading->journal && reading->journal->finished;
     if (!finished && !held) {
+        if (reading && !reading->problem.empty()) {
+            throw JournalError(unreadableJournal(journals_, name, reading->problem));
+        }
         throw JournalError(platform::fillIn(
             platform::translate("Journal",
-                                "Le renommage «\u00a0%1\u00a0» n'est plus dans "
-                                "l'historique%2"),
-            {name, reading && !reading->problem.empty() ? "\u00a0: " + reading->problem : ""}));
+                                "Le renommage «\u00a0%1\u00a0» n'est plus dans l'historique"),
+            {name}));
     }
     RunJournal journal = finished ? std::move(*reading->journal) : journalOfRun(*newest_);
     reading.reset();
@@ -411,15 +413,21 @@ ReturnResult JournaledRuns::carryOutAgain(const std::string& name, RunJournal jo
     std::vector<FileOfRun> files = takeFilesOf(back ? journal.steps : journal.undone);
     ReturnPlan plan = planReturn(files, listing, direction, markOf());
     platform::freeNow(plan.placeholders);
+    // The batch keeps a journal of its own, marked as one that carries a kept run again: the
+    // run's journal stays as it was until the batch ends, and a kill on the way leaves both,
+    // the batch's to be finished or gone back on at the next start.
     RunJournal header = headerOf(journal);
     header.finished = false;
+    header.state = RunState::TakenBack;
+    header.undoStopped = false;
     header.steps = stepsToTemporaryNames(files, plan, direction);
     if (back) {
         // Undone, the run goes from the start number it left back to the one it had.
         std::swap(header.startBefore, header.startAfter);
     }
+    const std::string batchName = platform::JournalFiles::newName();
     BatchResult batch = carryOutJournaled(
-        name, std::move(header), plan.moves, std::move(listing),
+        batchName, std::move(header), plan.moves, std::move(listing),
         [&files, &plan](std::size_t move) {
             const FileOfRun& file = files[plan.fileOfMove[move]];
             return JournalStep{{}, {}, file.inode, file.birth, file.size};
@@ -460,6 +468,7 @@ ReturnResult JournaledRuns::carryOutAgain(const std::string& name, RunJournal jo
     // Only an undo that took something back is one a redo carries out again.
     if (back && moved) journal.takenBack = nanosecondsNow();
     journals_.write(name, journalBytes(journal));
+    journals_.remove(batchName);
     refresh();
     return result;
 }
@@ -635,8 +644,13 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
         // Stopped: the journal stays, to be asked about again.
         if (outcome.status == Status::NotAttempted) return result;
     }
-    if (direction == Direction::Back) {
+    // An undo or a redo brought to one end leaves its run's journal as it was before it, or
+    // as it wrote it once its files were renamed: its own is done with. A run's journal that
+    // still says done where its files have their old names is set right by the next undo,
+    // which finds every file already there.
+    if (direction == Direction::Back || journal.state != RunState::Done) {
         journals_.remove(unfinished.name);
+        refresh();
         return result;
     }
     // Carried to its end, the run is the last one, and Ctrl+Z takes it back.

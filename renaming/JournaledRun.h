@@ -93,8 +93,8 @@ class JournaledRuns {
     JournaledResult perform(const PlannedRun& run, const StepCallback& betweenSteps = {});
 
     // Gives the files of the newest run, which there must be, their old names back, each found
-    // by its inode number wherever it is, in the directory the run renamed in, once the run's
-    // journal holds the undo's steps in place of the run's. What a stopped undo did not reach
+    // by its inode number wherever it is, in the directory the run renamed in, once a journal
+    // of the undo holds its steps beside the run's. What a stopped undo did not reach
     // stays the newest run; the run is otherwise taken back, and its journal, kept, says so and
     // what a redo moves again. Renaming nothing and keeping the run, throws JournalError when
     // that path now leads to another directory, and FileSystemError when it leads nowhere or
