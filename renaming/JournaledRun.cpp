@@ -123,19 +123,31 @@ JournalStep stepBack(FileOfRun& file) {
     return {std::move(file.final), std::move(file.original), file.inode, file.birth, file.size};
 }
 
+// The finished journal of `run`, done, without its steps.
+RunJournal headerOfRun(const PerformedRun& run) {
+    return {.finished = true,
+            .directory = run.directory,
+            .identity = run.identity,
+            .kind = run.kind,
+            .placement = run.placement,
+            .text = run.text,
+            .startBefore = run.startBefore,
+            .startAfter = run.startAfter,
+            .renamed = run.undoRenames.size()};
+}
+
+// Undo rename `i` of `run` as a step of its journal.
+JournalStep undoStep(const PerformedRun& run, std::size_t i) {
+    const RenameList::View undo = run.undoRenames[i];
+    return {platform::FileName(undo.from), platform::FileName(undo.to), undoInode(run, i),
+            undoBirth(run, i), undoSize(run, i)};
+}
+
 // The journal of `run` and its undo, finished: its steps give the files their old names back.
 platform::BytesSource finishedJournal(const PerformedRun& run, const std::vector<Rename>& renames,
                                       const std::vector<Outcome>& outcomes) {
-    RunJournal journal{.finished = true,
-                       .ended = nanosecondsNow(),
-                       .directory = run.directory,
-                       .identity = run.identity,
-                       .kind = run.kind,
-                       .placement = run.placement,
-                       .text = run.text,
-                       .startBefore = run.startBefore,
-                       .startAfter = run.startAfter,
-                       .renamed = run.undoRenames.size()};
+    RunJournal journal = headerOfRun(run);
+    journal.ended = nanosecondsNow();
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         if (outcomes[i].status == Status::Failed && outcomes[i].error.number() > 0) {
             journal.failures.push_back({renames[i].from, renames[i].to, outcomes[i].error});
@@ -143,12 +155,7 @@ platform::BytesSource finishedJournal(const PerformedRun& run, const std::vector
     }
     return [&run, journal = std::move(journal)](const platform::BytesSink& sink) {
         writeJournal(
-            journal, run.undoRenames.size(),
-            [&run](std::size_t i) {
-                const RenameList::View undo = run.undoRenames[i];
-                return JournalStep{platform::FileName(undo.from), platform::FileName(undo.to),
-                                   undoInode(run, i), undoBirth(run, i), undoSize(run, i)};
-            },
+            journal, run.undoRenames.size(), [&run](std::size_t i) { return undoStep(run, i); },
             sink);
     };
 }
@@ -200,20 +207,10 @@ PerformedRun runOfJournal(const RunJournal& journal, std::string name) {
 
 // The finished journal of `run`, as the program holds it when its journal could not be written.
 RunJournal journalOfRun(const PerformedRun& run) {
-    RunJournal journal{.finished = true,
-                       .directory = run.directory,
-                       .identity = run.identity,
-                       .kind = run.kind,
-                       .placement = run.placement,
-                       .text = run.text,
-                       .startBefore = run.startBefore,
-                       .startAfter = run.startAfter,
-                       .renamed = run.undoRenames.size()};
+    RunJournal journal = headerOfRun(run);
     journal.steps.reserve(run.undoRenames.size());
     for (std::size_t i = 0; i < run.undoRenames.size(); ++i) {
-        const RenameList::View undo = run.undoRenames[i];
-        journal.steps.push_back({platform::FileName(undo.from), platform::FileName(undo.to),
-                                 undoInode(run, i), undoBirth(run, i), undoSize(run, i)});
+        journal.steps.push_back(undoStep(run, i));
     }
     return journal;
 }
