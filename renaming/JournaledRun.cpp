@@ -396,7 +396,8 @@ ReturnResult JournaledRuns::carryOutAgain(const std::string& name, Direction dir
     try {
         return carryOutAgain(name, journalToChange(name), direction, betweenSteps);
     } catch (...) {
-        // Nothing renamed: the runs are as their journals say.
+        // Stopped before the run's journal was written again: the runs are as their journals
+        // say, the batch's own left for the next start when it renamed anything.
         refresh();
         throw;
     }
