@@ -420,6 +420,80 @@
     </message>
 </context>
 <context>
+    <name>tobrelk::window::HistoryDialog</name>
+    <message>
+        <source>Annuler ce renommage</source>
+        <translation>Undo this renaming</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Tobrelk – Historique des renommages</source>
+        <translation>Tobrelk – History of renamings</translation>
+    </message>
+    <message>
+        <source>Renommages, du plus récent au plus ancien</source>
+        <translation>Renamings, newest first</translation>
+    </message>
+</context>
+<context>
+    <name>tobrelk::window::HistoryModel</name>
+    <message>
+        <source>%1 à %2</source>
+        <translation>%1 at %2</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Répertoire</source>
+        <translation>Directory</translation>
+    </message>
+    <message>
+        <source>Renommage</source>
+        <translation>Renaming</translation>
+    </message>
+    <message>
+        <source>Fichiers renommés</source>
+        <translation>Files renamed</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>numérotation à partir de %1</source>
+        <translation>numbering from %1</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» avant le nom</source>
+        <translation>“%1” before the name</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» après le nom</source>
+        <translation>“%1” after the name</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» effacé du nom</source>
+        <translation>“%1” erased from the name</translation>
+    </message>
+    <message>
+        <source>fait</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>annulé</source>
+        <translation>undone</translation>
+    </message>
+    <message>
+        <source>annulé en partie</source>
+        <translation>partly undone</translation>
+    </message>
+</context>
+<context>
     <name>tobrelk::window::PreviewDialog</name>
     <message>
         <source>Renommer</source>
