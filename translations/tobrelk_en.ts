@@ -813,5 +813,13 @@ Forget it? Its journal is then set aside, not deleted, and the question does not
             <numerusform>%n files without a date taken, placed by their date modified</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Rétablir le renommage annulé</source>
+        <translation>Redo the undone renaming</translation>
+    </message>
+    <message>
+        <source>Historique des renommages…</source>
+        <translation>History of renamings…</translation>
+    </message>
 </context>
 </TS>

@@ -168,6 +168,12 @@ class TFormTobrelk : public QWidget, private RunWindow {
     // (UndoHandler.cpp, through the run session).
     QAction* mnuAnnuler;
     void mnuAnnulerClick(QObject* Sender);
+    // "Rétablir le renommage annulé", right after it, with Ctrl+Shift+Z and Ctrl+Y: redoes the
+    // run most recently taken back (UndoHandler.cpp, through the run session).
+    QAction* mnuRetablir;
+    // "Historique des renommages…", right after it, with Ctrl+H: the runs kept, and the undo of
+    // the one chosen (HistoryHandler.cpp, the dialog in HistoryDialog.cpp).
+    QAction* mnuHistorique;
     // "English interface" or "Interface en français", last in the processing list's context
     // menu: switches every text of the window at once, and for the next start (UTobrelk.cpp).
     QAction* mnuLangue;
