@@ -193,6 +193,17 @@ std::optional<std::string> JournalFiles::readStart(const std::string& name,
     return start;
 }
 
+std::optional<JournalStatus> JournalFiles::status(const std::string& name) const {
+    const std::string path = directory_ + '/' + name;
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        fail(kCannotRead, path, errno);
+    }
+    return JournalStatus{static_cast<std::uint64_t>(status.st_size),
+                         static_cast<std::int64_t>(status.st_mtim.tv_sec)};
+}
+
 std::vector<std::string> JournalFiles::names() const {
     std::vector<std::string> names;
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(directory_.c_str()), &closedir);

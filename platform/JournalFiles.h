@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,6 +29,13 @@ class HeldJournal {
 // Why a journal is set aside: it could not be read, or the user dismissed a run that cannot be
 // resumed.
 enum class SetAside { Refused, Forgotten };
+
+// What the history needs of a journal's file besides its bytes.
+struct JournalStatus {
+    std::uint64_t bytes = 0;
+    // Seconds since the epoch.
+    std::int64_t modified = 0;
+};
 
 // Takes the next part of a file's bytes.
 using BytesSink = std::function<void(std::string_view part)>;
@@ -65,6 +73,9 @@ class JournalFiles {
     // At most the first `bytes` bytes of the journal; none when there is no such journal.
     // Refuses what `read` refuses. Throws FileSystemError.
     std::optional<std::string> readStart(const std::string& name, std::size_t bytes) const;
+    // The journal's size and modification time, without following a link; none when there is
+    // no such journal. Throws FileSystemError.
+    std::optional<JournalStatus> status(const std::string& name) const;
     // Names of the journals, oldest first as the names sort. None when the directory is
     // missing. Throws FileSystemError.
     std::vector<std::string> names() const;

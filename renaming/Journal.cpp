@@ -13,11 +13,12 @@ namespace tobrelk::renaming {
 namespace {
 
 constexpr std::string_view magic = "tobrelk journal ";
-// Still read: version 2, whose steps give the inode number alone, and version 1, whose
-// directory has no birth time either.
-constexpr std::string_view versions[] = {"1", "2", "3"};
-constexpr std::string_view version = versions[2];
-constexpr std::string_view finishedStart = "tobrelk journal 3\nstate finished\n";
+// Still read: version 3, whose header says nothing of the run's time, text, count or state;
+// version 2, whose steps give the inode number alone, and version 1, whose directory has no
+// birth time either.
+constexpr std::string_view versions[] = {"1", "2", "3", "4"};
+constexpr std::string_view version = versions[3];
+constexpr std::string_view finishedStart = "tobrelk journal 4\nstate finished\n";
 static_assert(finishedStart.starts_with(magic) &&
               finishedStart.substr(magic.size()).starts_with(version));
 // Far beyond any directory a run renames: a larger count comes from a damaged or hostile file.
@@ -25,6 +26,16 @@ constexpr std::uint64_t mostEntries = 10'000'000;
 // A name takes at most 3 × 255 bytes encoded, a path 3 × 4096: a longer line is no journal's,
 // and reading it whole would let a huge file without a line break fill the memory.
 constexpr std::size_t longestLine = 64 * 1024;
+// The words of a run's state on disk, the last for a run partly taken back by an undo stopped
+// on its way.
+constexpr std::string_view stateWords[] = {"done", "taken-back", "partly-taken-back",
+                                           "stopped-taking-back"};
+constexpr std::string_view placementWords[] = {"before", "after", "erase"};
+// What the header of a journal may take: its directory a path of at most 4096 bytes, its text
+// shorter than a name, each encoded in at most three times as many, and a few numbers. A
+// history of a hundred runs reads this much of each journal.
+constexpr std::size_t headerBytes = 32 * 1024;
+
 // "step 0 a b\n": a text holds at most its size divided by this many entries, which bounds
 // what reading may reserve before the lines are there.
 constexpr std::size_t shortestEntryLine = 11;
@@ -72,7 +83,8 @@ class JournalReader {
   public:
     JournalReader(const platform::BytesPull& next, std::size_t size) : next_(next), size_(size) {}
 
-    RunJournal read() {
+    // The whole journal, or with `headerOnly` its lines up to the count of its steps.
+    RunJournal read(bool headerOnly = false) {
         while (unread().size() < magic.size() && pull()) {
         }
         if (!unread().starts_with(magic)) {
@@ -82,30 +94,41 @@ class JournalReader {
         const std::size_t read = readVersion();
         RunJournal journal;
         journal.finished = choice("state", "running", "finished");
+        if (read >= 4) {
+            const std::size_t state = word("run", stateWords);
+            journal.state = static_cast<RunState>(std::min<std::size_t>(state, 2));
+            journal.undoStopped = state == 3;
+            journal.ended = number<std::int64_t>(value("ended"), 0);
+            journal.takenBack = number<std::int64_t>(value("taken-back"), 0);
+        }
         journal.directory = directory(value("directory"));
         journal.identity.device = number<std::uint64_t>(value("device"));
         journal.identity.inode = number<std::uint64_t>(value("inode"));
         if (read >= 2) journal.identity.birth = number<std::uint64_t>(value("birth"));
         journal.kind = choice("kind", "text", "numbering") ? RunKind::Numbering : RunKind::Text;
+        if (read >= 4) {
+            journal.placement = static_cast<TextPlacement>(word("placement", placementWords));
+            journal.text = decodedField(value("text"));
+        }
         journal.startBefore = number<std::int32_t>(value("start-before"));
         journal.startAfter = number<std::int32_t>(value("start-after"));
+        if (read >= 4) journal.renamed = count(value("renamed"));
         const std::uint64_t steps = count(value("steps"));
-        journal.steps.reserve(reservable(steps));
-        for (std::uint64_t i = 0; i < steps; ++i) {
-            JournalStep& step = journal.steps.emplace_back();
-            if (read < 3) {
-                entryLine("step", 4);
-            } else {
-                // The size only where the run recorded it.
-                entryLine("step", 5, 6);
-                step.birth = number<std::uint64_t>(fields_[2]);
-                if (fieldCount_ == 6) step.size = number<std::int64_t>(fields_[3], 0);
-            }
-            step.inode = number<std::uint64_t>(fields_[1]);
-            step.from = bareName(fields_[fieldCount_ - 2]);
-            step.to = bareName(fields_[fieldCount_ - 1]);
+        if (headerOnly) {
+            if (read < 4) journal.renamed = steps;
+            return journal;
         }
+        readSteps(journal.steps, "step", steps, read);
         lineAfterEntries("step");
+        if (read >= 4) {
+            expect("undone", 2);
+            const std::uint64_t undone = count(fields_[1]);
+            if (!journal.finished && undone > 0)
+                refuse(platform::translate(
+                    "Journal", "un journal inachevé ne peut pas contenir de pas annulés"));
+            readSteps(journal.undone, "undone-step", undone, read);
+            lineAfterEntries("undone-step");
+        }
         expect("failures", 2);
         const std::uint64_t failures = count(fields_[1]);
         if (!journal.finished && failures > 0)
@@ -132,6 +155,26 @@ class JournalReader {
 
   private:
     static constexpr std::size_t mostFields = 6;
+
+    // The `count` entries of key `key` that follow, as the journal's version writes them.
+    void readSteps(std::vector<JournalStep>& steps, std::string_view key, std::uint64_t count,
+                   std::size_t read) {
+        steps.reserve(reservable(count));
+        for (std::uint64_t i = 0; i < count; ++i) {
+            JournalStep& step = steps.emplace_back();
+            if (read < 3) {
+                entryLine(key, 4);
+            } else {
+                // The size only where the run recorded it.
+                entryLine(key, 5, 6);
+                step.birth = number<std::uint64_t>(fields_[2]);
+                if (fieldCount_ == 6) step.size = number<std::int64_t>(fields_[3], 0);
+            }
+            step.inode = number<std::uint64_t>(fields_[1]);
+            step.from = bareName(fields_[fieldCount_ - 2]);
+            step.to = bareName(fields_[fieldCount_ - 1]);
+        }
+    }
 
     [[noreturn]] void refuse(std::string reason) const { throw Refusal{line_, std::move(reason)}; }
 
@@ -219,6 +262,15 @@ class JournalReader {
         if (found != first && found != second)
             refuse(platform::translate("Journal", "valeur inconnue"));
         return found == second;
+    }
+
+    // Which of `words` the value is.
+    template <std::size_t Count>
+    std::size_t word(std::string_view key, const std::string_view (&words)[Count]) {
+        const std::string_view found = value(key);
+        const auto at = std::find(std::begin(words), std::end(words), found);
+        if (at == std::end(words)) refuse(platform::translate("Journal", "valeur inconnue"));
+        return static_cast<std::size_t>(at - std::begin(words));
     }
 
     // Only the one way `formatJournal` writes a number is read: no sign on a natural number,
@@ -328,6 +380,12 @@ void writeJournal(const RunJournal& journal, std::size_t count, const JournalSte
         text += version;
         text += "\nstate running\n";
     }
+    const bool stopped = journal.undoStopped && journal.state == RunState::PartlyTakenBack;
+    text += "run ";
+    text += stateWords[stopped ? 3 : static_cast<std::size_t>(journal.state)];
+    text += '\n';
+    appendLine(text, "ended", journal.ended);
+    appendLine(text, "taken-back", journal.takenBack);
     text += "directory ";
     appendEncoded(text, journal.directory);
     text += '\n';
@@ -335,22 +393,35 @@ void writeJournal(const RunJournal& journal, std::size_t count, const JournalSte
     appendLine(text, "inode", journal.identity.inode);
     appendLine(text, "birth", journal.identity.birth);
     text += journal.kind == RunKind::Numbering ? "kind numbering\n" : "kind text\n";
+    text += "placement ";
+    text += placementWords[static_cast<std::size_t>(journal.placement)];
+    text += "\ntext ";
+    appendEncoded(text, journal.text);
+    text += '\n';
     appendLine(text, "start-before", journal.startBefore);
     appendLine(text, "start-after", journal.startAfter);
-    appendLine(text, "steps", count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const JournalStep step = stepAt(i);
-        text += "step ";
-        appendNumber(text, step.inode);
-        text += ' ';
-        appendNumber(text, step.birth);
-        if (step.size >= 0) {
+    appendLine(text, "renamed", journal.renamed);
+    const auto appendSteps = [&](std::string_view key, std::size_t steps, const JournalStepAt& at) {
+        for (std::size_t i = 0; i < steps; ++i) {
+            const JournalStep step = at(i);
+            text += key;
             text += ' ';
-            appendNumber(text, step.size);
+            appendNumber(text, step.inode);
+            text += ' ';
+            appendNumber(text, step.birth);
+            if (step.size >= 0) {
+                text += ' ';
+                appendNumber(text, step.size);
+            }
+            appendNames(text, step.from, step.to);
+            handOnFull();
         }
-        appendNames(text, step.from, step.to);
-        handOnFull();
-    }
+    };
+    appendLine(text, "steps", count);
+    appendSteps("step", count, stepAt);
+    appendLine(text, "undone", journal.undone.size());
+    appendSteps("undone-step", journal.undone.size(),
+                [&journal](std::size_t i) { return journal.undone[i]; });
     appendLine(text, "failures", journal.failures.size());
     for (const JournalFailure& failure : journal.failures) {
         appendEntry(text, "failure", failure.error.number(), failure.from, failure.to);
@@ -360,37 +431,43 @@ void writeJournal(const RunJournal& journal, std::size_t count, const JournalSte
     sink(text);
 }
 
-std::size_t finishedJournalStartSize() {
-    return finishedStart.size();
+std::size_t journalHeaderSize() {
+    return headerBytes;
 }
 
-bool isFinishedJournalStart(std::string_view start) {
-    // Every version is one digit, at the same place in the start of each.
-    const std::size_t at = magic.size();
-    static_assert(version.size() == 1);
-    return start.size() == finishedStart.size() && start.starts_with(magic) &&
-           start.substr(at + 1) == finishedStart.substr(at + 1) &&
-           std::find(std::begin(versions), std::end(versions), start.substr(at, 1)) !=
-               std::end(versions);
-}
+namespace {
 
-JournalReading parseJournal(std::string_view text) {
-    bool handed = false;
-    return parseJournal(
-        [&]() -> std::string_view {
-            if (std::exchange(handed, true)) return {};
-            return text;
-        },
-        text.size());
-}
-
-JournalReading parseJournal(const platform::BytesPull& next, std::size_t size) {
+JournalReading readJournalText(const platform::BytesPull& next, std::size_t size, bool headerOnly) {
     try {
-        return {JournalReader(next, size).read(), {}};
+        return {JournalReader(next, size).read(headerOnly), {}};
     } catch (const Refusal& refusal) {
         return {std::nullopt, platform::fillIn(platform::translate("Journal", "ligne %1\u00a0: %2"),
                                                {std::to_string(refusal.line), refusal.reason})};
     }
+}
+
+JournalReading readJournalText(std::string_view text, bool headerOnly) {
+    bool handed = false;
+    return readJournalText(
+        [&]() -> std::string_view {
+            if (std::exchange(handed, true)) return {};
+            return text;
+        },
+        text.size(), headerOnly);
+}
+
+}  // namespace
+
+JournalReading parseJournal(std::string_view text) {
+    return readJournalText(text, false);
+}
+
+JournalReading parseJournal(const platform::BytesPull& next, std::size_t size) {
+    return readJournalText(next, size, false);
+}
+
+JournalReading parseJournalHeader(std::string_view start) {
+    return readJournalText(start, true);
 }
 
 std::optional<JournalReading> readJournal(const platform::JournalFiles& files,

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "Run.h"
+#include "RunHistory.h"
+#include "TextNaming.h"
 #include "platform/FileName.h"
 #include "platform/FileSystem.h"
 #include "platform/JournalFiles.h"
@@ -41,19 +43,34 @@ struct JournalFailure {
 
 // What the journal of a run holds on disk. Written before the first rename with every step the
 // run will make, in order, temporary names included; rewritten once the run ends, with the
-// renames that take it back.
+// renames that take it back, and again by each undo or redo of the run.
 struct RunJournal {
-    // Unfinished: `steps` is the plan. Finished: `steps` gives every file the run moved its old
-    // name back (from the name it has now to the one it had), and `failures` lists what the run
-    // could not rename.
+    // Unfinished: `steps` is the plan. Finished: `steps` gives every file the run moved and that
+    // is not taken back yet its old name back (from the name it has now to the one it had),
+    // `undone` the same for the files taken back, and `failures` lists what the run could not
+    // rename.
     bool finished = false;
+    RunState state = RunState::Done;
+    // Whether the last undo was stopped before it reached every file: Ctrl+Z then goes on with
+    // this run rather than the one before.
+    bool undoStopped = false;
+    // When the run ended, and when it was last taken back (wholly or in part), in nanoseconds
+    // since the epoch; 0 when unknown or never.
+    std::int64_t ended = 0;
+    std::int64_t takenBack = 0;
     // Absolute.
     std::string directory;
     DirectoryIdentity identity;
     RunKind kind = RunKind::Text;
+    // A text run's text and where it went; the text is bytes, as names are.
+    TextPlacement placement = TextPlacement::Before;
+    std::string text{};
     std::int32_t startBefore = 0;
     std::int32_t startAfter = 0;
+    // How many files the run renamed, whatever became of them since.
+    std::uint64_t renamed = 0;
     std::vector<JournalStep> steps{};
+    std::vector<JournalStep> undone{};
     std::vector<JournalFailure> failures{};
     bool operator==(const RunJournal&) const = default;
 };
@@ -70,11 +87,8 @@ using JournalStepAt = std::function<JournalStep(std::size_t i)>;
 void writeJournal(const RunJournal& journal, std::size_t count, const JournalStepAt& stepAt,
                   const platform::BytesSink& sink);
 
-// How many bytes from its start tell a finished journal, of this version or those before,
-// from an unfinished one. A journal file is only ever replaced whole, so its start tells which
-// it is without reading a million lines.
-std::size_t finishedJournalStartSize();
-bool isFinishedJournalStart(std::string_view start);
+// How many bytes from its start hold a journal's header: what comes before its steps.
+std::size_t journalHeaderSize();
 
 // A journal read back, or why it was refused.
 struct JournalReading {
@@ -90,6 +104,11 @@ JournalReading parseJournal(std::string_view text);
 // The same, reading the bytes as `next` hands them (`size` in all) and no further than the
 // first thing refused.
 JournalReading parseJournal(const platform::BytesPull& next, std::size_t size);
+
+// The header of a journal from the first `journalHeaderSize()` bytes of its text (or all of
+// them, for a shorter one), read as strictly: the journal without its steps, undone steps and
+// failures, `renamed` counting its steps for a version that does not say it.
+JournalReading parseJournalHeader(std::string_view start);
 
 // The journal `name` of `files`, read as `parseJournal` reads; none when there is no such
 // journal. Throws FileSystemError where `files` refuses it.

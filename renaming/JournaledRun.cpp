@@ -1,6 +1,7 @@
 #include "JournaledRun.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <string_view>
 #include <unordered_set>
@@ -56,29 +57,85 @@ bool inodesTellEntriesApart(const std::vector<std::uint64_t>& inodes) {
 }
 
 // The steps an interrupted batch made to the temporary names where `plan` finds files of a run
-// to undo, each from the file's new name. The undo's journal starts with them, so that every
-// file keeps its two names through another kill.
+// to bring to one end, each from the file's name at the other end. The journal of the batch
+// starts with them, so that every file keeps its two names through another kill.
 std::vector<JournalStep> stepsToTemporaryNames(const std::vector<FileOfRun>& files,
-                                               const ReturnPlan& plan) {
+                                               const ReturnPlan& plan, Direction direction) {
     std::vector<JournalStep> steps;
     for (std::size_t move = 0; move < plan.moves.size(); ++move) {
         const Rename& rename = plan.moves[move];
         if (!rename.from.starts_with(kTemporaryNamePrefix)) continue;
         const FileOfRun& file = files[plan.fileOfMove[move]];
-        steps.push_back({file.final, rename.from, file.inode, file.birth, file.size});
+        steps.push_back({direction == Direction::Back ? file.final : file.original, rename.from,
+                         file.inode, file.birth, file.size});
     }
     return steps;
+}
+
+std::int64_t nanosecondsNow() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// The journal's bytes, its steps written as they are held.
+platform::BytesSource journalBytes(const RunJournal& journal) {
+    return [&journal](const platform::BytesSink& sink) {
+        writeJournal(
+            journal, journal.steps.size(), [&journal](std::size_t i) { return journal.steps[i]; },
+            sink);
+    };
+}
+
+// The journal without its steps, undone steps and failures.
+RunJournal headerOf(const RunJournal& journal) {
+    RunJournal header{.finished = journal.finished,
+                      .state = journal.state,
+                      .undoStopped = journal.undoStopped,
+                      .ended = journal.ended,
+                      .takenBack = journal.takenBack,
+                      .directory = journal.directory,
+                      .identity = journal.identity,
+                      .kind = journal.kind,
+                      .placement = journal.placement,
+                      .text = journal.text,
+                      .startBefore = journal.startBefore,
+                      .startAfter = journal.startAfter,
+                      .renamed = journal.renamed};
+    return header;
+}
+
+// The files the steps move, each from the name the run gave it to its old name; the steps'
+// names are moved into them.
+std::vector<FileOfRun> takeFilesOf(std::vector<JournalStep>& steps) {
+    std::vector<FileOfRun> files;
+    files.reserve(steps.size());
+    for (JournalStep& step : steps) {
+        files.push_back(
+            {std::move(step.to), std::move(step.from), step.inode, step.birth, step.size});
+    }
+    platform::freeNow(steps);
+    return files;
+}
+
+// The step that takes `file` back to its old name.
+JournalStep stepBack(FileOfRun& file) {
+    return {std::move(file.final), std::move(file.original), file.inode, file.birth, file.size};
 }
 
 // The journal of `run` and its undo, finished: its steps give the files their old names back.
 platform::BytesSource finishedJournal(const PerformedRun& run, const std::vector<Rename>& renames,
                                       const std::vector<Outcome>& outcomes) {
     RunJournal journal{.finished = true,
+                       .ended = nanosecondsNow(),
                        .directory = run.directory,
                        .identity = run.identity,
                        .kind = run.kind,
+                       .placement = run.placement,
+                       .text = run.text,
                        .startBefore = run.startBefore,
-                       .startAfter = run.startAfter};
+                       .startAfter = run.startAfter,
+                       .renamed = run.undoRenames.size()};
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         if (outcomes[i].status == Status::Failed && outcomes[i].error.number() > 0) {
             journal.failures.push_back({renames[i].from, renames[i].to, outcomes[i].error});
@@ -112,6 +169,14 @@ std::string journalNotFinished(const BatchResult& batch, const std::string& prob
         {problem});
 }
 
+// Why the journal `name` of `files` was refused, `problem` saying what of it.
+std::string unreadableJournal(const platform::JournalFiles& files, const std::string& name,
+                              const std::string& problem) {
+    return platform::fillIn(
+        platform::translate("Journal", "Le journal «\u00a0%1\u00a0» n'a pas pu être lu\u00a0: %2"),
+        {files.directory() + '/' + name, problem});
+}
+
 // Thrown where a run's path now leads to another directory than the one it renamed in.
 JournalError anotherDirectory(const std::string& path) {
     return JournalError(platform::fillIn(
@@ -128,7 +193,44 @@ PerformedRun runOfJournal(const RunJournal& journal, std::string name) {
             .startBefore = journal.startBefore,
             .startAfter = journal.startAfter,
             .identity = journal.identity,
-            .journal = std::move(name)};
+            .journal = std::move(name),
+            .placement = journal.placement,
+            .text = journal.text};
+}
+
+// The finished journal of `run`, as the program holds it when its journal could not be written.
+RunJournal journalOfRun(const PerformedRun& run) {
+    RunJournal journal{.finished = true,
+                       .directory = run.directory,
+                       .identity = run.identity,
+                       .kind = run.kind,
+                       .placement = run.placement,
+                       .text = run.text,
+                       .startBefore = run.startBefore,
+                       .startAfter = run.startAfter,
+                       .renamed = run.undoRenames.size()};
+    journal.steps.reserve(run.undoRenames.size());
+    for (std::size_t i = 0; i < run.undoRenames.size(); ++i) {
+        const RenameList::View undo = run.undoRenames[i];
+        journal.steps.push_back({platform::FileName(undo.from), platform::FileName(undo.to),
+                                 undoInode(run, i), undoBirth(run, i), undoSize(run, i)});
+    }
+    return journal;
+}
+
+RunSummary summaryOf(const std::string& name, const RunJournal& header,
+                     const platform::JournalStatus& status) {
+    constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+    return {.journal = name,
+            // A journal of a version that does not say when: when it was last written.
+            .time = header.ended > 0 ? header.ended / kNanosecondsPerSecond : status.modified,
+            .directory = header.directory,
+            .kind = header.kind,
+            .placement = header.placement,
+            .text = header.text,
+            .start = header.startBefore,
+            .renamed = header.renamed,
+            .state = header.state};
 }
 
 PerformedRun performedRunOf(const RunJournal& journal, const std::string& name) {
@@ -145,18 +247,6 @@ PerformedRun performedRunOf(const RunJournal& journal, const std::string& name) 
     return run;
 }
 
-// The files of `run`, each to go back from the name the run gave it.
-std::vector<FileOfRun> filesOfRun(const PerformedRun& run) {
-    std::vector<FileOfRun> files;
-    files.reserve(run.undoRenames.size());
-    for (std::size_t i = 0; i < run.undoRenames.size(); ++i) {
-        const RenameList::View undo = run.undoRenames[i];
-        files.push_back({platform::FileName(undo.to), platform::FileName(undo.from),
-                         undoInode(run, i), undoBirth(run, i), undoSize(run, i)});
-    }
-    return files;
-}
-
 // A run stopped while it was planned: every entry not reached, nothing to take back.
 JournaledResult stoppedBeforeRenaming(const PlannedRun& run) {
     JournaledResult result;
@@ -166,8 +256,9 @@ JournaledResult stoppedBeforeRenaming(const PlannedRun& run) {
 
 }  // namespace
 
-JournaledRuns::JournaledRuns(platform::FileSystem& fileSystem, platform::JournalFiles journals)
-    : fileSystem_(fileSystem), journals_(std::move(journals)) {}
+JournaledRuns::JournaledRuns(platform::FileSystem& fileSystem, platform::JournalFiles journals,
+                             HistoryBounds bounds)
+    : fileSystem_(fileSystem), journals_(std::move(journals)), bounds_(bounds) {}
 
 const PerformedRun* JournaledRuns::newestNotTakenBack() const {
     return newest_ ? &*newest_ : nullptr;
@@ -199,6 +290,8 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
             {.directory = run.directory,
              .identity = identity,
              .kind = run.kind,
+             .placement = run.placement,
+             .text = run.text,
              .startBefore = run.startBefore,
              .startAfter = run.startBefore},
             run.renames, predicted.batch.performed, [&](std::size_t entry) {
@@ -224,87 +317,263 @@ void JournaledRuns::record(PerformedRun performed, const std::vector<Rename>& re
     platform::freeNow(result.batch.performed);
     result.renamed = performed.undoRenames.size();
     try {
-        keepAsLastRun(performed, renames, result.batch.outcomes);
+        keep(performed, renames, result.batch.outcomes);
     } catch (const platform::FileSystemError& error) {
         result.journalProblem = journalNotFinished(result.batch, error.what());
     }
-    // Undoable even when its journal could not say so: the program still knows how.
-    if (result.renamed > 0) newest_ = std::move(performed);
+    // Undoable even when its journal could not say so: the program still knows how. A run
+    // that renamed a file leaves nothing to redo.
+    if (result.renamed > 0) {
+        newest_ = std::move(performed);
+        redo_.reset();
+    }
 }
 
 ReturnResult JournaledRuns::undoNewest(const StepCallback& betweenSteps) {
-    const PerformedRun& run = *newest_;
-    enterRunDirectory(run.directory, run.identity);
+    // A copy: the run held goes while its journal changes.
+    const std::string name = newest_->journal;
+    return undoRun(name, betweenSteps);
+}
+
+ReturnResult JournaledRuns::undoRun(const std::string& journal, const StepCallback& betweenSteps) {
+    return carryOutAgain(journal, journalToChange(journal), Direction::Back, betweenSteps);
+}
+
+ReturnResult JournaledRuns::redoNewest(const StepCallback& betweenSteps) {
+    const std::string name = redo_->journal;
+    return carryOutAgain(name, journalToChange(name), Direction::Forward, betweenSteps);
+}
+
+std::vector<RunSummary> JournaledRuns::history() const {
+    std::vector<RunSummary> summaries;
+    for (const KeptRun& run : keptRuns()) {
+        summaries.push_back(summaryOf(run.name, run.header, run.status));
+    }
+    std::reverse(summaries.begin(), summaries.end());
+    return summaries;
+}
+
+std::optional<RunSummary> JournaledRuns::newestTakenBack() const {
+    return redo_;
+}
+
+RunJournal JournaledRuns::journalToChange(const std::string& name) {
+    std::optional<JournalReading> reading;
+    if (!name.empty()) reading = readJournal(journals_, name);
+    const bool finished = reading && reading->journal && reading->journal->finished;
+    const bool held = newest_ && newest_->journal == name;
+    if (!finished && !held) {
+        throw JournalError(platform::fillIn(
+            platform::translate("Journal",
+                                "Le renommage « %1 » n'est plus dans "
+                                "l'historique%2"),
+            {name, reading && !reading->problem.empty() ? " : " + reading->problem : ""}));
+    }
+    RunJournal journal = finished ? std::move(*reading->journal) : journalOfRun(*newest_);
+    reading.reset();
+    if (held) {
+        // Where the program last found the run's directory, should it have moved.
+        journal.directory = newest_->directory;
+        if (!finished) journal.ended = nanosecondsNow();
+    }
+    if (journal.ended == 0) {
+        // Said once and for all, before the journal is written again.
+        const auto status = journals_.status(name);
+        if (status) journal.ended = status->modified * std::int64_t{1'000'000'000};
+    }
+    return journal;
+}
+
+ReturnResult JournaledRuns::carryOutAgain(const std::string& name, RunJournal journal,
+                                          Direction direction, const StepCallback& betweenSteps) {
+    const bool back = direction == Direction::Back;
+    enterRunDirectory(journal.directory, journal.identity);
+    // The run held is read again once its journal changed; its memory serves the batch.
+    newest_.reset();
     std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
-    const std::vector<FileOfRun> files = filesOfRun(run);
-    const ReturnPlan plan = planReturn(files, listing, Direction::Back, markOf());
-    // The run's journal becomes the undo's while it goes: a kill leaves it to be taken up.
-    const std::string name = run.journal.empty() ? platform::JournalFiles::newName() : run.journal;
-    // Undone, the run goes from the start number it left back to the one it had.
-    const BatchResult batch = carryOutJournaled(
-        name,
-        {.directory = run.directory,
-         .identity = run.identity,
-         .kind = run.kind,
-         .startBefore = run.startAfter,
-         .startAfter = run.startBefore,
-         .steps = stepsToTemporaryNames(files, plan)},
-        plan.moves, std::move(listing),
-        [&files, &plan](std::size_t move) {
-            const FileOfRun& file = files[plan.fileOfMove[move]];
-            return JournalStep{{}, {}, file.inode, file.birth, file.size};
-        },
-        betweenSteps);
+    std::vector<FileOfRun> files = takeFilesOf(back ? journal.steps : journal.undone);
+    const ReturnPlan plan = planReturn(files, listing, direction, markOf());
+    RunJournal header = headerOf(journal);
+    header.finished = false;
+    header.steps = stepsToTemporaryNames(files, plan, direction);
+    if (back) {
+        // Undone, the run goes from the start number it left back to the one it had.
+        std::swap(header.startBefore, header.startAfter);
+    }
+    BatchResult batch;
+    try {
+        batch = carryOutJournaled(
+            name, std::move(header), plan.moves, std::move(listing),
+            [&files, &plan](std::size_t move) {
+                const FileOfRun& file = files[plan.fileOfMove[move]];
+                return JournalStep{{}, {}, file.inode, file.birth, file.size};
+            },
+            betweenSteps);
+    } catch (...) {
+        refresh();
+        throw;
+    }
     ReturnResult result{.renames = plan.renames,
                         .outcomes = returnOutcomes(plan, batch),
                         .identityUnchecked = plan.identityUnchecked};
-    PerformedRun left = leftToUndo(run, {result.outcomes, {}});
-    if (run.journal.empty()) {
-        journals_.remove(name);
-    } else {
-        keepAsLastRun(left, {}, {});
+    // Each file at the end it went to joins the steps of that end; the others, failed or not
+    // reached, stay where they were, to be tried again.
+    std::vector<JournalStep>& reached = back ? journal.undone : journal.steps;
+    std::vector<JournalStep>& left = back ? journal.steps : journal.undone;
+    bool stopped = false;
+    bool moved = false;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const Status status = result.outcomes[i].status;
+        stopped = stopped || status == Status::NotAttempted;
+        moved = moved || status == Status::Done;
+        (status == Status::Done ? reached : left).push_back(stepBack(files[i]));
     }
-    // Never undone twice: what the undo did not reach is all there is left to take back.
-    if (left.undoRenames.empty()) {
-        newest_.reset();
+    platform::freeNow(files);
+    journal.undoStopped = false;
+    if (journal.steps.empty()) {
+        journal.state = RunState::TakenBack;
+    } else if (!back || !journal.undone.empty()) {
+        journal.state = journal.undone.empty() ? RunState::Done : RunState::PartlyTakenBack;
+        // Ctrl+Z goes on with an undo the user stopped, and otherwise with the run before.
+        journal.undoStopped = back && stopped;
     } else {
-        newest_ = std::move(left);
+        // Nothing taken back yet: stopped, the run is still the one to take back; failed
+        // throughout, it is left for the run before.
+        journal.state = stopped ? RunState::Done : RunState::PartlyTakenBack;
     }
+    // Only an undo that took something back is one a redo carries out again.
+    if (back && moved) journal.takenBack = nanosecondsNow();
+    journals_.write(name, journalBytes(journal));
+    refresh();
     return result;
+}
+
+std::vector<JournaledRuns::KeptRun> JournaledRuns::keptRuns() const {
+    std::vector<std::string> names;
+    try {
+        names = journals_.names();
+    } catch (const platform::FileSystemError&) {
+        return {};
+    }
+    std::vector<KeptRun> kept;
+    for (std::string& name : names) {
+        try {
+            const auto start = journals_.readStart(name, journalHeaderSize());
+            if (!start) continue;
+            JournalReading reading = parseJournalHeader(*start);
+            if (!reading.journal || !reading.journal->finished) continue;
+            const auto status = journals_.status(name);
+            if (!status) continue;
+            kept.push_back({std::move(name), std::move(*reading.journal), *status});
+        } catch (const platform::FileSystemError&) {
+            // Not a journal the history can tell: the next start reports it and sets it aside.
+        }
+    }
+    return kept;
+}
+
+std::optional<JournaledRuns::Refused> JournaledRuns::refresh() {
+    const std::vector<KeptRun> kept = keptRuns();
+    // Redo carries out again the run most recently taken back, so long as no run ended since:
+    // its undo is later than the end of the newest run, which every new run is. Runs taken back
+    // one after the other are then carried out again in the opposite order, each redo leaving
+    // the time of the undo before it the latest.
+    redo_.reset();
+    const KeptRun* redo = nullptr;
+    for (const KeptRun& run : kept) {
+        const RunJournal& header = run.header;
+        if (header.state == RunState::Done || header.takenBack == 0) continue;
+        if (!redo || header.takenBack > redo->header.takenBack) redo = &run;
+    }
+    if (redo && redo->header.takenBack > kept.back().header.ended) {
+        redo_ = summaryOf(redo->name, redo->header, redo->status);
+    }
+    const auto newest = std::find_if(kept.rbegin(), kept.rend(), [](const KeptRun& run) {
+        return run.header.state == RunState::Done || run.header.undoStopped;
+    });
+    if (newest == kept.rend()) {
+        newest_.reset();
+        return std::nullopt;
+    }
+    if (newest_ && newest_->journal == newest->name) return std::nullopt;
+    newest_.reset();
+    std::string problem;
+    try {
+        auto reading = readJournal(journals_, newest->name);
+        if (reading && reading->journal) {
+            newest_ = performedRunOf(*reading->journal, newest->name);
+            return std::nullopt;
+        }
+        if (reading) problem = unreadableJournal(journals_, newest->name, reading->problem);
+    } catch (const platform::FileSystemError& error) {
+        // Its text names the journal and says why already.
+        problem = error.what();
+    }
+    return Refused{newest->name, problem};
+}
+
+void JournaledRuns::prune(const std::string& newest) {
+    const std::vector<KeptRun> kept = keptRuns();
+    std::uint64_t bytes = 0;
+    for (const KeptRun& run : kept) bytes += run.status.bytes;
+    std::size_t runs = kept.size();
+    for (const KeptRun& run : kept) {
+        if (runs <= bounds_.runs && bytes <= bounds_.bytes) return;
+        if (run.name == newest) continue;
+        try {
+            journals_.remove(run.name);
+        } catch (const platform::FileSystemError&) {
+            // Kept one run longer: the next run tidies it.
+            continue;
+        }
+        --runs;
+        bytes -= run.status.bytes;
+    }
 }
 
 StoredJournals JournaledRuns::takeUp() {
     StoredJournals stored;
-    for (const std::string& name : journals_.names()) {
-        std::string problem;
+    // Told once: out of the way, it neither comes back at each start nor stops the history.
+    const auto setAside = [&](const std::string& name) {
         try {
-            auto reading = readJournal(journals_, name);
+            journals_.setAside(name);
+            return true;
+        } catch (const platform::FileSystemError& error) {
+            stored.problems.push_back(error.what());
+            return false;
+        }
+    };
+    for (const std::string& name : journals_.names()) {
+        bool refused = false;
+        try {
+            // Finished journals are read whole only when their run is undone: the start reads a
+            // hundred runs' headers, not their millions of steps.
+            const auto start = journals_.readStart(name, journalHeaderSize());
+            if (!start) continue;
+            const JournalReading header = parseJournalHeader(*start);
+            if (header.journal && header.journal->finished) continue;
+            auto reading = header.journal ? readJournal(journals_, name)
+                                          : std::optional<JournalReading>(header);
             if (!reading) continue;
-            if (reading->journal && reading->journal->finished) {
-                newest_ = performedRunOf(*reading->journal, name);
-            } else if (reading->journal) {
+            if (reading->journal) {
                 if (!journals_.heldElsewhere(name)) {
                     stored.unfinished.push_back({name, std::move(*reading->journal)});
                 }
-            } else {
-                problem = platform::fillIn(
-                    platform::translate("Journal",
-                                        "Le journal «\u00a0%1\u00a0» n'a pas pu être lu\u00a0: %2"),
-                    {journals_.directory() + '/' + name, reading->problem});
+                continue;
             }
+            stored.problems.push_back(unreadableJournal(journals_, name, reading->problem));
+            refused = true;
         } catch (const platform::FileSystemError& error) {
             // Its text names the journal and says why already.
-            problem = error.what();
-        }
-        if (problem.empty()) continue;
-        stored.problems.push_back(problem);
-        // Told once: out of the way, it neither comes back at each start nor stops the journals
-        // of later runs from being tidied.
-        try {
-            journals_.setAside(name);
-        } catch (const platform::FileSystemError& error) {
             stored.problems.push_back(error.what());
+            refused = true;
         }
+        if (refused) setAside(name);
+    }
+    // The run Ctrl+Z takes back is read whole; one that does not read is refused in turn.
+    while (const auto refused = refresh()) {
+        stored.problems.push_back(refused->problem);
+        if (!setAside(refused->name)) break;
     }
     return stored;
 }
@@ -367,8 +636,8 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
         run.undoBirths.push_back(files[i].birth);
         if (sized) run.undoSizes.push_back(files[i].size);
     }
-    keepAsLastRun(run, result.renames, result.outcomes);
-    if (!run.undoRenames.empty()) newest_ = std::move(run);
+    keep(run, result.renames, result.outcomes);
+    refresh();
     return result;
 }
 
@@ -433,25 +702,15 @@ void JournaledRuns::enterRunDirectory(const std::string& directory,
     throw anotherDirectory(directory);
 }
 
-void JournaledRuns::keepAsLastRun(const PerformedRun& run, const std::vector<Rename>& renames,
-                                  const std::vector<Outcome>& outcomes) {
+void JournaledRuns::keep(const PerformedRun& run, const std::vector<Rename>& renames,
+                         const std::vector<Outcome>& outcomes) {
     if (run.undoRenames.empty()) {
         // Renamed nothing: the run before stays the one to take back.
         journals_.remove(run.journal);
         return;
     }
     journals_.write(run.journal, finishedJournal(run, renames, outcomes));
-    // The run before is done with; unfinished journals stay for the next start to take up.
-    for (const std::string& name : journals_.names()) {
-        if (name == run.journal) continue;
-        std::optional<std::string> start;
-        try {
-            start = journals_.readStart(name, finishedJournalStartSize());
-        } catch (const platform::FileSystemError&) {
-            // Not a journal this run can tell: the next start reports it and sets it aside.
-        }
-        if (start && isFinishedJournalStart(*start)) journals_.remove(name);
-    }
+    prune(run.journal);
 }
 
 }  // namespace tobrelk::renaming

@@ -63,14 +63,27 @@ struct JournaledResult {
     std::string journalProblem{};
 };
 
+// The history keeps at most this many runs, and at most this many bytes of their journals: the
+// oldest go first. A run of a million files takes some 60 MB.
+inline constexpr std::size_t kMostRunsKept = 100;
+inline constexpr std::uint64_t kMostJournalBytesKept = 200'000'000;
+
+// How much history a store keeps.
+struct HistoryBounds {
+    std::size_t runs = kMostRunsKept;
+    std::uint64_t bytes = kMostJournalBytesKept;
+};
+
 // The one store of runs: what was run and what can be taken back. Each run keeps a journal, so
 // that no interruption leaves a user's files scattered, and an undo that outlives the program.
 class JournaledRuns {
   public:
-    JournaledRuns(platform::FileSystem& fileSystem, platform::JournalFiles journals);
+    JournaledRuns(platform::FileSystem& fileSystem, platform::JournalFiles journals,
+                  HistoryBounds bounds = {});
 
     // The newest run not yet taken back, which renamed at least one file: what Ctrl+Z takes
-    // back. None when there is none.
+    // back, and once it is taken back the one before, across directories and restarts; a run
+    // whose undo was stopped on its way stays it. None when there is none.
     const PerformedRun* newestNotTakenBack() const;
 
     // Carries out `run` in the current directory once the journal of its plan is on disk, and
@@ -82,13 +95,14 @@ class JournaledRuns {
     // Gives the files of the newest run, which there must be, their old names back, each found
     // by its inode number wherever it is, in the directory the run renamed in, once the run's
     // journal holds the undo's steps in place of the run's. What a stopped undo did not reach
-    // stays the newest run; the run is otherwise taken back. Renaming nothing and keeping the
-    // run, throws JournalError when that path now leads to another directory, and
-    // FileSystemError when it leads nowhere or the journal cannot be written.
+    // stays the newest run; the run is otherwise taken back, and its journal, kept, says so and
+    // what a redo moves again. Renaming nothing and keeping the run, throws JournalError when
+    // that path now leads to another directory, and FileSystemError when it leads nowhere or
+    // the journal cannot be written.
     ReturnResult undoNewest(const StepCallback& betweenSteps = {});
 
     // The runs kept, newest first, read from the headers of their journals alone; a journal
-    // that cannot be read is left out.
+    // that cannot be read is left out, and a state directory that cannot be listed holds none.
     std::vector<RunSummary> history() const;
     // The run most recently taken back, wholly or in part, with no run since: what redo
     // carries out again. None when there is none.
@@ -100,7 +114,7 @@ class JournaledRuns {
     // Takes back the run of the journal `journal`, even with later runs after it: each file is
     // found by its identity under the name the run gave it, and one no longer as the run left
     // it (renamed since, replaced, gone) is left alone, its outcome a failure that says so.
-    // Throws as undoNewest.
+    // Throws as undoNewest, and JournalError when the history holds no such run.
     ReturnResult undoRun(const std::string& journal, const StepCallback& betweenSteps = {});
 
     // The newest run's directory, found at `present` after another program moved it from `was`.
@@ -124,6 +138,31 @@ class JournaledRuns {
     void forget(const UnfinishedJournal& unfinished);
 
   private:
+    // A finished journal of the state directory, by its header.
+    struct KeptRun {
+        std::string name;
+        RunJournal header;
+        platform::JournalStatus status;
+    };
+    // A journal the store could not read whole, and why.
+    struct Refused {
+        std::string name;
+        std::string problem;
+    };
+
+    // The finished journals whose header reads, oldest first.
+    std::vector<KeptRun> keptRuns() const;
+    // Finds again the run Ctrl+Z takes back and the one redo carries out, from the headers;
+    // the first is read whole, and returned when it cannot be.
+    std::optional<Refused> refresh();
+    // Removes the oldest finished journals beyond the bounds, never `newest`.
+    void prune(const std::string& newest);
+    // The finished journal `name` whole, for an undo or a redo to change.
+    RunJournal journalToChange(const std::string& name);
+    // Brings the files of `journal`, the run kept as `name`, to one end: back through its
+    // steps, or forward again through its undone ones; then keeps the journal saying so.
+    ReturnResult carryOutAgain(const std::string& name, RunJournal journal, Direction direction,
+                               const StepCallback& betweenSteps);
     RenameNoReplace renameInRunDirectory();
     // The files of the current directory, as planReturn looks at them.
     MarkOf markOf() const;
@@ -148,12 +187,16 @@ class JournaledRuns {
     // run and writes its journal finished; the batch's steps are given up.
     void record(PerformedRun performed, const std::vector<Rename>& renames,
                 JournaledResult& result);
-    void keepAsLastRun(const PerformedRun& run, const std::vector<Rename>& renames,
-                       const std::vector<Outcome>& outcomes);
+    // Writes the journal of `run` finished, done, and prunes the history; removes it for a run
+    // that renamed nothing.
+    void keep(const PerformedRun& run, const std::vector<Rename>& renames,
+              const std::vector<Outcome>& outcomes);
 
     platform::FileSystem& fileSystem_;
     platform::JournalFiles journals_;
+    HistoryBounds bounds_;
     std::optional<PerformedRun> newest_;
+    std::optional<RunSummary> redo_;
 };
 
 }  // namespace tobrelk::renaming

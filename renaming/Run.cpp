@@ -37,7 +37,9 @@ PlannedRun planTextRun(std::string directory, const std::vector<platform::FileNa
     return {.directory = std::move(directory),
             .kind = RunKind::Text,
             .renames = textRenames(entries, placement, text),
-            .startBefore = start};
+            .startBefore = start,
+            .placement = placement,
+            .text = std::string(text)};
 }
 
 std::int32_t startNumberAfter(const PlannedRun& run, const BatchResult& result) {
@@ -101,7 +103,9 @@ PerformedRun performedRun(const PlannedRun& run, const BatchResult& result,
             .undoInodes = std::move(inodes),
             .journal = std::move(journal),
             .undoBirths = std::move(births),
-            .undoSizes = std::move(sizes)};
+            .undoSizes = std::move(sizes),
+            .placement = run.placement,
+            .text = run.text};
 }
 
 std::uint64_t undoInode(const PerformedRun& run, std::size_t i) {

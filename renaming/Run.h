@@ -28,6 +28,9 @@ struct PlannedRun {
     std::optional<platform::FileName> unnumbered{};
     // A numbering run's digit width.
     int width = 0;
+    // A text run's text and where it goes, for the history to tell.
+    TextPlacement placement = TextPlacement::Before;
+    std::string text{};
 };
 
 // A numbering run the user stopped, so that numbering the entries it left, edited or not, goes
@@ -59,6 +62,9 @@ struct PerformedRun {
     // Per undo rename, the size of the file, recorded only where the file system gave no
     // usable inode numbers; empty otherwise.
     std::vector<std::int64_t> undoSizes{};
+    // A text run's text and where it went.
+    TextPlacement placement = TextPlacement::Before;
+    std::string text{};
 };
 
 // Numbers the entries from `start` on, as far as the numbers go, with at least the digit width

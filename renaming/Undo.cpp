@@ -37,22 +37,4 @@ BatchUndo undoBatch(const std::vector<Rename>& entries, const std::vector<BatchS
     return undo;
 }
 
-PerformedRun leftToUndo(const PerformedRun& run, const BatchResult& result) {
-    PerformedRun left{.directory = run.directory,
-                      .kind = run.kind,
-                      .startBefore = run.startBefore,
-                      .startAfter = run.startAfter,
-                      .identity = run.identity,
-                      .journal = run.journal};
-    for (std::size_t i = 0; i < run.undoRenames.size(); ++i) {
-        if (result.outcomes[i].status == Status::NotAttempted) {
-            left.undoRenames.push_back(run.undoRenames[i].from, run.undoRenames[i].to);
-            left.undoInodes.push_back(undoInode(run, i));
-            if (!run.undoBirths.empty()) left.undoBirths.push_back(undoBirth(run, i));
-            if (!run.undoSizes.empty()) left.undoSizes.push_back(undoSize(run, i));
-        }
-    }
-    return left;
-}
-
 }  // namespace tobrelk::renaming

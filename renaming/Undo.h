@@ -22,9 +22,4 @@ struct BatchUndo {
 
 BatchUndo undoBatch(const std::vector<Rename>& entries, const std::vector<BatchStep>& performed);
 
-// What is still to undo once the undo of `run` has returned `result`: the renames it did not
-// reach, as a stopped undo leaves those files as the run named them. Those it tried are
-// settled, failed or not.
-PerformedRun leftToUndo(const PerformedRun& run, const BatchResult& result);
-
 }  // namespace tobrelk::renaming

@@ -88,22 +88,67 @@ const std::string valid =
     "failure 17 IMG%203.jpg 00003.jpg\n"
     "end\n";
 
+// A text run partly taken back by an undo the user stopped.
+const std::string current =
+    "tobrelk journal 4\n"
+    "state finished\n"
+    "run stopped-taking-back\n"
+    "ended 1700000001000000000\n"
+    "taken-back 1700000002000000000\n"
+    "directory /home/ana/Photos%20d'%C3%A9t%C3%A9\n"
+    "device 2049\n"
+    "inode 131\n"
+    "birth 1700000000123456789\n"
+    "kind text\n"
+    "placement after\n"
+    "text %20(%C3%A9t%C3%A9)\n"
+    "start-before 1\n"
+    "start-after 1\n"
+    "renamed 3\n"
+    "steps 2\n"
+    "step 12 1700000000000000012 IMG%201%20(%C3%A9t%C3%A9).jpg IMG%201.jpg\n"
+    "step 13 0 2048 IMG%202%20(%C3%A9t%C3%A9).jpg IMG%202.jpg\n"
+    "undone 1\n"
+    "undone-step 14 0 IMG%204%20(%C3%A9t%C3%A9).jpg IMG%204.jpg\n"
+    "failures 1\n"
+    "failure 17 IMG%203.jpg IMG%203%20(%C3%A9t%C3%A9).jpg\n"
+    "end\n";
+
 TEST(Journal, WritesOneLinePerFactWithNamesEscaped) {
     RunJournal journal;
     journal.finished = true;
+    journal.state = RunState::PartlyTakenBack;
+    journal.undoStopped = true;
+    journal.ended = 1700000001000000000;
+    journal.takenBack = 1700000002000000000;
     journal.directory = "/home/ana/Photos d'été";
     journal.identity = {2049, 131, 1700000000123456789};
-    journal.kind = RunKind::Numbering;
+    journal.kind = RunKind::Text;
+    journal.placement = TextPlacement::After;
+    journal.text = " (été)";
     journal.startBefore = 1;
-    journal.startAfter = 3;
+    journal.startAfter = 1;
+    journal.renamed = 3;
     // A birth time where the file system gave one, a size where its inode numbers tell nothing.
-    journal.steps = {{"IMG 1.jpg", "00001.jpg", 12, 1700000000000000012},
-                     {"IMG 2.jpg", "00002.jpg", 13, 0, 2048}};
-    journal.failures = {{"IMG 3.jpg", "00003.jpg", SystemError(EEXIST)}};
-    EXPECT_EQ(formatJournal(journal), valid);
-    const JournalReading reading = parseJournal(valid);
+    journal.steps = {{"IMG 1 (été).jpg", "IMG 1.jpg", 12, 1700000000000000012},
+                     {"IMG 2 (été).jpg", "IMG 2.jpg", 13, 0, 2048}};
+    journal.undone = {{"IMG 4 (été).jpg", "IMG 4.jpg", 14}};
+    journal.failures = {{"IMG 3.jpg", "IMG 3 (été).jpg", SystemError(EEXIST)}};
+    EXPECT_EQ(formatJournal(journal), current);
+    const JournalReading reading = parseJournal(current);
     ASSERT_TRUE(reading.journal) << reading.problem;
     EXPECT_EQ(*reading.journal, journal);
+    // The header alone, from the start of the text, as far as the count of its steps.
+    RunJournal header = journal;
+    header.steps.clear();
+    header.undone.clear();
+    header.failures.clear();
+    for (const std::size_t end : {current.find("step 12"), current.size()}) {
+        const JournalReading start = parseJournalHeader(current.substr(0, end));
+        ASSERT_TRUE(start.journal) << start.problem;
+        EXPECT_EQ(*start.journal, header);
+    }
+    EXPECT_FALSE(parseJournalHeader(current.substr(0, current.find("steps 2"))).journal);
 }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -130,11 +175,22 @@ TEST(Journal, ReadsTheVersionsBefore) {
         EXPECT_EQ(reading.journal->steps,
                   (std::vector<JournalStep>{{"IMG 1.jpg", "00001.jpg", 12},
                                             {"IMG 2.jpg", "00002.jpg", 13}}));
-        EXPECT_TRUE(isFinishedJournalStart(text.substr(0, finishedJournalStartSize())));
     }
-    EXPECT_TRUE(isFinishedJournalStart(valid.substr(0, finishedJournalStartSize())));
-    EXPECT_FALSE(isFinishedJournalStart(
-        replaced(valid, "state finished", "state running").substr(0, finishedJournalStartSize())));
+    // Their header says no time, text nor state: the run is done, and renamed what its steps
+    // take back.
+    for (const std::string& text : {valid, two, one}) {
+        const JournalReading header = parseJournalHeader(text.substr(0, text.find("step ")));
+        ASSERT_TRUE(header.journal) << header.problem;
+        EXPECT_TRUE(header.journal->finished);
+        EXPECT_EQ(header.journal->state, RunState::Done);
+        EXPECT_EQ(header.journal->ended, 0);
+        EXPECT_EQ(header.journal->text, "");
+        EXPECT_EQ(header.journal->renamed, 2u);
+    }
+    const JournalReading running =
+        parseJournalHeader(replaced(valid, "state finished", "state running"));
+    ASSERT_TRUE(running.journal) << running.problem;
+    EXPECT_FALSE(running.journal->finished);
 }
 
 TEST(Journal, RefusesWholeWhatIsMalformedTruncatedOrHostile) {
@@ -154,7 +210,7 @@ TEST(Journal, RefusesWholeWhatIsMalformedTruncatedOrHostile) {
     const std::pair<std::string, std::string> cases[] = {
         {"", notJournal},
         {"\xff\xd8\xff\xe0 JFIF", notJournal},
-        {replaced(valid, "journal 3", "journal 4"), "ligne 1\u00a0: version 4 du journal inconnue"},
+        {replaced(valid, "journal 3", "journal 5"), "ligne 1\u00a0: version 5 du journal inconnue"},
         {replaced(valid, "journal 3", "journal two"), notJournal},
         {replaced(valid, "journal 3", "journal 3 beta"), "ligne 1\u00a0: " + fields},
         // Truncated anywhere.
@@ -243,6 +299,39 @@ TEST(Journal, RefusesWholeWhatIsMalformedTruncatedOrHostile) {
         EXPECT_FALSE(reading.journal) << problem;
         EXPECT_EQ(reading.problem, problem) << text;
     }
+}
+
+// What this version adds, the text of a run above all, is read as strictly, by the whole
+// reader and the header's alike.
+TEST(Journal, RefusesAHostileHeader) {
+    const std::string unknown = "valeur inconnue";
+    const std::string text = "text %20(%C3%A9t%C3%A9)";
+    const std::pair<std::string, std::string> cases[] = {
+        {replaced(current, text, "text \xc3\xa9t\xc3\xa9"), "ligne 12\u00a0: octet inattendu"},
+        {replaced(current, text, "text a\tb"), "ligne 12\u00a0: octet inattendu"},
+        {replaced(current, text, "text a b"), "ligne 12\u00a0: nombre de champs inattendu"},
+        {replaced(current, text, "text %e9"), "ligne 12\u00a0: encodage %HH invalide"},
+        {replaced(current, text, "text %41"), "ligne 12\u00a0: encodage %HH invalide"},
+        {replaced(current, text, "text " + std::string(70'000, 'x')),
+         "ligne 12\u00a0: ligne trop longue"},
+        {replaced(current, text + "\n", ""), "ligne 12\u00a0: «\u00a0text\u00a0» attendu"},
+        {replaced(current, "run stopped-taking-back", "run undone"), "ligne 3\u00a0: " + unknown},
+        {replaced(current, "placement after", "placement inside"), "ligne 11\u00a0: " + unknown},
+        {replaced(current, "ended 1700000001000000000", "ended -1"),
+         "ligne 4\u00a0: nombre invalide ou hors limites"},
+        {replaced(current, "renamed 3\n", ""), "ligne 15\u00a0: «\u00a0renamed\u00a0» attendu"},
+    };
+    for (const auto& [journal, problem] : cases) {
+        EXPECT_EQ(parseJournal(journal).problem, problem) << journal;
+        EXPECT_EQ(parseJournalHeader(journal).problem, problem) << journal;
+    }
+    // Steps undone belong to a finished journal only.
+    EXPECT_EQ(
+        parseJournal(replaced(replaced(current, "state finished", "state running"),
+                              "failures 1\nfailure 17 IMG%203.jpg IMG%203%20(%C3%A9t%C3%A9).jpg",
+                              "failures 0"))
+            .problem,
+        "ligne 19\u00a0: un journal inachevé ne peut pas contenir de pas annulés");
 }
 
 }  // namespace

@@ -95,8 +95,8 @@ TEST(JournaledRunTest, AStopWhilePlanningRenamesNothing) {
     ASSERT_EQ(chdir("/"), 0);
 }
 
-// A run that renamed something is the one to take back: the journal of the run before goes,
-// and a journal a crash left unfinished stays for the next start.
+// A run that renamed something is the one to take back: the journal of the run before stays in
+// the history, and a journal a crash left unfinished stays for the next start.
 TEST(JournaledRunTest, ARunKeepsItsOwnJournalAndThoseLeftUnfinished) {
     TempDirectory directory;
     TempDirectory journals;
@@ -122,7 +122,7 @@ TEST(JournaledRunTest, ARunKeepsItsOwnJournalAndThoseLeftUnfinished) {
                   .startBefore = 1});
     const std::string second = runs.newestNotTakenBack()->journal;
     EXPECT_NE(first, second);
-    EXPECT_EQ(files.names(), (std::vector<std::string>{"run-0.journal", second}));
+    EXPECT_EQ(files.names(), (std::vector<std::string>{"run-0.journal", first, second}));
     const auto last = readJournal(files, second).value().journal;
     ASSERT_TRUE(last && last->finished);
     // With the birth time the run's own check of the file learnt.
@@ -172,14 +172,15 @@ TEST_P(HostileJournalTest, IsRefusedOnceWithoutBlockingTheStart) {
     EXPECT_TRUE(files.names().empty());
     EXPECT_TRUE(runs.takeUp().problems.empty());
 
-    // Come back between two runs, it stops neither from keeping its journal in place of the
-    // one before.
+    // Come back between two runs, it stops neither from keeping its journal beside the one
+    // before, nor the history from telling both.
     ASSERT_EQ(chdir(directory.path().c_str()), 0);
     runs.perform({.directory = directory.path(),
                   .kind = RunKind::Text,
                   .renames = {{"a", "b"}},
                   .startBefore = 1});
     GetParam().make(journals, hostile);
+    const std::string earlier = runs.newestNotTakenBack()->journal;
     const JournaledResult second = runs.perform({.directory = directory.path(),
                                                  .kind = RunKind::Text,
                                                  .renames = {{"b", "c"}},
@@ -187,7 +188,10 @@ TEST_P(HostileJournalTest, IsRefusedOnceWithoutBlockingTheStart) {
     ASSERT_EQ(chdir("/"), 0);
     EXPECT_TRUE(second.journalProblem.empty()) << second.journalProblem;
     EXPECT_EQ(files.names(),
-              (std::vector<std::string>{hostile, runs.newestNotTakenBack()->journal}));
+              (std::vector<std::string>{hostile, earlier, runs.newestNotTakenBack()->journal}));
+    const std::vector<RunSummary> history = runs.history();
+    ASSERT_EQ(history.size(), 2u);
+    EXPECT_EQ(history[1].journal, earlier);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,233 @@
+// The history of runs: every run kept, taken back one after the other or by choice and carried
+// out again, with real files and journals, the store made anew as at each start.
+#include <cerrno>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "TempDirectory.h"
+#include "platform/PosixFileSystem.h"
+#include "renaming/FailureReason.h"
+#include "renaming/JournalText.h"
+#include "renaming/JournaledRun.h"
+
+namespace tobrelk::renaming {
+namespace {
+
+using testing::TempDirectory;
+using Contents = std::map<std::string, std::string>;
+
+class RunHistoryTest : public ::testing::Test {
+  protected:
+    void TearDown() override { ASSERT_EQ(chdir("/"), 0); }
+
+    // The store as a new start of the program makes it.
+    JournaledRuns& restart(HistoryBounds bounds = {}) {
+        runs = std::make_unique<JournaledRuns>(fileSystem, platform::JournalFiles(state.path()),
+                                               bounds);
+        EXPECT_TRUE(runs->takeUp().problems.empty());
+        return *runs;
+    }
+
+    // Carries out `run` in its directory; the name of its journal.
+    std::string perform(const PlannedRun& run) {
+        EXPECT_EQ(chdir(run.directory.c_str()), 0);
+        EXPECT_GT(runs->perform(run).renamed, 0u);
+        return runs->newestNotTakenBack()->journal;
+    }
+
+    std::string numberRun(const TempDirectory& directory, const std::string& name) {
+        return perform({.directory = directory.path(),
+                        .kind = RunKind::Numbering,
+                        .renames = {{name, "1"}},
+                        .startBefore = 1});
+    }
+
+    std::vector<RunState> states() const {
+        std::vector<RunState> states;
+        for (const RunSummary& run : runs->history()) states.push_back(run.state);
+        return states;
+    }
+
+    TempDirectory state;
+    platform::PosixFileSystem fileSystem;
+    std::unique_ptr<JournaledRuns> runs;
+};
+
+// Three runs in two directories, a restart: each Ctrl+Z takes back the run before the last one
+// taken back, until every file has its first name; redo then carries them out again, the last
+// taken back first, and a new run leaves nothing to redo.
+TEST_F(RunHistoryTest, UndoWalksBackThroughEveryRunAndRedoForward) {
+    TempDirectory photos;
+    TempDirectory notes;
+    photos.write("a.jpg", "A");
+    photos.write("b.jpg", "B");
+    notes.write("n.txt", "N");
+    restart();
+    std::vector<Contents> before{photos.contents(), notes.contents()};
+    const std::string first =
+        perform(planTextRun(photos.path(), {"a.jpg", "b.jpg"}, TextPlacement::Before, "x ", 1));
+    const Contents photosAfterFirst = photos.contents();
+    const std::string second = numberRun(notes, "n.txt");
+    const Contents notesAfterSecond = notes.contents();
+    const std::string third =
+        perform(planTextRun(photos.path(), {"x a.jpg"}, TextPlacement::Erase, "x ", 1));
+    EXPECT_EQ(photos.contents(), (Contents{{"a.jpg", "A"}, {"x b.jpg", "B"}}));
+
+    JournaledRuns& store = restart();
+    const std::vector<RunSummary> history = store.history();
+    ASSERT_EQ(history.size(), 3u);
+    EXPECT_EQ(history[0].journal, third);
+    EXPECT_EQ(history[0].placement, TextPlacement::Erase);
+    EXPECT_EQ(history[0].text, "x ");
+    EXPECT_EQ(history[0].renamed, 1u);
+    EXPECT_EQ(history[1].kind, RunKind::Numbering);
+    EXPECT_EQ(history[1].directory, notes.path());
+    EXPECT_EQ(history[1].start, 1);
+    EXPECT_EQ(history[2].journal, first);
+    EXPECT_EQ(history[2].placement, TextPlacement::Before);
+    EXPECT_EQ(history[2].renamed, 2u);
+    EXPECT_GT(history[2].time, 0);
+    EXPECT_FALSE(store.newestTakenBack());
+
+    for (const std::string& journal : {third, second, first}) {
+        ASSERT_NE(store.newestNotTakenBack(), nullptr);
+        EXPECT_EQ(store.newestNotTakenBack()->journal, journal);
+        for (const Outcome& outcome : store.undoNewest().outcomes) {
+            EXPECT_EQ(outcome.status, Status::Done);
+        }
+    }
+    EXPECT_EQ(photos.contents(), before[0]);
+    EXPECT_EQ(notes.contents(), before[1]);
+    EXPECT_EQ(store.newestNotTakenBack(), nullptr);
+    EXPECT_EQ(states(), std::vector<RunState>(3, RunState::TakenBack));
+
+    // What can be redone outlives the program too.
+    restart();
+    ASSERT_TRUE(runs->newestTakenBack());
+    EXPECT_EQ(runs->newestTakenBack()->journal, first);
+    runs->redoNewest();
+    EXPECT_EQ(photos.contents(), photosAfterFirst);
+    EXPECT_EQ(runs->newestNotTakenBack()->journal, first);
+    EXPECT_EQ(runs->newestTakenBack()->journal, second);
+    runs->redoNewest();
+    EXPECT_EQ(notes.contents(), notesAfterSecond);
+    EXPECT_EQ(states(), (std::vector{RunState::TakenBack, RunState::Done, RunState::Done}));
+    // Done again, the run is taken back again.
+    EXPECT_EQ(runs->newestNotTakenBack()->journal, second);
+    runs->undoNewest();
+    EXPECT_EQ(notes.contents(), before[1]);
+    EXPECT_EQ(runs->newestTakenBack()->journal, second);
+
+    numberRun(notes, "n.txt");
+    EXPECT_FALSE(runs->newestTakenBack());
+    EXPECT_FALSE(restart().newestTakenBack());
+}
+
+// Taken back by choice under a later run, a run leaves alone each file no longer as it left it
+// (renamed by the later run, gone, replaced) and says why; its other files get their names back.
+TEST_F(RunHistoryTest, UndoingAnOlderRunLeavesAloneWhatChangedSince) {
+    TempDirectory directory;
+    for (const char* name : {"a", "b", "c", "d"}) directory.write(name, name);
+    restart();
+    const std::string older =
+        perform(planTextRun(directory.path(), {"a", "b", "c", "d"}, TextPlacement::After, "+", 1));
+    const std::string later =
+        perform({.directory = directory.path(), .kind = RunKind::Text, .renames = {{"a+", "z"}}});
+    directory.remove("b+");
+    directory.remove("c+");
+    directory.write("c+", "newcomer");
+
+    const ReturnResult result = runs->undoRun(older);
+    EXPECT_EQ(directory.contents(), (Contents{{"c+", "newcomer"}, {"d", "d"}, {"z", "a"}}));
+    const std::map<std::string, int> expected{
+        {"a+", ENOENT}, {"b+", ENOENT}, {"c+", kAnotherFile.number()}, {"d", 0}};
+    ASSERT_EQ(result.outcomes.size(), expected.size());
+    for (std::size_t i = 0; i < result.outcomes.size(); ++i) {
+        const Outcome& outcome = result.outcomes[i];
+        const std::string& from = result.renames[i].from;
+        const int error = expected.at(from == "d+" ? "d" : from);
+        EXPECT_EQ(outcome.status, error == 0 ? Status::Done : Status::Failed) << from;
+        EXPECT_EQ(outcome.error.number(), error) << from;
+    }
+    EXPECT_EQ(states(), (std::vector{RunState::Done, RunState::PartlyTakenBack}));
+    // Ctrl+Z still takes back the later run, which the choice did not touch.
+    EXPECT_EQ(runs->newestNotTakenBack()->journal, later);
+    runs->undoNewest();
+    EXPECT_EQ(directory.contents(), (Contents{{"a+", "a"}, {"c+", "newcomer"}, {"d", "d"}}));
+}
+
+// Beyond the bounds the oldest runs go, by count and by size; a journal a crash left
+// unfinished stays for the recovery whatever its age.
+TEST_F(RunHistoryTest, KeepsNoMoreRunsThanItsBounds) {
+    TempDirectory directory;
+    directory.write("f");
+    const platform::JournalFiles files(state.path());
+    files.write(
+        "run-0.journal",
+        formatJournal({.directory = "/elsewhere", .identity = {1, 2}, .steps = {{"x", "y", 3}}}));
+    std::vector<std::string> journals;
+    restart({.runs = 3});
+    for (int run = 0; run < 5; ++run) {
+        const std::string from = run == 0 ? "f" : std::to_string(run);
+        journals.push_back(perform({.directory = directory.path(),
+                                    .kind = RunKind::Text,
+                                    .renames = {{from, std::to_string(run + 1)}}}));
+    }
+    std::vector<std::string> kept;
+    for (const RunSummary& run : runs->history()) kept.push_back(run.journal);
+    EXPECT_EQ(kept, (std::vector{journals[4], journals[3], journals[2]}));
+    EXPECT_TRUE(files.status("run-0.journal"));
+
+    // Room for two journals of this size, not three.
+    const std::uint64_t size = files.status(journals[4])->bytes;
+    restart({.bytes = size * 5 / 2});
+    journals.push_back(
+        perform({.directory = directory.path(), .kind = RunKind::Text, .renames = {{"5", "6"}}}));
+    kept.clear();
+    for (const RunSummary& run : runs->history()) kept.push_back(run.journal);
+    EXPECT_EQ(kept, (std::vector{journals[5], journals[4]}));
+    EXPECT_TRUE(files.status("run-0.journal"));
+}
+
+// A journal of the first version, as the program wrote it before the history, is still in the
+// history and still taken back; files of the state directory that are no journals are refused
+// one by one and never stop the history.
+TEST_F(RunHistoryTest, AnOldJournalIsTakenBackBesideForeignFiles) {
+    TempDirectory directory;
+    directory.write("new", "content");
+    const platform::FileMark mark = fileSystem.fileMark(directory.pathOf("new")).value();
+    const DirectoryIdentity identity = fileSystem.directoryIdentity(directory.path());
+    std::string journal = "tobrelk journal 1\nstate finished\ndirectory ";
+    appendEncoded(journal, directory.path());
+    journal += "\ndevice " + std::to_string(identity.device) + "\ninode " +
+               std::to_string(identity.inode) +
+               "\nkind text\nstart-before 1\nstart-after 1\nsteps 1\nstep " +
+               std::to_string(mark.inode) + " new old\nfailures 0\nend\n";
+    state.write("run-1.journal", journal);
+    state.write("run-0.journal", "not a journal");
+    state.makeDirectory("run-2.journal");
+    state.makeFifo("run-3.journal");
+    state.write("notes.txt", "mine");
+
+    runs = std::make_unique<JournaledRuns>(fileSystem, platform::JournalFiles(state.path()));
+    const std::vector<RunSummary> history = runs->history();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].journal, "run-1.journal");
+    EXPECT_EQ(history[0].renamed, 1u);
+    EXPECT_EQ(history[0].text, "");
+    EXPECT_GT(history[0].time, 0);
+    EXPECT_EQ(runs->takeUp().problems.size(), 3u);
+    ASSERT_NE(runs->newestNotTakenBack(), nullptr);
+    runs->undoNewest();
+    EXPECT_EQ(directory.contents(), (Contents{{"old", "content"}}));
+    EXPECT_EQ(states(), std::vector{RunState::TakenBack});
+    EXPECT_TRUE(state.exists("notes.txt"));
+}
+
+}  // namespace
+}  // namespace tobrelk::renaming
