@@ -1,11 +1,12 @@
 // Peak memory of the program holding 100 000 entries in the file list and the processing list,
-// and of a numbering run over 1 000 000 files.
+// and of a numbering run over 1 000 000 files and of its undo.
 
 #include <fstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
@@ -41,25 +42,41 @@ void holdEntries(benchmark::State& state) {
     }
 }
 
-// From the click to the file list read again, the entries already in both lists.
-void numberEverything(benchmark::State& state) {
+// Numbers every file of the window's directory, the entries in both lists first, or with
+// `undone` takes that run back; the peak is that of the last step alone, and what the program
+// held before it, which --raw shows beside the peak.
+void numberEverything(benchmark::State& state, bool undone) {
     BenchDirectory directory(static_cast<int>(state.range(0)), 0);
     for (auto _ : state) {
         WindowFixture window(directory.path());
         window.form->CBoxExtension->setEditText("*.*");
         window.form->Button1->click();
         QApplication::processEvents();
+        if (undone) {
+            window.form->Button3->click();
+            QApplication::processEvents();
+        }
         resetPeakResident();
-        // What the lists hold before the run, which --raw shows beside the peak.
         state.counters["held MB"] = peakResidentMegabytes();
-        window.form->Button3->click();
+        if (undone) {
+            window.form->mnuAnnuler->trigger();
+        } else {
+            window.form->Button3->click();
+        }
         QApplication::processEvents();
         state.counters["peak MB"] = peakResidentMegabytes();
     }
 }
 
 BENCHMARK(holdEntries)->Name("memory/hold entries in both lists")->Arg(100000)->Iterations(1);
-BENCHMARK(numberEverything)->Name("memory/numeric renaming")->Arg(1000000)->Iterations(1);
+BENCHMARK_CAPTURE(numberEverything, run, false)
+    ->Name("memory/numeric renaming")
+    ->Arg(1000000)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(numberEverything, undo, true)
+    ->Name("memory/undo of a numeric renaming")
+    ->Arg(1000000)
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace tobrelk::bench

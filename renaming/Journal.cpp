@@ -114,10 +114,9 @@ class JournalReader {
         journal.startAfter = number<std::int32_t>(value("start-after"));
         if (read >= 4) journal.renamed = count(value("renamed"));
         const std::uint64_t steps = count(value("steps"));
-        if (headerOnly) {
-            if (read < 4) journal.renamed = steps;
-            return journal;
-        }
+        // Before this version, a finished journal's steps are all it renamed.
+        if (read < 4) journal.renamed = steps;
+        if (headerOnly) return journal;
         readSteps(journal.steps, "step", steps, read);
         lineAfterEntries("step");
         if (read >= 4) {

@@ -123,19 +123,31 @@ JournalStep stepBack(FileOfRun& file) {
     return {std::move(file.final), std::move(file.original), file.inode, file.birth, file.size};
 }
 
+// The finished journal of `run`, done, without its steps.
+RunJournal headerOfRun(const PerformedRun& run) {
+    return {.finished = true,
+            .directory = run.directory,
+            .identity = run.identity,
+            .kind = run.kind,
+            .placement = run.placement,
+            .text = run.text,
+            .startBefore = run.startBefore,
+            .startAfter = run.startAfter,
+            .renamed = run.undoRenames.size()};
+}
+
+// Undo rename `i` of `run` as a step of its journal.
+JournalStep undoStep(const PerformedRun& run, std::size_t i) {
+    const RenameList::View undo = run.undoRenames[i];
+    return {platform::FileName(undo.from), platform::FileName(undo.to), undoInode(run, i),
+            undoBirth(run, i), undoSize(run, i)};
+}
+
 // The journal of `run` and its undo, finished: its steps give the files their old names back.
 platform::BytesSource finishedJournal(const PerformedRun& run, const std::vector<Rename>& renames,
                                       const std::vector<Outcome>& outcomes) {
-    RunJournal journal{.finished = true,
-                       .ended = nanosecondsNow(),
-                       .directory = run.directory,
-                       .identity = run.identity,
-                       .kind = run.kind,
-                       .placement = run.placement,
-                       .text = run.text,
-                       .startBefore = run.startBefore,
-                       .startAfter = run.startAfter,
-                       .renamed = run.undoRenames.size()};
+    RunJournal journal = headerOfRun(run);
+    journal.ended = nanosecondsNow();
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         if (outcomes[i].status == Status::Failed && outcomes[i].error.number() > 0) {
             journal.failures.push_back({renames[i].from, renames[i].to, outcomes[i].error});
@@ -143,12 +155,7 @@ platform::BytesSource finishedJournal(const PerformedRun& run, const std::vector
     }
     return [&run, journal = std::move(journal)](const platform::BytesSink& sink) {
         writeJournal(
-            journal, run.undoRenames.size(),
-            [&run](std::size_t i) {
-                const RenameList::View undo = run.undoRenames[i];
-                return JournalStep{platform::FileName(undo.from), platform::FileName(undo.to),
-                                   undoInode(run, i), undoBirth(run, i), undoSize(run, i)};
-            },
+            journal, run.undoRenames.size(), [&run](std::size_t i) { return undoStep(run, i); },
             sink);
     };
 }
@@ -200,20 +207,10 @@ PerformedRun runOfJournal(const RunJournal& journal, std::string name) {
 
 // The finished journal of `run`, as the program holds it when its journal could not be written.
 RunJournal journalOfRun(const PerformedRun& run) {
-    RunJournal journal{.finished = true,
-                       .directory = run.directory,
-                       .identity = run.identity,
-                       .kind = run.kind,
-                       .placement = run.placement,
-                       .text = run.text,
-                       .startBefore = run.startBefore,
-                       .startAfter = run.startAfter,
-                       .renamed = run.undoRenames.size()};
+    RunJournal journal = headerOfRun(run);
     journal.steps.reserve(run.undoRenames.size());
     for (std::size_t i = 0; i < run.undoRenames.size(); ++i) {
-        const RenameList::View undo = run.undoRenames[i];
-        journal.steps.push_back({platform::FileName(undo.from), platform::FileName(undo.to),
-                                 undoInode(run, i), undoBirth(run, i), undoSize(run, i)});
+        journal.steps.push_back(undoStep(run, i));
     }
     return journal;
 }
@@ -336,12 +333,12 @@ ReturnResult JournaledRuns::undoNewest(const StepCallback& betweenSteps) {
 }
 
 ReturnResult JournaledRuns::undoRun(const std::string& journal, const StepCallback& betweenSteps) {
-    return carryOutAgain(journal, journalToChange(journal), Direction::Back, betweenSteps);
+    return carryOutAgain(journal, Direction::Back, betweenSteps);
 }
 
 ReturnResult JournaledRuns::redoNewest(const StepCallback& betweenSteps) {
     const std::string name = redo_->journal;
-    return carryOutAgain(name, journalToChange(name), Direction::Forward, betweenSteps);
+    return carryOutAgain(name, Direction::Forward, betweenSteps);
 }
 
 std::vector<RunSummary> JournaledRuns::history() const {
@@ -358,22 +355,32 @@ std::optional<RunSummary> JournaledRuns::newestTakenBack() const {
 }
 
 RunJournal JournaledRuns::journalToChange(const std::string& name) {
-    std::optional<JournalReading> reading;
-    if (!name.empty()) reading = readJournal(journals_, name);
-    const bool finished = reading && reading->journal && reading->journal->finished;
     const bool held = newest_ && newest_->journal == name;
+    std::string heldDirectory = held ? newest_->directory : std::string();
+    // The run held goes before its journal is read, so that a run of a million files is not
+    // in memory twice; it is read again once its journal changed.
+    const auto start = name.empty() ? std::nullopt : journals_.readStart(name, journalHeaderSize());
+    const bool finishedOnDisk =
+        start && parseJournalHeader(*start).journal.value_or(RunJournal{}).finished;
+    if (finishedOnDisk) newest_.reset();
+    std::optional<JournalReading> reading;
+    if (finishedOnDisk) reading = readJournal(journals_, name);
+    const bool finished = reading && reading->journal && reading->journal->finished;
     if (!finished && !held) {
+        if (reading && !reading->problem.empty()) {
+            throw JournalError(unreadableJournal(journals_, name, reading->problem));
+        }
         throw JournalError(platform::fillIn(
             platform::translate("Journal",
-                                "Le renommage « %1 » n'est plus dans "
-                                "l'historique%2"),
-            {name, reading && !reading->problem.empty() ? " : " + reading->problem : ""}));
+                                "Le renommage «\u00a0%1\u00a0» n'est plus dans l'historique"),
+            {name}));
     }
     RunJournal journal = finished ? std::move(*reading->journal) : journalOfRun(*newest_);
     reading.reset();
+    newest_.reset();
     if (held) {
         // Where the program last found the run's directory, should it have moved.
-        journal.directory = newest_->directory;
+        journal.directory = std::move(heldDirectory);
         if (!finished) journal.ended = nanosecondsNow();
     }
     if (journal.ended == 0) {
@@ -384,37 +391,51 @@ RunJournal JournaledRuns::journalToChange(const std::string& name) {
     return journal;
 }
 
+ReturnResult JournaledRuns::carryOutAgain(const std::string& name, Direction direction,
+                                          const StepCallback& betweenSteps) {
+    try {
+        return carryOutAgain(name, journalToChange(name), direction, betweenSteps);
+    } catch (...) {
+        // Nothing renamed: the runs are as their journals say.
+        refresh();
+        throw;
+    }
+}
+
 ReturnResult JournaledRuns::carryOutAgain(const std::string& name, RunJournal journal,
                                           Direction direction, const StepCallback& betweenSteps) {
     const bool back = direction == Direction::Back;
     enterRunDirectory(journal.directory, journal.identity);
-    // The run held is read again once its journal changed; its memory serves the batch.
-    newest_.reset();
     std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
     std::vector<FileOfRun> files = takeFilesOf(back ? journal.steps : journal.undone);
-    const ReturnPlan plan = planReturn(files, listing, direction, markOf());
+    ReturnPlan plan = planReturn(files, listing, direction, markOf());
+    platform::freeNow(plan.placeholders);
+    // The batch keeps a journal of its own, marked as one that carries a kept run again: the
+    // run's journal stays as it was until the batch ends, and a kill on the way leaves both,
+    // the batch's to be finished or gone back on at the next start.
     RunJournal header = headerOf(journal);
     header.finished = false;
+    header.state = RunState::TakenBack;
+    header.undoStopped = false;
     header.steps = stepsToTemporaryNames(files, plan, direction);
     if (back) {
         // Undone, the run goes from the start number it left back to the one it had.
         std::swap(header.startBefore, header.startAfter);
     }
-    BatchResult batch;
-    try {
-        batch = carryOutJournaled(
-            name, std::move(header), plan.moves, std::move(listing),
-            [&files, &plan](std::size_t move) {
-                const FileOfRun& file = files[plan.fileOfMove[move]];
-                return JournalStep{{}, {}, file.inode, file.birth, file.size};
-            },
-            betweenSteps);
-    } catch (...) {
-        refresh();
-        throw;
-    }
-    ReturnResult result{.renames = plan.renames,
-                        .outcomes = returnOutcomes(plan, batch),
+    const std::string batchName = platform::JournalFiles::newName();
+    BatchResult batch = carryOutJournaled(
+        batchName, std::move(header), plan.moves, std::move(listing),
+        [&files, &plan](std::size_t move) {
+            const FileOfRun& file = files[plan.fileOfMove[move]];
+            return JournalStep{{}, {}, file.inode, file.birth, file.size};
+        },
+        betweenSteps);
+    std::vector<Outcome> outcomes = returnOutcomes(plan, batch);
+    platform::freeNow(batch.outcomes);
+    platform::freeNow(batch.performed);
+    platform::freeNow(plan.moves);
+    ReturnResult result{.renames = std::move(plan.renames),
+                        .outcomes = std::move(outcomes),
                         .identityUnchecked = plan.identityUnchecked};
     // Each file at the end it went to joins the steps of that end; the others, failed or not
     // reached, stay where they were, to be tried again.
@@ -444,6 +465,7 @@ ReturnResult JournaledRuns::carryOutAgain(const std::string& name, RunJournal jo
     // Only an undo that took something back is one a redo carries out again.
     if (back && moved) journal.takenBack = nanosecondsNow();
     journals_.write(name, journalBytes(journal));
+    journals_.remove(batchName);
     refresh();
     return result;
 }
@@ -619,8 +641,13 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
         // Stopped: the journal stays, to be asked about again.
         if (outcome.status == Status::NotAttempted) return result;
     }
-    if (direction == Direction::Back) {
+    // An undo or a redo brought to one end leaves its run's journal as it was before it, or
+    // as it wrote it once its files were renamed: its own is done with. A run's journal that
+    // still says done where its files have their old names is set right by the next undo,
+    // which finds every file already there.
+    if (direction == Direction::Back || journal.state != RunState::Done) {
         journals_.remove(unfinished.name);
+        refresh();
         return result;
     }
     // Carried to its end, the run is the last one, and Ctrl+Z takes it back.

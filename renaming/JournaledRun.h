@@ -93,8 +93,8 @@ class JournaledRuns {
     JournaledResult perform(const PlannedRun& run, const StepCallback& betweenSteps = {});
 
     // Gives the files of the newest run, which there must be, their old names back, each found
-    // by its inode number wherever it is, in the directory the run renamed in, once the run's
-    // journal holds the undo's steps in place of the run's. What a stopped undo did not reach
+    // by its inode number wherever it is, in the directory the run renamed in, once a journal
+    // of the undo holds its steps beside the run's. What a stopped undo did not reach
     // stays the newest run; the run is otherwise taken back, and its journal, kept, says so and
     // what a redo moves again. Renaming nothing and keeping the run, throws JournalError when
     // that path now leads to another directory, and FileSystemError when it leads nowhere or
@@ -159,8 +159,10 @@ class JournaledRuns {
     void prune(const std::string& newest);
     // The finished journal `name` whole, for an undo or a redo to change.
     RunJournal journalToChange(const std::string& name);
-    // Brings the files of `journal`, the run kept as `name`, to one end: back through its
-    // steps, or forward again through its undone ones; then keeps the journal saying so.
+    // Brings the files of the run kept as `name` to one end: back through its steps, or
+    // forward again through its undone ones; then keeps its journal saying so.
+    ReturnResult carryOutAgain(const std::string& name, Direction direction,
+                               const StepCallback& betweenSteps);
     ReturnResult carryOutAgain(const std::string& name, RunJournal journal, Direction direction,
                                const StepCallback& betweenSteps);
     RenameNoReplace renameInRunDirectory();

@@ -283,6 +283,14 @@
         <source>Le journal du renommage n&apos;a pas pu être marqué terminé&#xa0;: %1</source>
         <translation>The renaming&apos;s journal could not be marked finished: %1</translation>
     </message>
+    <message>
+        <source>un journal inachevé ne peut pas contenir de pas annulés</source>
+        <translation>an unfinished journal cannot hold steps taken back</translation>
+    </message>
+    <message>
+        <source>Le renommage «&#xa0;%1&#xa0;» n&apos;est plus dans l&apos;historique</source>
+        <translation>The renaming “%1” is no longer in the history</translation>
+    </message>
 </context>
 <context>
     <name>Numbering</name>

@@ -19,21 +19,34 @@ using tobrelk::renaming::bareNameError;
 using tobrelk::renaming::formatJournal;
 using tobrelk::renaming::parseJournal;
 using tobrelk::renaming::RunJournal;
+using tobrelk::renaming::RunState;
+using tobrelk::renaming::TextPlacement;
 
 // The text the writer makes of a journal read: a journal of a version before is written as
-// this version, with no birth time for its directory (version 1) nor for its files.
+// this version, with no birth time for its directory (version 1) nor for its files (before
+// version 3), and a header that says the run is done, renamed what its steps hold, at no
+// known time nor text.
 std::string asWritten(std::string_view text) {
     constexpr std::string_view magic = "tobrelk journal ";
     std::string written(text);
-    if (!text.starts_with(magic) || text.substr(magic.size(), 2) == "3\n") return written;
+    if (!text.starts_with(magic) || text.substr(magic.size(), 2) == "4\n") return written;
     const char version = written[magic.size()];
-    written[magic.size()] = '3';
+    written[magic.size()] = '4';
     if (version == '1') written.insert(written.find("\nkind ") + 1, "birth 0\n");
-    // Each step's inode number is followed by an unknown birth time.
-    for (std::size_t step = written.find("\nstep "); step != std::string::npos;
-         step = written.find("\nstep ", step + 1)) {
-        written.insert(written.find(' ', step + 6), " 0");
+    if (version != '3') {
+        // Each step's inode number is followed by an unknown birth time.
+        for (std::size_t step = written.find("\nstep "); step != std::string::npos;
+             step = written.find("\nstep ", step + 1)) {
+            written.insert(written.find(' ', step + 6), " 0");
+        }
     }
+    written.insert(written.find("\ndirectory ") + 1, "run done\nended 0\ntaken-back 0\n");
+    written.insert(written.find('\n', written.find("\nkind ") + 1) + 1,
+                   "placement before\ntext \n");
+    const std::size_t steps = written.find("\nsteps ") + 1;
+    const std::string count = written.substr(steps + 6, written.find('\n', steps) - steps - 6);
+    written.insert(steps, "renamed " + count + "\n");
+    written.insert(written.find("\nfailures ") + 1, "undone 0\n");
     return written;
 }
 
@@ -53,19 +66,29 @@ void checkReading(std::string_view text) {
 RunJournal generated(FuzzedDataProvider& input) {
     RunJournal journal;
     journal.finished = input.ConsumeBool();
+    journal.state = static_cast<RunState>(input.ConsumeIntegralInRange(0, 2));
+    // Only an undo that took part of the run back is said to be stopped.
+    journal.undoStopped = journal.state == RunState::PartlyTakenBack && input.ConsumeBool();
+    journal.ended = input.ConsumeIntegral<std::int64_t>();
+    journal.takenBack = input.ConsumeIntegral<std::int64_t>();
     journal.directory = input.ConsumeRandomLengthString(64);
     journal.identity = {input.ConsumeIntegral<std::uint64_t>(),
                         input.ConsumeIntegral<std::uint64_t>(),
                         input.ConsumeIntegral<std::uint64_t>()};
     journal.kind = input.ConsumeBool() ? tobrelk::renaming::RunKind::Numbering
                                        : tobrelk::renaming::RunKind::Text;
+    journal.placement = static_cast<TextPlacement>(input.ConsumeIntegralInRange(0, 2));
+    journal.text = input.ConsumeRandomLengthString(64);
     journal.startBefore = input.ConsumeIntegral<std::int32_t>();
     journal.startAfter = input.ConsumeIntegral<std::int32_t>();
-    for (int steps = input.ConsumeIntegralInRange(0, 6); steps > 0; --steps) {
-        auto& step = journal.steps.emplace_back();
-        step.from = input.ConsumeRandomLengthString(300);
-        step.to = input.ConsumeRandomLengthString(300);
-        step.inode = input.ConsumeIntegral<std::uint64_t>();
+    journal.renamed = input.ConsumeIntegralInRange<std::uint64_t>(0, 20'000'000);
+    for (auto* steps : {&journal.steps, &journal.undone}) {
+        for (int count = input.ConsumeIntegralInRange(0, 6); count > 0; --count) {
+            auto& step = steps->emplace_back();
+            step.from = input.ConsumeRandomLengthString(300);
+            step.to = input.ConsumeRandomLengthString(300);
+            step.inode = input.ConsumeIntegral<std::uint64_t>();
+        }
     }
     for (int failures = input.ConsumeIntegralInRange(0, 3); failures > 0; --failures) {
         auto& failure = journal.failures.emplace_back();
@@ -79,10 +102,13 @@ RunJournal generated(FuzzedDataProvider& input) {
 bool readable(const RunJournal& journal) {
     if (!journal.directory.starts_with('/') || journal.directory.find('\0') != std::string::npos)
         return false;
-    for (const auto& step : journal.steps) {
-        if (bareNameError(step.from) != 0 || bareNameError(step.to) != 0) return false;
+    if (journal.ended < 0 || journal.takenBack < 0 || journal.renamed > 10'000'000) return false;
+    for (const auto* steps : {&journal.steps, &journal.undone}) {
+        for (const auto& step : *steps) {
+            if (bareNameError(step.from) != 0 || bareNameError(step.to) != 0) return false;
+        }
     }
-    if (!journal.finished && !journal.failures.empty()) return false;
+    if (!journal.finished && !(journal.failures.empty() && journal.undone.empty())) return false;
     for (const auto& failure : journal.failures) {
         if (bareNameError(failure.from) != 0 || failure.error.number() < 0) return false;
     }

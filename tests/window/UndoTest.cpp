@@ -150,7 +150,8 @@ TEST_F(UndoTest, ASecondUndoDoesNothing) {
     EXPECT_TRUE(messages.boxes.empty());
 }
 
-TEST_F(UndoTest, OnlyTheLastRunIsUndone) {
+// Each Ctrl+Z takes back the run before the one the last took back.
+TEST_F(UndoTest, EachUndoTakesBackTheRunBefore) {
     createFiles({"a.jpg"});
     openWindow();
     fillWithJpegs();
@@ -161,8 +162,9 @@ TEST_F(UndoTest, OnlyTheLastRunIsUndone) {
     ASSERT_EQ(directory.names(), (Names{"x_1.jpg"}));
 
     undoFromMenu();
-    undoFromMenu();
     EXPECT_EQ(directory.contents(), (Files{{"1.jpg", "a.jpg"}}));
+    undoFromMenu();
+    EXPECT_EQ(directory.contents(), (Files{{"a.jpg", "a.jpg"}}));
 }
 
 // A second Enter comes easily; neither it nor a text run that changes no name may cost the
