@@ -632,6 +632,37 @@ Forget it? Its journal is then set aside, not deleted, and the question does not
         <source>Ce système de fichiers ne permet pas de vérifier l&apos;identité des fichiers&#xa0;: ils sont reconnus à leur nom et à leur taille.</source>
         <translation>This file system does not let the files&apos; identity be checked: they are recognised by their name and size.</translation>
     </message>
+    <message numerus="yes">
+        <source>Le renommage annulé a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il avait renommé %n fichier(s).
+Leur redonner leur nouveau nom&#xa0;?</source>
+        <translation>
+            <numerusform>The undone renaming took place in “%1”, which is not the directory shown. It had renamed %n file.
+Give it its new name again?</numerusform>
+            <numerusform>The undone renaming took place in “%1”, which is not the directory shown. It had renamed %n files.
+Give them their new names again?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rétablir le renommage</source>
+        <translation>Redo the renaming</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ce renommage a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il a renommé %n fichier(s).
+Leur rendre leur ancien nom&#xa0;?</source>
+        <translation>
+            <numerusform>This renaming took place in “%1”, which is not the directory shown. It renamed %n file.
+Give it its old name back?</numerusform>
+            <numerusform>This renaming took place in “%1”, which is not the directory shown. It renamed %n files.
+Give them their old names back?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dans «&#xa0;%1&#xa0;», %n fichier(s) a (ont) retrouvé son (leur) nouveau nom.</source>
+        <translation>
+            <numerusform>In “%1”, %n file got its new name back.</numerusform>
+            <numerusform>In “%1”, %n files got their new names back.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tobrelk::window::TFormTobrelk</name>
