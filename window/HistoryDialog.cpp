@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "HistoryModel.h"
+#include "ReadOnlyTable.h"
 
 namespace tobrelk::window {
 
@@ -24,14 +25,7 @@ HistoryDialog::HistoryDialog(std::vector<renaming::RunSummary> runs, const QLoca
     setWindowTitle(tr("Tobrelk – Historique des renommages"));
     setObjectName(QStringLiteral("HistoryDialog"));
 
-    table->setObjectName(QStringLiteral("table"));
-    table->setAccessibleName(tr("Renommages, du plus récent au plus ancien"));
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setTabKeyNavigation(false);
-    table->setWordWrap(false);
-    table->setTextElideMode(Qt::ElideMiddle);
+    makeReadOnlyTable(*table, tr("Renommages, du plus récent au plus ancien"));
     table->verticalHeader()->hide();
     table->setModel(model_);
     QHeaderView* columns = table->horizontalHeader();

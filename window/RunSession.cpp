@@ -52,11 +52,12 @@ void RunSession::undo(const std::string& shownDirectory) {
     // Files renamed where the user is not looking are renamed only once the user says so.
     if (newest->directory != shownDirectory &&
         !elsewhereConfirmed(
-            tr("Le dernier renommage a eu lieu dans «\u00a0%1\u00a0», qui n'est pas le "
-               "répertoire affiché. Il a renommé %n fichier(s).\nLeur rendre leur ancien "
-               "nom\u00a0?",
-               nullptr, static_cast<int>(newest->undoRenames.size())),
-            newest->directory, tr("Annuler le renommage"))) {
+            {tr("Le dernier renommage a eu lieu dans «\u00a0%1\u00a0», qui n'est pas le "
+                "répertoire affiché. Il a renommé %n fichier(s).\nLeur rendre leur ancien "
+                "nom\u00a0?",
+                nullptr, static_cast<int>(newest->undoRenames.size())),
+             tr("Annuler le renommage")},
+            newest->directory)) {
         return;
     }
     undoNewest(shownDirectory);
@@ -65,18 +66,14 @@ void RunSession::undo(const std::string& shownDirectory) {
 void RunSession::redo(const std::string& shownDirectory) {
     const std::optional<renaming::RunSummary> undone = runs_.newestTakenBack();
     if (!undone) return;
-    if (undone->directory != shownDirectory &&
-        !elsewhereConfirmed(tr("Le renommage annulé a eu lieu dans «\u00a0%1\u00a0», qui n'est "
-                               "pas le répertoire affiché. Il avait renommé %n fichier(s).\nLeur "
-                               "redonner leur nouveau nom\u00a0?",
-                               nullptr, static_cast<int>(undone->renamed)),
-                            undone->directory, tr("Rétablir le renommage"))) {
-        return;
-    }
-    auto result = withProgress(
-        [this](const renaming::StepCallback& steps) { return runs_.redoNewest(steps); });
-    reportReturn(undone->directory, shownDirectory, renaming::Direction::Forward,
-                 std::move(result));
+    returnKeptRun(undone->directory, shownDirectory,
+                  {tr("Le renommage annulé a eu lieu dans «\u00a0%1\u00a0», qui n'est pas le "
+                      "répertoire affiché. Il avait renommé %n fichier(s).\nLeur redonner leur "
+                      "nouveau nom\u00a0?",
+                      nullptr, static_cast<int>(undone->renamed)),
+                   tr("Rétablir le renommage")},
+                  renaming::Direction::Forward,
+                  [this](const renaming::StepCallback& steps) { return runs_.redoNewest(steps); });
 }
 
 void RunSession::undoRun(const std::string& journal, const std::string& shownDirectory) {
@@ -84,26 +81,28 @@ void RunSession::undoRun(const std::string& journal, const std::string& shownDir
     const auto run = std::find_if(runs.begin(), runs.end(),
                                   [&journal](const auto& kept) { return kept.journal == journal; });
     if (run == runs.end() || run->state == renaming::RunState::TakenBack) return;
-    if (run->directory != shownDirectory &&
-        !elsewhereConfirmed(tr("Ce renommage a eu lieu dans «\u00a0%1\u00a0», qui n'est pas le "
-                               "répertoire affiché. Il a renommé %n fichier(s).\nLeur rendre "
-                               "leur ancien nom\u00a0?",
-                               nullptr, static_cast<int>(run->renamed)),
-                            run->directory, tr("Annuler le renommage"))) {
-        return;
-    }
-    auto result = withProgress([this, &journal](const renaming::StepCallback& steps) {
-        return runs_.undoRun(journal, steps);
-    });
-    reportReturn(run->directory, shownDirectory, renaming::Direction::Back, std::move(result));
+    returnKeptRun(run->directory, shownDirectory,
+                  {tr("Ce renommage a eu lieu dans «\u00a0%1\u00a0», qui n'est pas le répertoire "
+                      "affiché. Il a renommé %n fichier(s).\nLeur rendre leur ancien nom\u00a0?",
+                      nullptr, static_cast<int>(run->renamed)),
+                   tr("Annuler le renommage")},
+                  renaming::Direction::Back, [this, &journal](const renaming::StepCallback& steps) {
+                      return runs_.undoRun(journal, steps);
+                  });
 }
 
-bool RunSession::elsewhereConfirmed(const QString& question, const std::string& directory,
-                                    const QString& action) {
+void RunSession::returnKeptRun(const std::string& directory, const std::string& shownDirectory,
+                               const ElsewhereQuestion& asked, renaming::Direction direction,
+                               const Work& work) {
+    if (directory != shownDirectory && !elsewhereConfirmed(asked, directory)) return;
+    reportReturn(directory, shownDirectory, direction, withProgress(work));
+}
+
+bool RunSession::elsewhereConfirmed(const ElsewhereQuestion& asked, const std::string& directory) {
     const std::string text =
-        platform::fillIn(question.toStdString(), {platform::escapedName(directory)});
+        platform::fillIn(asked.question.toStdString(), {platform::escapedName(directory)});
     enum Choice { Act, DoNothing };
-    return messages_.ask(kApplicationTitle, displayText(text), {action, tr("Ne rien faire")},
+    return messages_.ask(kApplicationTitle, displayText(text), {asked.action, tr("Ne rien faire")},
                          DefaultChoice::Last) == Act;
 }
 
@@ -127,8 +126,7 @@ void RunSession::undoNewest(const std::string& shownDirectory) {
     reportReturn(directory, shownDirectory, renaming::Direction::Back, std::move(result));
 }
 
-renaming::ReturnResult RunSession::withProgress(
-    const std::function<renaming::ReturnResult(const renaming::StepCallback&)>& work) {
+renaming::ReturnResult RunSession::withProgress(const Work& work) {
     RenameProgress progress(&window_);
     return work(progress.steps());
 }

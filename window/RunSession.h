@@ -99,14 +99,25 @@ class RunSession {
     // Gives the files of the newest run, which there must be, their old names back; when they
     // are not in `shownDirectory`, says where they were.
     void undoNewest(const std::string& shownDirectory);
+    // What is asked before the files of a run are renamed in a directory not shown: which run
+    // and what becomes of its files, with %1 for the directory, and the choice that renames them.
+    struct ElsewhereQuestion {
+        QString question;
+        QString action;
+    };
+    // Brings the files of a kept run to one end.
+    using Work = std::function<renaming::ReturnResult(const renaming::StepCallback&)>;
+
     // Whether the user wants the files of a run made in `directory`, not the one shown,
-    // renamed there: `question` says which run and what becomes of its files, with %1 for the
-    // directory, and `action` is the choice that renames them.
-    bool elsewhereConfirmed(const QString& question, const std::string& directory,
-                            const QString& action);
-    // Carries out `work`, which brings the files of a kept run to one end, with its progress.
-    renaming::ReturnResult withProgress(
-        const std::function<renaming::ReturnResult(const renaming::StepCallback&)>& work);
+    // renamed there.
+    bool elsewhereConfirmed(const ElsewhereQuestion& asked, const std::string& directory);
+    // Carries out `work` on the files of a kept run of `directory`, once the user agreed to
+    // `asked` when that is not `shownDirectory`, then reports as reportReturn.
+    void returnKeptRun(const std::string& directory, const std::string& shownDirectory,
+                       const ElsewhereQuestion& asked, renaming::Direction direction,
+                       const Work& work);
+    // Carries out `work` with its progress.
+    renaming::ReturnResult withProgress(const Work& work);
     // After an undo or a redo of a run of `directory`: offers what can be undone and redone
     // now, says where the files were when not in `shownDirectory`, and reports.
     void reportReturn(const std::string& directory, const std::string& shownDirectory,
