@@ -428,6 +428,80 @@
     </message>
 </context>
 <context>
+    <name>tobrelk::window::HistoryDialog</name>
+    <message>
+        <source>Annuler ce renommage</source>
+        <translation>Undo this renaming</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Tobrelk – Historique des renommages</source>
+        <translation>Tobrelk – History of renamings</translation>
+    </message>
+    <message>
+        <source>Renommages, du plus récent au plus ancien</source>
+        <translation>Renamings, newest first</translation>
+    </message>
+</context>
+<context>
+    <name>tobrelk::window::HistoryModel</name>
+    <message>
+        <source>%1 à %2</source>
+        <translation>%1 at %2</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Répertoire</source>
+        <translation>Directory</translation>
+    </message>
+    <message>
+        <source>Renommage</source>
+        <translation>Renaming</translation>
+    </message>
+    <message>
+        <source>Fichiers renommés</source>
+        <translation>Files renamed</translation>
+    </message>
+    <message>
+        <source>État</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>numérotation à partir de %1</source>
+        <translation>numbering from %1</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» avant le nom</source>
+        <translation>“%1” before the name</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» après le nom</source>
+        <translation>“%1” after the name</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» effacé du nom</source>
+        <translation>“%1” erased from the name</translation>
+    </message>
+    <message>
+        <source>fait</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>annulé</source>
+        <translation>undone</translation>
+    </message>
+    <message>
+        <source>annulé en partie</source>
+        <translation>partly undone</translation>
+    </message>
+</context>
+<context>
     <name>tobrelk::window::PreviewDialog</name>
     <message>
         <source>Renommer</source>
@@ -557,6 +631,37 @@ Forget it? Its journal is then set aside, not deleted, and the question does not
     <message>
         <source>Ce système de fichiers ne permet pas de vérifier l&apos;identité des fichiers&#xa0;: ils sont reconnus à leur nom et à leur taille.</source>
         <translation>This file system does not let the files&apos; identity be checked: they are recognised by their name and size.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Le renommage annulé a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il avait renommé %n fichier(s).
+Leur redonner leur nouveau nom&#xa0;?</source>
+        <translation>
+            <numerusform>The undone renaming took place in “%1”, which is not the directory shown. It had renamed %n file.
+Give it its new name again?</numerusform>
+            <numerusform>The undone renaming took place in “%1”, which is not the directory shown. It had renamed %n files.
+Give them their new names again?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rétablir le renommage</source>
+        <translation>Redo the renaming</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ce renommage a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il a renommé %n fichier(s).
+Leur rendre leur ancien nom&#xa0;?</source>
+        <translation>
+            <numerusform>This renaming took place in “%1”, which is not the directory shown. It renamed %n file.
+Give it its old name back?</numerusform>
+            <numerusform>This renaming took place in “%1”, which is not the directory shown. It renamed %n files.
+Give them their old names back?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dans «&#xa0;%1&#xa0;», %n fichier(s) a (ont) retrouvé son (leur) nouveau nom.</source>
+        <translation>
+            <numerusform>In “%1”, %n file got its new name back.</numerusform>
+            <numerusform>In “%1”, %n files got their new names back.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -746,6 +851,14 @@ Forget it? Its journal is then set aside, not deleted, and the question does not
             <numerusform>%n file without a date taken, placed by its date modified</numerusform>
             <numerusform>%n files without a date taken, placed by their date modified</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Rétablir le renommage annulé</source>
+        <translation>Redo the undone renaming</translation>
+    </message>
+    <message>
+        <source>Historique des renommages…</source>
+        <translation>History of renamings…</translation>
     </message>
 </context>
 </TS>

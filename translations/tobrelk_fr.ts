@@ -133,6 +133,33 @@ Leur rendre leur ancien nom&#xa0;?</numerusform>
             <numerusform>%n pas encore.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Le renommage annulé a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il avait renommé %n fichier(s).
+Leur redonner leur nouveau nom&#xa0;?</source>
+        <translation>
+            <numerusform>Le renommage annulé a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il avait renommé %n fichier.
+Lui redonner son nouveau nom&#xa0;?</numerusform>
+            <numerusform>Le renommage annulé a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il avait renommé %n fichiers.
+Leur redonner leur nouveau nom&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ce renommage a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il a renommé %n fichier(s).
+Leur rendre leur ancien nom&#xa0;?</source>
+        <translation>
+            <numerusform>Ce renommage a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il a renommé %n fichier.
+Lui rendre son ancien nom&#xa0;?</numerusform>
+            <numerusform>Ce renommage a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il a renommé %n fichiers.
+Leur rendre leur ancien nom&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dans «&#xa0;%1&#xa0;», %n fichier(s) a (ont) retrouvé son (leur) nouveau nom.</source>
+        <translation>
+            <numerusform>Dans «&#xa0;%1&#xa0;», %n fichier a retrouvé son nouveau nom.</numerusform>
+            <numerusform>Dans «&#xa0;%1&#xa0;», %n fichiers ont retrouvé leur nouveau nom.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tobrelk::window::TFormTobrelk</name>

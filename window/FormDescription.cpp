@@ -239,11 +239,26 @@ void TFormTobrelk::createComponents() {
     mnuAnnuler->setObjectName(QStringLiteral("mnuAnnuler"));
     // Text fields take Ctrl+Z for themselves before a window shortcut sees it.
     mnuAnnuler->setShortcut(QKeySequence::Undo);
-    mnuAnnuler->setShortcutVisibleInContextMenu(true);
     mnuAnnuler->setEnabled(false);
+    mnuRetablir = new QAction(this);
+    mnuRetablir->setObjectName(QStringLiteral("mnuRetablir"));
+    // Both keys other programs redo with, Ctrl+Shift+Z shown, then the platform's own if other.
+    QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                 QKeySequence(Qt::CTRL | Qt::Key_Y)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo)) {
+        if (!redoKeys.contains(key)) redoKeys.append(key);
+    }
+    mnuRetablir->setShortcuts(redoKeys);
+    mnuRetablir->setEnabled(false);
+    mnuHistorique = new QAction(this);
+    mnuHistorique->setObjectName(QStringLiteral("mnuHistorique"));
+    mnuHistorique->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    for (QAction* history : {mnuAnnuler, mnuRetablir, mnuHistorique}) {
+        history->setShortcutVisibleInContextMenu(true);
+    }
     for (QWidget* list : std::initializer_list<QWidget*>{FileListBox1, ListBox1}) {
         list->setContextMenuPolicy(Qt::ActionsContextMenu);
-        list->addAction(mnuAnnuler);
+        list->addActions({mnuAnnuler, mnuRetablir, mnuHistorique});
     }
     auto* contextMenuKey = new QAction(this);
     contextMenuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
@@ -293,6 +308,8 @@ void TFormTobrelk::retranslateUi() {
     mnuTriTaille->setText(tr("par taille"));
     mnuInverser->setText(tr("inverser l'ordre"));
     mnuAnnuler->setText(tr("Annuler le dernier renommage"));
+    mnuRetablir->setText(tr("Rétablir le renommage annulé"));
+    mnuHistorique->setText(tr("Historique des renommages…"));
     // Each entry is worded in the language it leads to, for a user who cannot read the other.
     mnuLangue->setText(language_ == Language::French ? QStringLiteral("English interface")
                                                      : QStringLiteral("Interface en français"));

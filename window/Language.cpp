@@ -66,6 +66,11 @@ std::optional<Language> languageNamed(const QString& name) {
     return std::nullopt;
 }
 
+QLocale localeOf(Language language) {
+    return language == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                         : QLocale(QLocale::French, QLocale::France);
+}
+
 Language rememberedLanguage() {
     return languageNamed(QSettings().value(kLanguageKey).toString()).value_or(Language::French);
 }

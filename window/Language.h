@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QLocale>
 #include <QString>
 
 namespace tobrelk::window {
@@ -12,6 +13,9 @@ enum class Language { French, English };
 
 // The language of a name given on the command line or kept in the settings: "fr" or "en".
 std::optional<Language> languageNamed(const QString& name);
+
+// How dates and numbers are written beside the texts of `language`.
+QLocale localeOf(Language language);
 
 // The language last chosen in the window; French when none was, whatever the locale.
 Language rememberedLanguage();

@@ -12,6 +12,7 @@
 
 #include "ErrorReport.h"
 #include "PreviewModel.h"
+#include "ReadOnlyTable.h"
 
 namespace tobrelk::window {
 
@@ -32,14 +33,7 @@ PreviewDialog::PreviewDialog(std::vector<renaming::Rename> renames,
     // With no name of its own, a screen reader reads the summary's text itself.
     summary->setText(displayText(renaming::previewSummary(model_->preview())));
 
-    table->setObjectName(QStringLiteral("table"));
-    table->setAccessibleName(tr("Nouveaux noms"));
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setTabKeyNavigation(false);
-    table->setWordWrap(false);
-    table->setTextElideMode(Qt::ElideMiddle);
+    makeReadOnlyTable(*table, tr("Nouveaux noms"));
     // One height for every row, so that the view places rows by arithmetic and never measures
     // 100 000 of them.
     QHeaderView* rows = table->verticalHeader();

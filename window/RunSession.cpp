@@ -25,7 +25,7 @@ std::optional<RunSession::Performed> RunSession::perform(const renaming::Planned
         RenameProgress progress(&window_);
         return runs_.perform(run, progress.steps());
     }();
-    offerUndo();
+    offerUndoAndRedo();
     if (!result.journalProblem.empty()) form_.reportError(result.journalProblem);
     auto notReached = renaming::entriesNotReached(run.renames, result.batch);
     if (!notReached.empty() && result.renamed > 0) {
@@ -50,22 +50,60 @@ void RunSession::undo(const std::string& shownDirectory) {
     const renaming::PerformedRun* newest = runs_.newestNotTakenBack();
     if (!newest) return;
     // Files renamed where the user is not looking are renamed only once the user says so.
-    if (newest->directory != shownDirectory && !undoElsewhereConfirmed(*newest)) return;
+    if (newest->directory != shownDirectory &&
+        !elsewhereConfirmed(
+            {tr("Le dernier renommage a eu lieu dans «\u00a0%1\u00a0», qui n'est pas le "
+                "répertoire affiché. Il a renommé %n fichier(s).\nLeur rendre leur ancien "
+                "nom\u00a0?",
+                nullptr, static_cast<int>(newest->undoRenames.size())),
+             tr("Annuler le renommage")},
+            newest->directory)) {
+        return;
+    }
     undoNewest(shownDirectory);
 }
 
-bool RunSession::undoElsewhereConfirmed(const renaming::PerformedRun& run) {
-    const int files = static_cast<int>(run.undoRenames.size());
-    const std::string question = platform::fillIn(
-        tr("Le dernier renommage a eu lieu dans « %1 », qui n'est pas le répertoire "
-           "affiché. Il a renommé %n fichier(s).\nLeur rendre leur ancien nom ?",
-           nullptr, files)
-            .toStdString(),
-        {platform::escapedName(run.directory)});
-    enum Choice { Undo, DoNothing };
-    return messages_.ask(kApplicationTitle, displayText(question),
-                         {tr("Annuler le renommage"), tr("Ne rien faire")},
-                         DefaultChoice::Last) == Undo;
+void RunSession::redo(const std::string& shownDirectory) {
+    const std::optional<renaming::RunSummary> undone = runs_.newestTakenBack();
+    if (!undone) return;
+    returnKeptRun(undone->directory, shownDirectory,
+                  {tr("Le renommage annulé a eu lieu dans «\u00a0%1\u00a0», qui n'est pas le "
+                      "répertoire affiché. Il avait renommé %n fichier(s).\nLeur redonner leur "
+                      "nouveau nom\u00a0?",
+                      nullptr, static_cast<int>(undone->renamed)),
+                   tr("Rétablir le renommage")},
+                  renaming::Direction::Forward,
+                  [this](const renaming::StepCallback& steps) { return runs_.redoNewest(steps); });
+}
+
+void RunSession::undoRun(const std::string& journal, const std::string& shownDirectory) {
+    const std::vector<renaming::RunSummary> runs = runs_.history();
+    const auto run = std::find_if(runs.begin(), runs.end(),
+                                  [&journal](const auto& kept) { return kept.journal == journal; });
+    if (run == runs.end() || run->state == renaming::RunState::TakenBack) return;
+    returnKeptRun(run->directory, shownDirectory,
+                  {tr("Ce renommage a eu lieu dans «\u00a0%1\u00a0», qui n'est pas le répertoire "
+                      "affiché. Il a renommé %n fichier(s).\nLeur rendre leur ancien nom\u00a0?",
+                      nullptr, static_cast<int>(run->renamed)),
+                   tr("Annuler le renommage")},
+                  renaming::Direction::Back, [this, &journal](const renaming::StepCallback& steps) {
+                      return runs_.undoRun(journal, steps);
+                  });
+}
+
+void RunSession::returnKeptRun(const std::string& directory, const std::string& shownDirectory,
+                               const ElsewhereQuestion& asked, renaming::Direction direction,
+                               const Work& work) {
+    if (directory != shownDirectory && !elsewhereConfirmed(asked, directory)) return;
+    reportReturn(directory, shownDirectory, direction, withProgress(work));
+}
+
+bool RunSession::elsewhereConfirmed(const ElsewhereQuestion& asked, const std::string& directory) {
+    const std::string text =
+        platform::fillIn(asked.question.toStdString(), {platform::escapedName(directory)});
+    enum Choice { Act, DoNothing };
+    return messages_.ask(kApplicationTitle, displayText(text), {asked.action, tr("Ne rien faire")},
+                         DefaultChoice::Last) == Act;
 }
 
 void RunSession::undoNewest(const std::string& shownDirectory) {
@@ -74,29 +112,43 @@ void RunSession::undoNewest(const std::string& shownDirectory) {
     // gone or another one now, the run stays undoable.
     const renaming::PerformedRun& newest = *runs_.newestNotTakenBack();
     const std::string directory = newest.directory;
+    const std::string journal = newest.journal;
     const bool numbering = newest.kind == renaming::RunKind::Numbering;
     const std::int32_t startBefore = newest.startBefore;
     const std::int32_t startAfter = newest.startAfter;
-    auto result = [this] {
-        RenameProgress progress(&window_);
-        return runs_.undoNewest(progress.steps());
-    }();
-    if (!runs_.newestNotTakenBack() && numbering) {
+    auto result = withProgress(
+        [this](const renaming::StepCallback& steps) { return runs_.undoNewest(steps); });
+    // A run taken back wholly is no longer the one to take back: the run before it is, if any.
+    const renaming::PerformedRun* now = runs_.newestNotTakenBack();
+    if (numbering && (now == nullptr || now->journal != journal)) {
         form_.numberingTakenBack(startBefore, startAfter);
     }
-    offerUndo();
+    reportReturn(directory, shownDirectory, renaming::Direction::Back, std::move(result));
+}
+
+renaming::ReturnResult RunSession::withProgress(const Work& work) {
+    RenameProgress progress(&window_);
+    return work(progress.steps());
+}
+
+void RunSession::reportReturn(const std::string& directory, const std::string& shownDirectory,
+                              renaming::Direction direction, renaming::ReturnResult result) {
+    offerUndoAndRedo();
     if (result.identityUnchecked) messages_.showMessage(kApplicationTitle, identityUncheckedText());
     if (directory != shownDirectory) {
-        const auto renamedBack = std::count_if(
+        const auto renamed = static_cast<int>(std::count_if(
             result.outcomes.begin(), result.outcomes.end(),
-            [](const auto& outcome) { return outcome.status == renaming::Status::Done; });
+            [](const auto& outcome) { return outcome.status == renaming::Status::Done; }));
+        const QString said =
+            direction == renaming::Direction::Back
+                ? tr("Dans «\u00a0%1\u00a0», %n fichier(s) a (ont) retrouvé son (leur) ancien nom.",
+                     nullptr, renamed)
+                : tr("Dans «\u00a0%1\u00a0», %n fichier(s) a (ont) retrouvé son (leur) nouveau "
+                     "nom.",
+                     nullptr, renamed);
         messages_.showMessage(
             kApplicationTitle,
-            displayText(platform::fillIn(
-                tr("Dans « %1 », %n fichier(s) a (ont) retrouvé son (leur) ancien nom.", nullptr,
-                   static_cast<int>(renamedBack))
-                    .toStdString(),
-                {platform::escapedName(directory)})));
+            displayText(platform::fillIn(said.toStdString(), {platform::escapedName(directory)})));
     }
     form_.reportRun({directory, std::move(result.renames), std::move(result.outcomes)});
 }
@@ -104,7 +156,7 @@ void RunSession::undoNewest(const std::string& shownDirectory) {
 std::vector<renaming::UnfinishedJournal> RunSession::takeUpJournals() {
     renaming::StoredJournals stored = runs_.takeUp();
     for (const std::string& problem : stored.problems) form_.reportError(problem);
-    offerUndo();
+    offerUndoAndRedo();
     return std::move(stored.unfinished);
 }
 
@@ -123,7 +175,7 @@ void RunSession::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfini
     if (done.notDone == 0) {
         // Every file has its new name: only the journal's last write was missing.
         runs_.finish(unfinished, renaming::Direction::Forward);
-        offerUndo();
+        offerUndoAndRedo();
         messages_.showMessage(kApplicationTitle, displayText(platform::fillIn(
                                                      tr("Le renommage dans «\u00a0%1\u00a0» était "
                                                         "allé à son terme\u00a0; son journal est "
@@ -153,7 +205,7 @@ void RunSession::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfini
             unfinished, choice == Finish ? renaming::Direction::Forward : renaming::Direction::Back,
             progress.steps());
     }();
-    offerUndo();
+    offerUndoAndRedo();
     form_.reportRun({directory, std::move(result.renames), std::move(result.outcomes)});
 }
 
@@ -181,8 +233,9 @@ QString RunSession::identityUncheckedText() {
         "ils sont reconnus à leur nom et à leur taille.");
 }
 
-void RunSession::offerUndo() {
+void RunSession::offerUndoAndRedo() {
     form_.offerUndo(runs_.newestNotTakenBack() != nullptr);
+    form_.offerRedo(runs_.newestTakenBack().has_value());
 }
 
 }  // namespace tobrelk::window

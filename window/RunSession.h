@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "renaming/JournaledRun.h"
 #include "renaming/Rename.h"
 #include "renaming/Run.h"
+#include "renaming/RunHistory.h"
 
 class QWidget;
 
@@ -39,6 +41,8 @@ class RunWindow {
     virtual void reportError(std::string_view message) = 0;
     // Whether there is a run to take back, once that may have changed.
     virtual void offerUndo(bool offered) = 0;
+    // Whether there is a run taken back to carry out again, once that may have changed.
+    virtual void offerRedo(bool offered) = 0;
     // A numbering run was wholly taken back: it started at `startBefore` and left `startAfter`.
     virtual void numberingTakenBack(std::int32_t startBefore, std::int32_t startAfter) = 0;
 
@@ -46,7 +50,7 @@ class RunWindow {
     ~RunWindow() = default;
 };
 
-// A run's whole path in the window: carries out a planned run, an undo and the start-up
+// A run's whole path in the window: carries out a planned run, an undo, a redo and the start-up
 // recovery through the one store of runs, each with its progress and its questions, and hands
 // what became of the files to the window's report.
 class RunSession {
@@ -69,9 +73,17 @@ class RunSession {
     // whether to go back; none when the run was taken back.
     std::optional<Performed> perform(const renaming::PlannedRun& run);
 
-    // Gives the files of the newest run, if any, their old names back; when they are not in
-    // `shownDirectory`, only once the user says so, and then says where they were.
+    // Gives the files of the newest run not yet taken back, if any, their old names back; when
+    // they are not in `shownDirectory`, only once the user says so, and then says where they
+    // were.
     void undo(const std::string& shownDirectory);
+    // Carries out again the run most recently taken back, if any, asking and saying as `undo`.
+    void redo(const std::string& shownDirectory);
+    // Takes back the run of the journal `journal`, even with later runs after it, asking and
+    // saying as `undo`; a file no longer as the run left it stays as it is and is reported.
+    void undoRun(const std::string& journal, const std::string& shownDirectory);
+    // The runs kept, newest first.
+    std::vector<renaming::RunSummary> history() const { return runs_.history(); }
 
     // Takes up what the journals of earlier runs hold: reports those that cannot be read,
     // offers the undo of the last finished run, and returns the runs an interruption left
@@ -87,11 +99,32 @@ class RunSession {
     // Gives the files of the newest run, which there must be, their old names back; when they
     // are not in `shownDirectory`, says where they were.
     void undoNewest(const std::string& shownDirectory);
-    // Whether the user wants `run`, made in a directory not shown, taken back there.
-    bool undoElsewhereConfirmed(const renaming::PerformedRun& run);
+    // What is asked before the files of a run are renamed in a directory not shown: which run
+    // and what becomes of its files, with %1 for the directory, and the choice that renames them.
+    struct ElsewhereQuestion {
+        QString question;
+        QString action;
+    };
+    // Brings the files of a kept run to one end.
+    using Work = std::function<renaming::ReturnResult(const renaming::StepCallback&)>;
+
+    // Whether the user wants the files of a run made in `directory`, not the one shown,
+    // renamed there.
+    bool elsewhereConfirmed(const ElsewhereQuestion& asked, const std::string& directory);
+    // Carries out `work` on the files of a kept run of `directory`, once the user agreed to
+    // `asked` when that is not `shownDirectory`, then reports as reportReturn.
+    void returnKeptRun(const std::string& directory, const std::string& shownDirectory,
+                       const ElsewhereQuestion& asked, renaming::Direction direction,
+                       const Work& work);
+    // Carries out `work` with its progress.
+    renaming::ReturnResult withProgress(const Work& work);
+    // After an undo or a redo of a run of `directory`: offers what can be undone and redone
+    // now, says where the files were when not in `shownDirectory`, and reports.
+    void reportReturn(const std::string& directory, const std::string& shownDirectory,
+                      renaming::Direction direction, renaming::ReturnResult result);
     // Offers to set aside for good the journal of a run that cannot be resumed, and why.
     void offerToForget(const renaming::UnfinishedJournal& unfinished, const std::string& why);
-    void offerUndo();
+    void offerUndoAndRedo();
     // Said where undo or recovery could know the files only by name and size.
     static QString identityUncheckedText();
 

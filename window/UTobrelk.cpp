@@ -70,6 +70,8 @@ void TFormTobrelk::bindEvents() {
     on(mnuTriTaille, &QAction::triggered, &TFormTobrelk::mnuTriTailleClick);
     on(mnuInverser, &QAction::triggered, &TFormTobrelk::mnuInverserClick);
     on(mnuAnnuler, &QAction::triggered, &TFormTobrelk::mnuAnnulerClick);
+    on(mnuRetablir, &QAction::triggered, &TFormTobrelk::mnuRetablirClick);
+    on(mnuHistorique, &QAction::triggered, &TFormTobrelk::mnuHistoriqueClick);
     for (auto change : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
         connect(&ListBox1->items(), change, this, &TFormTobrelk::offerEntryActions);
     }

@@ -164,10 +164,19 @@ class TFormTobrelk : public QWidget, private RunWindow {
     void mnuTriTailleClick(QObject* Sender);
     QAction* mnuInverser;
     void mnuInverserClick(QObject* Sender);
-    // "Annuler le dernier renommage", in the context menus of both lists, with Ctrl+Z
-    // (UndoHandler.cpp, through the run session).
+    // "Annuler le dernier renommage", in the context menus of both lists, with Ctrl+Z: takes
+    // back the newest run not yet taken back, and at each press the one before (UndoHandler.cpp,
+    // through the run session).
     QAction* mnuAnnuler;
     void mnuAnnulerClick(QObject* Sender);
+    // "Rétablir le renommage annulé", right after it, with Ctrl+Shift+Z and Ctrl+Y: redoes the
+    // run most recently taken back (UndoHandler.cpp, through the run session).
+    QAction* mnuRetablir;
+    void mnuRetablirClick(QObject* Sender);
+    // "Historique des renommages…", right after it, with Ctrl+H: the runs kept, and the undo of
+    // the one chosen (HistoryHandler.cpp, the dialog in HistoryDialog.cpp).
+    QAction* mnuHistorique;
+    void mnuHistoriqueClick(QObject* Sender);
     // "English interface" or "Interface en français", last in the processing list's context
     // menu: switches every text of the window at once, and for the next start (UTobrelk.cpp).
     QAction* mnuLangue;
@@ -234,8 +243,9 @@ class TFormTobrelk : public QWidget, private RunWindow {
     // `runDirectory` while the run went on: then shows that directory, the current one, where
     // it is now, and returns the notice to show.
     BoxText showRunDirectory(const std::string& runDirectory);
-    // Ctrl+Z and the start number after an undo (UndoHandler.cpp).
+    // Ctrl+Z, the redo and the start number after an undo (UndoHandler.cpp).
     void offerUndo(bool offered) override;
+    void offerRedo(bool offered) override;
     // The start number the run had before it, unless the user typed another since.
     void numberingTakenBack(std::int32_t startBefore, std::int32_t startAfter) override;
 

@@ -8,8 +8,16 @@ void TFormTobrelk::mnuAnnulerClick(QObject*) {
     runSession_.undo(DirectoryListBox1->directory());
 }
 
+void TFormTobrelk::mnuRetablirClick(QObject*) {
+    runSession_.redo(DirectoryListBox1->directory());
+}
+
 void TFormTobrelk::offerUndo(bool offered) {
     mnuAnnuler->setEnabled(offered);
+}
+
+void TFormTobrelk::offerRedo(bool offered) {
+    mnuRetablir->setEnabled(offered);
 }
 
 void TFormTobrelk::numberingTakenBack(std::int32_t startBefore, std::int32_t startAfter) {

@@ -115,8 +115,12 @@ class PreviewTest : public WindowTest {
     QString summary;
 };
 
-const std::vector<QString> kMenu{"Aperçu du nommage numérique…\tF7", "Aperçu du nommage texte…\tF8",
-                                 "Trier la liste\t", "Annuler le dernier renommage\tCtrl+Z (off)",
+const std::vector<QString> kMenu{"Aperçu du nommage numérique…\tF7",
+                                 "Aperçu du nommage texte…\tF8",
+                                 "Trier la liste\t",
+                                 "Annuler le dernier renommage\tCtrl+Z (off)",
+                                 "Rétablir le renommage annulé\tCtrl+Shift+Z (off)",
+                                 "Historique des renommages…\tCtrl+H",
                                  "English interface\t"};
 
 // Shift+F10, arrows and Enter: the numbering preview shows each entry's fate.

@@ -134,9 +134,10 @@ TEST_F(SortingTest, TwoCamerasSortByDateTakenAndNumberInThatOrder) {
     click(form().Button1);
     sortByKeys(ByDateTaken);
 
-    EXPECT_EQ(contextMenu,
-              (QStringList{"Aperçu du nommage numérique…", "Aperçu du nommage texte…",
-                           "Trier la liste", "Annuler le dernier renommage", "English interface"}));
+    EXPECT_EQ(contextMenu, (QStringList{"Aperçu du nommage numérique…", "Aperçu du nommage texte…",
+                                        "Trier la liste", "Annuler le dernier renommage",
+                                        "Rétablir le renommage annulé",
+                                        "Historique des renommages…", "English interface"}));
     EXPECT_EQ(sortMenu,
               (QStringList{"par nom", "par date de prise de vue", "par date de modification",
                            "par taille", "inverser l'ordre"}));

@@ -1,0 +1,206 @@
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QAccessible>
+#include <QDateTime>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableView>
+
+#include "CaseName.h"
+#include "WindowTest.h"
+#include "window/HistoryDialog.h"
+
+namespace tobrelk::testing {
+namespace {
+
+using renaming::RunKind;
+using renaming::RunState;
+using renaming::RunSummary;
+using renaming::TextPlacement;
+using window::HistoryDialog;
+
+// Noon in UTC, so that the day is the same in every time zone.
+constexpr std::int64_t kNoon17December2026 = 1797508800;
+constexpr std::int64_t kNoon2March2025 = 1740916800;
+
+RunSummary numbering(std::string journal, std::int32_t start, RunState state) {
+    return {.journal = std::move(journal),
+            .time = kNoon17December2026,
+            .directory = "/home/u/photos",
+            .kind = RunKind::Numbering,
+            .start = start,
+            .renamed = 3,
+            .state = state};
+}
+
+RunSummary textRun(std::string journal, TextPlacement placement, std::string text, RunState state) {
+    return {.journal = std::move(journal),
+            .time = kNoon2March2025,
+            .directory = "/home/u/caf\xe9\n",
+            .kind = RunKind::Text,
+            .placement = placement,
+            .text = std::move(text),
+            .renamed = 100000,
+            .state = state};
+}
+
+// The history of the tests: newest first, one run of each kind and state.
+const std::vector<RunSummary> kRuns{
+    numbering("4", 1, RunState::Done),
+    textRun("3", TextPlacement::Before, "x", RunState::TakenBack),
+    textRun("2", TextPlacement::After, "2021_", RunState::PartlyTakenBack),
+    textRun("1", TextPlacement::Erase, "IMG\t", RunState::Done),
+};
+
+// The local time of day of `time`, as the table shows it.
+QString timeOfDay(std::int64_t time) {
+    return QDateTime::fromSecsSinceEpoch(time).time().toString(QStringLiteral("HH:mm"));
+}
+
+class HistoryDialogTest : public ::testing::Test {
+  protected:
+    // Shows the history of `runs`, active and focused as the user meets it.
+    HistoryDialog& show(std::vector<RunSummary> runs = kRuns) {
+        dialog.emplace(std::move(runs), QLocale(QLocale::French), nullptr);
+        QObject::connect(&*dialog, &HistoryDialog::undoRequested,
+                         [this](const std::string& journal) { asked.push_back(journal); });
+        dialog->show();
+        dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&*dialog));
+        return *dialog;
+    }
+
+    void press(Qt::Key key) { QTest::keyClick(dialog->focusWidget(), key); }
+
+    std::vector<QString> row(int row) {
+        const QAbstractItemModel& model = *dialog->table->model();
+        std::vector<QString> texts;
+        for (int column = 0; column < model.columnCount(); ++column) {
+            texts.push_back(model.index(row, column).data().toString());
+        }
+        return texts;
+    }
+
+    std::optional<HistoryDialog> dialog;
+    std::vector<std::string> asked;
+};
+
+TEST_F(HistoryDialogTest, EachRunShowsWhenWhereWhatHowManyAndItsState) {
+    show();
+    ASSERT_EQ(dialog->table->model()->rowCount(), 4);
+    const QString december = "17 décembre 2026 à " + timeOfDay(kNoon17December2026);
+    const QString march = "2 mars 2025 à " + timeOfDay(kNoon2March2025);
+    // The directory's bytes shown as names are: the byte that is not UTF-8 and the line break
+    // as escapes.
+    const QString elsewhere = "/home/u/caf\\xE9\\n";
+    EXPECT_EQ(row(0), (std::vector<QString>{december, "/home/u/photos",
+                                            "numérotation à partir de 1", "3", "fait"}));
+    EXPECT_EQ(row(1), (std::vector<QString>{march, elsewhere, "«\u00a0x\u00a0» avant le nom",
+                                            "100\u202f000", "annulé"}));
+    EXPECT_EQ(row(2), (std::vector<QString>{march, elsewhere, "«\u00a02021_\u00a0» après le nom",
+                                            "100\u202f000", "annulé en partie"}));
+    EXPECT_EQ(row(3), (std::vector<QString>{march, elsewhere, "«\u00a0IMG\\t\u00a0» effacé du nom",
+                                            "100\u202f000", "fait"}));
+}
+
+// Arrows choose the run; its undo is offered while some of its files are still renamed.
+TEST_F(HistoryDialogTest, UndoIsOfferedForARunWithFilesToTakeBack) {
+    show();
+    EXPECT_EQ(dialog->table->currentIndex().row(), 0) << "the newest run is chosen first";
+    std::vector<bool> offered{dialog->undoButton->isEnabled()};
+    for (int step = 1; step < 4; ++step) {
+        press(Qt::Key_Down);
+        offered.push_back(dialog->undoButton->isEnabled());
+    }
+    EXPECT_EQ(offered, (std::vector<bool>{true, false, true, true}));
+}
+
+// Down, Tab, Enter: the undo of the run chosen is asked for, the history staying open.
+TEST_F(HistoryDialogTest, KeysChooseAnOlderRunAndAskForItsUndo) {
+    show();
+    ASSERT_EQ(dialog->focusWidget(), dialog->table);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(dialog->focusWidget(), dialog->undoButton);
+    press(Qt::Key_Return);
+    EXPECT_EQ(asked, (std::vector<std::string>{"2"}));
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+// Each way out of the history, from the table as it opens; none asks for an undo.
+struct Closing {
+    const char* title;
+    std::vector<Qt::Key> keys;
+};
+
+void PrintTo(const Closing& closing, std::ostream* out) {
+    *out << closing.title;
+}
+
+class HistoryClosing : public HistoryDialogTest, public ::testing::WithParamInterface<Closing> {};
+
+TEST_P(HistoryClosing, ClosesWithoutAnUndo) {
+    show();
+    for (const Qt::Key key : GetParam().keys) press(key);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(asked.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, HistoryClosing,
+    ::testing::Values(Closing{"Enter on the table", {Qt::Key_Return}},
+                      Closing{"Escape", {Qt::Key_Escape}},
+                      Closing{"Enter on Fermer", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}},
+                      Closing{"Space on Fermer", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}}),
+    testing::NamedByPrintTo());
+
+// Shown anew after an undo, the history keeps the run chosen, now taken back.
+TEST_F(HistoryDialogTest, TheRunChosenStaysChosenInTheNewHistory) {
+    show();
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    std::vector<RunSummary> after = kRuns;
+    after[2].state = RunState::TakenBack;
+    after.insert(after.begin(), numbering("5", 4, RunState::Done));
+    dialog->setRuns(after);
+    EXPECT_EQ(dialog->table->currentIndex().row(), 3);
+    EXPECT_EQ(row(3).back(), "annulé");
+    EXPECT_FALSE(dialog->undoButton->isEnabled());
+}
+
+TEST_F(HistoryDialogTest, AnEmptyHistoryOffersNoUndo) {
+    show({});
+    EXPECT_FALSE(dialog->undoButton->isEnabled());
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(asked.empty());
+}
+
+// The table, its columns and both buttons are named; Tab goes from the table to both buttons.
+TEST_F(HistoryDialogTest, TheHistoryIsNamedForScreenReaders) {
+    show();
+    EXPECT_EQ(dialog->windowTitle(), "Tobrelk – Historique des renommages");
+    EXPECT_FALSE(dialog->table->accessibleName().isEmpty());
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(dialog->table);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    for (int column = 0; column < dialog->table->model()->columnCount(); ++column) {
+        EXPECT_FALSE(
+            dialog->table->model()->headerData(column, Qt::Horizontal).toString().isEmpty())
+            << column;
+    }
+    EXPECT_EQ(dialog->undoButton->text(), "Annuler ce renommage");
+    EXPECT_EQ(dialog->closeButton->text(), "Fermer");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(dialog->focusWidget(), dialog->undoButton);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(dialog->focusWidget(), dialog->closeButton);
+}
+
+}  // namespace
+}  // namespace tobrelk::testing

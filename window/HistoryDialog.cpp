@@ -1,0 +1,91 @@
+#include "HistoryDialog.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "HistoryModel.h"
+#include "ReadOnlyTable.h"
+
+namespace tobrelk::window {
+
+HistoryDialog::HistoryDialog(std::vector<renaming::RunSummary> runs, const QLocale& locale,
+                             QWidget* parent)
+    : QDialog(parent),
+      table(new QTableView(this)),
+      undoButton(new QPushButton(tr("Annuler ce renommage"), this)),
+      closeButton(new QPushButton(tr("Fermer"), this)),
+      model_(new HistoryModel(std::move(runs), locale, this)) {
+    setWindowTitle(tr("Tobrelk – Historique des renommages"));
+    setObjectName(QStringLiteral("HistoryDialog"));
+
+    makeReadOnlyTable(*table, tr("Renommages, du plus récent au plus ancien"));
+    table->verticalHeader()->hide();
+    table->setModel(model_);
+    QHeaderView* columns = table->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->setStretchLastSection(true);
+    const int character = fontMetrics().averageCharWidth();
+    columns->resizeSection(HistoryModel::Time, character * 26);
+    columns->resizeSection(HistoryModel::Directory, character * 36);
+    columns->resizeSection(HistoryModel::Action, character * 30);
+    columns->resizeSection(HistoryModel::Renamed, character * 18);
+    connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { offerUndo(); });
+    choose(0);
+
+    undoButton->setObjectName(QStringLiteral("undoButton"));
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    // Enter closes unless the user moved to "Annuler ce renommage": no reflexive key renames.
+    closeButton->setDefault(true);
+    connect(undoButton, &QPushButton::clicked, this, [this] {
+        const int row = chosenRow();
+        if (row >= 0) emit undoRequested(model_->runAt(row).journal);
+    });
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(undoButton);
+    buttons->addWidget(closeButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(table);
+    layout->addLayout(buttons);
+    setTabOrder(table, undoButton);
+    setTabOrder(undoButton, closeButton);
+    table->setFocus();
+    resize(character * 140, fontMetrics().height() * 24);
+}
+
+void HistoryDialog::setRuns(std::vector<renaming::RunSummary> runs) {
+    const int row = chosenRow();
+    const std::string chosen = row >= 0 ? model_->runAt(row).journal : std::string();
+    model_->setRuns(std::move(runs));
+    choose(std::max(model_->rowOf(chosen), 0));
+}
+
+void HistoryDialog::choose(int row) {
+    if (row < model_->rowCount()) {
+        table->selectionModel()->setCurrentIndex(
+            model_->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    offerUndo();
+}
+
+int HistoryDialog::chosenRow() const {
+    const QModelIndex current = table->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void HistoryDialog::offerUndo() {
+    const int row = chosenRow();
+    undoButton->setEnabled(row >= 0 && model_->runAt(row).state != renaming::RunState::TakenBack);
+}
+
+}  // namespace tobrelk::window

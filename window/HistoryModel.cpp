@@ -1,0 +1,119 @@
+#include "HistoryModel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QDateTime>
+
+#include "ErrorReport.h"
+
+namespace tobrelk::window {
+
+HistoryModel::HistoryModel(std::vector<renaming::RunSummary> runs, QLocale locale, QObject* parent)
+    : QAbstractTableModel(parent), runs_(std::move(runs)), locale_(std::move(locale)) {}
+
+int HistoryModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(runs_.size());
+}
+
+int HistoryModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+const renaming::RunSummary& HistoryModel::runAt(int row) const {
+    return runs_.at(static_cast<std::size_t>(row));
+}
+
+int HistoryModel::rowOf(const std::string& journal) const {
+    const auto found = std::find_if(runs_.begin(), runs_.end(),
+                                    [&journal](const auto& run) { return run.journal == journal; });
+    return found == runs_.end() ? -1 : static_cast<int>(found - runs_.begin());
+}
+
+void HistoryModel::setRuns(std::vector<renaming::RunSummary> runs) {
+    beginResetModel();
+    runs_ = std::move(runs);
+    endResetModel();
+}
+
+QString HistoryModel::text(const renaming::RunSummary& run, int column) const {
+    switch (column) {
+        case Time: {
+            const QDateTime ended = QDateTime::fromSecsSinceEpoch(run.time);
+            return tr("%1 à %2").arg(locale_.toString(ended.date(), QStringLiteral("d MMMM yyyy")),
+                                     locale_.toString(ended.time(), QLocale::ShortFormat));
+        }
+        case Directory:
+            return displayName(run.directory);
+        case Action:
+            return actionText(run);
+        case Renamed:
+            return locale_.toString(static_cast<qulonglong>(run.renamed));
+        case State:
+            return stateText(run.state);
+        default:
+            return {};
+    }
+}
+
+QVariant HistoryModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::ToolTipRole:
+            return text(runAt(index.row()), index.column());
+        case Qt::TextAlignmentRole:
+            if (index.column() != Renamed) return {};
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        default:
+            return {};
+    }
+}
+
+QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    switch (section) {
+        case Time:
+            return tr("Date");
+        case Directory:
+            return tr("Répertoire");
+        case Action:
+            return tr("Renommage");
+        case Renamed:
+            return tr("Fichiers renommés");
+        case State:
+            return tr("État");
+        default:
+            return {};
+    }
+}
+
+QString actionText(const renaming::RunSummary& run) {
+    if (run.kind == renaming::RunKind::Numbering) {
+        return HistoryModel::tr("numérotation à partir de %1").arg(run.start);
+    }
+    const QString text = displayName(run.text);
+    switch (run.placement) {
+        case renaming::TextPlacement::Before:
+            return HistoryModel::tr("«\u00a0%1\u00a0» avant le nom").arg(text);
+        case renaming::TextPlacement::After:
+            return HistoryModel::tr("«\u00a0%1\u00a0» après le nom").arg(text);
+        case renaming::TextPlacement::Erase:
+            return HistoryModel::tr("«\u00a0%1\u00a0» effacé du nom").arg(text);
+    }
+    return {};
+}
+
+QString stateText(renaming::RunState state) {
+    switch (state) {
+        case renaming::RunState::Done:
+            return HistoryModel::tr("fait");
+        case renaming::RunState::TakenBack:
+            return HistoryModel::tr("annulé");
+        case renaming::RunState::PartlyTakenBack:
+            return HistoryModel::tr("annulé en partie");
+    }
+    return {};
+}
+
+}  // namespace tobrelk::window
