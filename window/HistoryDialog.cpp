@@ -32,10 +32,9 @@ HistoryDialog::HistoryDialog(std::vector<renaming::RunSummary> runs, const QLoca
     columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->setStretchLastSection(true);
     const int character = fontMetrics().averageCharWidth();
-    columns->resizeSection(HistoryModel::Time, character * 26);
     columns->resizeSection(HistoryModel::Directory, character * 36);
     columns->resizeSection(HistoryModel::Action, character * 30);
-    columns->resizeSection(HistoryModel::Renamed, character * 18);
+    fitDatesAndCounts();
     connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { offerUndo(); });
     choose(0);
@@ -67,7 +66,14 @@ void HistoryDialog::setRuns(std::vector<renaming::RunSummary> runs) {
     const int row = chosenRow();
     const std::string chosen = row >= 0 ? model_->runAt(row).journal : std::string();
     model_->setRuns(std::move(runs));
+    fitDatesAndCounts();
     choose(std::max(model_->rowOf(chosen), 0));
+}
+
+void HistoryDialog::fitDatesAndCounts() {
+    // A date and a count read wrong when cut: their columns take what they hold, headers too.
+    table->resizeColumnToContents(HistoryModel::Time);
+    table->resizeColumnToContents(HistoryModel::Renamed);
 }
 
 void HistoryDialog::choose(int row) {

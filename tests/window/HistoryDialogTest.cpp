@@ -104,6 +104,11 @@ TEST_F(HistoryDialogTest, EachRunShowsWhenWhereWhatHowManyAndItsState) {
                                             "100\u202f000", "annulé en partie"}));
     EXPECT_EQ(row(3), (std::vector<QString>{march, elsewhere, "«\u00a0IMG\\t\u00a0» effacé du nom",
                                             "100\u202f000", "fait"}));
+    // Dates and counts are never cut short, nor the count's heading.
+    const QFontMetrics metrics = dialog->table->fontMetrics();
+    EXPECT_GT(dialog->table->columnWidth(0), metrics.horizontalAdvance(december));
+    EXPECT_GT(dialog->table->columnWidth(3),
+              dialog->table->horizontalHeader()->sectionSizeHint(3) - 1);
 }
 
 // Arrows choose the run; its undo is offered while some of its files are still renamed.
