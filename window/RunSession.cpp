@@ -66,6 +66,7 @@ void RunSession::undo(const std::string& shownDirectory) {
 void RunSession::redo(const std::string& shownDirectory) {
     const std::optional<renaming::RunSummary> undone = runs_.newestTakenBack();
     if (!undone) return;
+    const std::optional<NewestNumbering> before = newestNumbering();
     returnKeptRun(undone->directory, shownDirectory,
                   {tr("Le renommage annulé a eu lieu dans «\u00a0%1\u00a0», qui n'est pas le "
                       "répertoire affiché. Il avait renommé %n fichier(s).\nLeur redonner leur "
@@ -74,6 +75,12 @@ void RunSession::redo(const std::string& shownDirectory) {
                    tr("Rétablir le renommage")},
                   renaming::Direction::Forward,
                   [this](const renaming::StepCallback& steps) { return runs_.redoNewest(steps); });
+    // Carried out again, a numbering run leaves its start number as it did the first time.
+    const std::optional<NewestNumbering> redone = newestNumbering();
+    if (redone && redone->journal == undone->journal &&
+        !(before && before->journal == undone->journal)) {
+        form_.startNumberMoved(redone->startBefore, redone->startAfter);
+    }
 }
 
 void RunSession::undoRun(const std::string& journal, const std::string& shownDirectory) {
@@ -81,6 +88,8 @@ void RunSession::undoRun(const std::string& journal, const std::string& shownDir
     const auto run = std::find_if(runs.begin(), runs.end(),
                                   [&journal](const auto& kept) { return kept.journal == journal; });
     if (run == runs.end() || run->state == renaming::RunState::TakenBack) return;
+    std::optional<NewestNumbering> numbering = newestNumbering();
+    if (numbering && numbering->journal != journal) numbering.reset();
     returnKeptRun(run->directory, shownDirectory,
                   {tr("Ce renommage a eu lieu dans «\u00a0%1\u00a0», qui n'est pas le répertoire "
                       "affiché. Il a renommé %n fichier(s).\nLeur rendre leur ancien nom\u00a0?",
@@ -89,6 +98,21 @@ void RunSession::undoRun(const std::string& journal, const std::string& shownDir
                   renaming::Direction::Back, [this, &journal](const renaming::StepCallback& steps) {
                       return runs_.undoRun(journal, steps);
                   });
+    giveStartNumberBack(numbering);
+}
+
+std::optional<RunSession::NewestNumbering> RunSession::newestNumbering() const {
+    const renaming::PerformedRun* newest = runs_.newestNotTakenBack();
+    if (!newest || newest->kind != renaming::RunKind::Numbering) return std::nullopt;
+    return NewestNumbering{newest->journal, newest->startBefore, newest->startAfter};
+}
+
+void RunSession::giveStartNumberBack(const std::optional<NewestNumbering>& taken) {
+    // A run taken back wholly is no longer the one to take back: the run before it is, if any.
+    const renaming::PerformedRun* now = runs_.newestNotTakenBack();
+    if (taken && (now == nullptr || now->journal != taken->journal)) {
+        form_.startNumberMoved(taken->startAfter, taken->startBefore);
+    }
 }
 
 void RunSession::returnKeptRun(const std::string& directory, const std::string& shownDirectory,
@@ -110,19 +134,11 @@ void RunSession::undoNewest(const std::string& shownDirectory) {
     // The run's names are bare names of its own directory, which need not be the one shown
     // any more; re-reading the file list comes back to that one. Should that directory be
     // gone or another one now, the run stays undoable.
-    const renaming::PerformedRun& newest = *runs_.newestNotTakenBack();
-    const std::string directory = newest.directory;
-    const std::string journal = newest.journal;
-    const bool numbering = newest.kind == renaming::RunKind::Numbering;
-    const std::int32_t startBefore = newest.startBefore;
-    const std::int32_t startAfter = newest.startAfter;
+    const std::string directory = runs_.newestNotTakenBack()->directory;
+    const std::optional<NewestNumbering> numbering = newestNumbering();
     auto result = withProgress(
         [this](const renaming::StepCallback& steps) { return runs_.undoNewest(steps); });
-    // A run taken back wholly is no longer the one to take back: the run before it is, if any.
-    const renaming::PerformedRun* now = runs_.newestNotTakenBack();
-    if (numbering && (now == nullptr || now->journal != journal)) {
-        form_.numberingTakenBack(startBefore, startAfter);
-    }
+    giveStartNumberBack(numbering);
     reportReturn(directory, shownDirectory, renaming::Direction::Back, std::move(result));
 }
 

@@ -43,8 +43,9 @@ class RunWindow {
     virtual void offerUndo(bool offered) = 0;
     // Whether there is a run taken back to carry out again, once that may have changed.
     virtual void offerRedo(bool offered) = 0;
-    // A numbering run was wholly taken back: it started at `startBefore` and left `startAfter`.
-    virtual void numberingTakenBack(std::int32_t startBefore, std::int32_t startAfter) = 0;
+    // The newest numbering run was wholly taken back, or carried out again: the start number it
+    // left as it was, `from`, goes to `to`.
+    virtual void startNumberMoved(std::int32_t from, std::int32_t to) = 0;
 
   protected:
     ~RunWindow() = default;
@@ -107,6 +108,15 @@ class RunSession {
     };
     // Brings the files of a kept run to one end.
     using Work = std::function<renaming::ReturnResult(const renaming::StepCallback&)>;
+    // The newest run not taken back, when it numbered, and the start numbers around it.
+    struct NewestNumbering {
+        std::string journal;
+        std::int32_t startBefore = 0;
+        std::int32_t startAfter = 0;
+    };
+    std::optional<NewestNumbering> newestNumbering() const;
+    // The start number the run `taken` started at, once the undo left another run the newest.
+    void giveStartNumberBack(const std::optional<NewestNumbering>& taken);
 
     // Whether the user wants the files of a run made in `directory`, not the one shown,
     // renamed there.

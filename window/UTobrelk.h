@@ -246,8 +246,8 @@ class TFormTobrelk : public QWidget, private RunWindow {
     // Ctrl+Z, the redo and the start number after an undo (UndoHandler.cpp).
     void offerUndo(bool offered) override;
     void offerRedo(bool offered) override;
-    // The start number the run had before it, unless the user typed another since.
-    void numberingTakenBack(std::int32_t startBefore, std::int32_t startAfter) override;
+    // The start number the run had before or after it, unless the user typed another since.
+    void startNumberMoved(std::int32_t from, std::int32_t to) override;
 
     // The processing list's count and entries (FillingHandlers.cpp, EditingHandlers.cpp).
     // Writes the processing list's entry count and its digit width into their fields.

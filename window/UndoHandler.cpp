@@ -20,10 +20,9 @@ void TFormTobrelk::offerRedo(bool offered) {
     mnuRetablir->setEnabled(offered);
 }
 
-void TFormTobrelk::numberingTakenBack(std::int32_t startBefore, std::int32_t startAfter) {
+void TFormTobrelk::startNumberMoved(std::int32_t from, std::int32_t to) {
     // A number typed since the run is the user's and stays.
-    if (spinNbreDepart->text() == QString::number(startAfter))
-        spinNbreDepart->setValue(startBefore);
+    if (spinNbreDepart->text() == QString::number(from)) spinNbreDepart->setValue(to);
 }
 
 }  // namespace tobrelk::window

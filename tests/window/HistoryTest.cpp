@@ -168,6 +168,30 @@ INSTANTIATE_TEST_SUITE_P(Keys, RedoKey,
                                                                   : std::string("CtrlShiftZ");
                          });
 
+// The start number follows the newest numbering run as it is taken back, carried out again,
+// and taken back from the history.
+TEST_F(HistoryTest, TheStartNumberFollowsTheNumberingTakenBackAndRedone) {
+    createFiles({"a.jpg", "b.jpg"});
+    openWindow();
+    fillInOrder({"a.jpg", "b.jpg"});
+    run({Renaming::Numeric, "5"});
+    ASSERT_EQ(form().spinNbreDepart->text(), "7");
+    press(form().ListBox1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form().spinNbreDepart->text(), "5");
+    press(form().ListBox1, Qt::Key_Y, Qt::ControlModifier);
+    ASSERT_EQ(directory.names(), (Names{"5.jpg", "6.jpg"}));
+    EXPECT_EQ(form().spinNbreDepart->text(), "7");
+
+    onHistory([](HistoryDialog&) {
+        pressKey(Qt::Key_Tab);
+        pressKey(Qt::Key_Return);
+    });
+    press(form().ListBox1, Qt::Key_H, Qt::ControlModifier);
+    ASSERT_EQ(histories, 1);
+    EXPECT_EQ(directory.names(), (Names{"a.jpg", "b.jpg"}));
+    EXPECT_EQ(form().spinNbreDepart->text(), "5");
+}
+
 TEST_F(HistoryTest, ANewRunLeavesNothingToRedo) {
     createFiles({"a.jpg", "b.jpg"});
     openWindow();
