@@ -1,9 +1,11 @@
 #include "Recovery.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
+
+#include "DirectoryIndex.h"
 
 namespace tobrelk::renaming {
 
@@ -36,14 +38,16 @@ std::vector<FileOfRun> filesOfJournal(const RunJournal& journal) {
 
 namespace {
 
-// Whether the files' inode numbers tell them apart: each usable, none twice. `inodes` gets them.
-bool inodesTellApart(const std::vector<FileOfRun>& files,
-                     std::unordered_set<std::uint64_t>& inodes) {
+// Whether the files' inode numbers tell them apart: each usable, none twice. `inodes` gets them,
+// sorted: a million files' numbers take 8 MB, where a set of them took 40.
+bool inodesTellApart(const std::vector<FileOfRun>& files, std::vector<std::uint64_t>& inodes) {
     inodes.reserve(files.size());
     for (const FileOfRun& file : files) {
-        if (!platform::usableInode(file.inode) || !inodes.insert(file.inode).second) return false;
+        if (!platform::usableInode(file.inode)) return false;
+        inodes.push_back(file.inode);
     }
-    return true;
+    std::sort(inodes.begin(), inodes.end());
+    return std::adjacent_find(inodes.begin(), inodes.end()) == inodes.end();
 }
 
 // The names the steps of a run go to: each file's old and new names, and the temporary names.
@@ -64,31 +68,41 @@ void forEachNameOfRun(const std::vector<FileOfRun>& files,
 ReturnPlan planReturn(const std::vector<FileOfRun>& files,
                       const std::vector<platform::DirectoryEntry>& directory, Direction direction,
                       const MarkOf& markOf) {
-    std::unordered_set<std::uint64_t> inodesOfRun;
+    std::vector<std::uint64_t> inodesOfRun;
     const bool identified = inodesTellApart(files, inodesOfRun);
-    std::unordered_map<std::string_view, std::uint64_t> inodeOfName;
+    // The regular files of the directory by name, as positions in the listing: a flat table of
+    // 32-bit slots rather than a node per name.
+    const DirectoryIndex index(directory);
+    const auto regularFileAt = [&](std::string_view name) {
+        const std::size_t found = index.find(name);
+        return found != DirectoryIndex::kNotFound &&
+                       directory[found].kind == platform::PathKind::RegularFile
+                   ? found
+                   : DirectoryIndex::kNotFound;
+    };
     // Where an interruption leaves a file that was stepping aside: by inode number, or the
     // names alone where there are none.
     std::unordered_map<std::uint64_t, std::string_view> temporaryOfInode;
     std::vector<std::string_view> temporaries;
-    inodeOfName.reserve(directory.size());
     for (const auto& entry : directory) {
-        if (entry.kind != platform::PathKind::RegularFile) continue;
-        inodeOfName.emplace(entry.name, entry.inode);
-        if (!entry.name.starts_with(kTemporaryNamePrefix)) continue;
+        if (entry.kind != platform::PathKind::RegularFile ||
+            !entry.name.starts_with(kTemporaryNamePrefix)) {
+            continue;
+        }
         if (identified) {
             temporaryOfInode.emplace(entry.inode, entry.name);
         } else {
             temporaries.push_back(entry.name);
         }
     }
-    // Without inode numbers, a name is taken by the first file found there.
-    std::unordered_set<std::string_view> taken;
+    // Without inode numbers, a name is taken by the first file found there; per entry of the
+    // listing.
+    std::vector<bool> taken(identified ? 0 : directory.size());
     const auto holds = [&](std::string_view name, const FileOfRun& file) {
-        const auto found = inodeOfName.find(name);
-        if (found == inodeOfName.end()) return false;
-        if (identified && found->second != file.inode) return false;
-        if (!identified && taken.contains(name)) return false;
+        const std::size_t found = regularFileAt(name);
+        if (found == DirectoryIndex::kNotFound) return false;
+        if (identified && directory[found].inode != file.inode) return false;
+        if (!identified && taken[found]) return false;
         if (identified ? file.birth == 0 : file.size < 0) return true;
         const auto mark = markOf(platform::FileName(name));
         if (!mark) return false;
@@ -127,14 +141,15 @@ ReturnPlan planReturn(const std::vector<FileOfRun>& files,
         }
         Outcome& outcome = plan.outcomes[plan.renames.size()];
         if (present.empty()) {
-            outcome = {
-                Status::Failed,
-                inodeOfName.contains(expected) ? kAnotherFile : platform::SystemError(ENOENT),
-                {}};
+            outcome = {Status::Failed,
+                       regularFileAt(expected) != DirectoryIndex::kNotFound
+                           ? kAnotherFile
+                           : platform::SystemError(ENOENT),
+                       {}};
             plan.renames.push_back({expected, wanted});
             continue;
         }
-        if (!identified) taken.insert(present);
+        if (!identified) taken[regularFileAt(present)] = true;
         if (present == file.final) ++plan.underNewName;
         plan.renames.push_back({platform::FileName(present), wanted});
         if (present == wanted) {
@@ -146,20 +161,23 @@ ReturnPlan planReturn(const std::vector<FileOfRun>& files,
     }
     // A name of the run that holds a regular file of no number of the run, or without numbers
     // an empty one no file of the run was found in.
-    std::unordered_set<std::string_view> considered;
+    std::vector<bool> considered(directory.size());
     forEachNameOfRun(files, directory, [&](std::string_view name) {
-        const auto entry = inodeOfName.find(name);
-        if (entry == inodeOfName.end() || !considered.insert(name).second) return;
-        if (identified ? entry->second == 0 || inodesOfRun.contains(entry->second)
-                       : taken.contains(name)) {
+        const std::size_t found = regularFileAt(name);
+        if (found == DirectoryIndex::kNotFound || considered[found]) return;
+        considered[found] = true;
+        const std::uint64_t inode = directory[found].inode;
+        if (identified
+                ? inode == 0 || std::binary_search(inodesOfRun.begin(), inodesOfRun.end(), inode)
+                : taken[found]) {
             return;
         }
         if (!identified) {
             const auto mark = markOf(platform::FileName(name));
             if (!mark || mark->size != 0) return;
         }
-        plan.placeholders.push_back({platform::FileName(name), platform::PathKind::RegularFile,
-                                     identified ? entry->second : 0});
+        plan.placeholders.push_back(
+            {platform::FileName(name), platform::PathKind::RegularFile, identified ? inode : 0});
     });
     return plan;
 }
