@@ -434,8 +434,7 @@ ReturnResult JournaledRuns::carryOutAgain(const std::string& name, RunJournal jo
     std::vector<Outcome> outcomes = returnOutcomes(plan, batch);
     platform::freeNow(batch.outcomes);
     platform::freeNow(batch.performed);
-    platform::freeNow(plan.moves);
-    ReturnResult result{.renames = std::move(plan.renames),
+    ReturnResult result{.renames = takeRenames(plan),
                         .outcomes = std::move(outcomes),
                         .identityUnchecked = plan.identityUnchecked};
     // Each file at the end it went to joins the steps of that end; the others, failed or not
@@ -627,7 +626,7 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
     enterRunDirectory(journal.directory, journal.identity);
     const std::vector<FileOfRun> files = filesOfJournal(journal);
     std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
-    const ReturnPlan plan = planReturn(files, listing, direction, markOf());
+    ReturnPlan plan = planReturn(files, listing, direction, markOf());
     removePlaceholders(plan.placeholders, listing);
     // The run's own journal stays on disk, unfinished, until every file is at the chosen end:
     // a kill on the way is asked about again, and its recovery finds each file by its inode
@@ -635,8 +634,9 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
     const BatchResult batch = carryOutBatch(
         renameInRunDirectory(), plan.moves,
         predictBatch(plan.moves, [&listing] { return std::move(listing); }).batch, betweenSteps);
-    ReturnResult result{.renames = plan.renames,
-                        .outcomes = returnOutcomes(plan, batch),
+    std::vector<Outcome> outcomes = returnOutcomes(plan, batch);
+    ReturnResult result{.renames = takeRenames(plan),
+                        .outcomes = std::move(outcomes),
                         .identityUnchecked = plan.identityUnchecked};
     for (const Outcome& outcome : result.outcomes) {
         // Stopped: the journal stays, to be asked about again.

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "DirectoryIndex.h"
+#include "platform/HeapRetention.h"
 
 namespace tobrelk::renaming {
 
@@ -124,9 +125,11 @@ ReturnPlan planReturn(const std::vector<FileOfRun>& files,
     };
     ReturnPlan plan;
     plan.identityUnchecked = !identified;
-    plan.renames.reserve(files.size());
+    // Room for a rename per file, which takeRenames fills in place once the batch is done.
+    plan.moves.reserve(files.size());
     plan.outcomes.resize(files.size());
-    for (const FileOfRun& file : files) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const FileOfRun& file = files[i];
         const platform::FileName& wanted =
             direction == Direction::Back ? file.original : file.final;
         const platform::FileName& expected =
@@ -139,24 +142,25 @@ ReturnPlan planReturn(const std::vector<FileOfRun>& files,
         } else {
             present = temporaryOf(file);
         }
-        Outcome& outcome = plan.outcomes[plan.renames.size()];
+        Outcome& outcome = plan.outcomes[i];
         if (present.empty()) {
             outcome = {Status::Failed,
                        regularFileAt(expected) != DirectoryIndex::kNotFound
                            ? kAnotherFile
                            : platform::SystemError(ENOENT),
                        {}};
-            plan.renames.push_back({expected, wanted});
+            plan.settled.push_back({i, {expected, wanted}});
             continue;
         }
         if (!identified) taken[regularFileAt(present)] = true;
         if (present == file.final) ++plan.underNewName;
-        plan.renames.push_back({platform::FileName(present), wanted});
+        Rename rename{platform::FileName(present), wanted};
         if (present == wanted) {
             outcome.status = Status::Done;
+            plan.settled.push_back({i, std::move(rename)});
         } else {
-            plan.fileOfMove.push_back(plan.renames.size() - 1);
-            plan.moves.push_back(plan.renames.back());
+            plan.fileOfMove.push_back(i);
+            plan.moves.push_back(std::move(rename));
         }
     }
     // A name of the run that holds a regular file of no number of the run, or without numbers
@@ -184,10 +188,24 @@ ReturnPlan planReturn(const std::vector<FileOfRun>& files,
 
 std::vector<Outcome> returnOutcomes(const ReturnPlan& plan, const BatchResult& batch) {
     std::vector<Outcome> outcomes = plan.outcomes;
-    for (std::size_t move = 0; move < plan.moves.size(); ++move) {
+    for (std::size_t move = 0; move < plan.fileOfMove.size(); ++move) {
         outcomes[plan.fileOfMove[move]] = batch.outcomes[move];
     }
     return outcomes;
+}
+
+std::vector<Rename> takeRenames(ReturnPlan& plan) {
+    std::vector<Rename> renames = std::move(plan.moves);
+    // Within the room planReturn kept: no second table of a million renames.
+    renames.resize(plan.outcomes.size());
+    // Each move goes to its file's place, at or after its own: the last first.
+    for (std::size_t move = plan.fileOfMove.size(); move-- > 0;) {
+        const std::size_t file = plan.fileOfMove[move];
+        if (file != move) renames[file] = std::move(renames[move]);
+    }
+    for (auto& [file, rename] : plan.settled) renames[file] = std::move(rename);
+    platform::freeNow(plan.settled);
+    return renames;
 }
 
 }  // namespace tobrelk::renaming
