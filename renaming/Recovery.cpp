@@ -11,14 +11,8 @@
 namespace tobrelk::renaming {
 
 std::vector<FileOfRun> filesOfJournal(const RunJournal& journal) {
+    if (journal.finished) return journal.steps;
     std::vector<FileOfRun> files;
-    if (journal.finished) {
-        files.reserve(journal.steps.size());
-        for (const JournalStep& step : journal.steps) {
-            files.push_back({step.to, step.from, step.inode, step.birth, step.size});
-        }
-        return files;
-    }
     // A file's steps follow one another: each starts from the name the one before left it.
     std::unordered_map<std::string_view, std::size_t> fileUnderName;
     fileUnderName.reserve(journal.steps.size());
@@ -26,11 +20,11 @@ std::vector<FileOfRun> filesOfJournal(const RunJournal& journal) {
         const auto found = fileUnderName.find(step.from);
         std::size_t file = files.size();
         if (found == fileUnderName.end()) {
-            files.push_back({step.from, step.to, step.inode, step.birth, step.size});
+            files.push_back({step.to, step.from, step.inode, step.birth, step.size});
         } else {
             file = found->second;
             fileUnderName.erase(found);
-            files[file].final = step.to;
+            files[file].from = step.to;
         }
         fileUnderName[step.to] = file;
     }
@@ -56,8 +50,8 @@ template <typename Visit>
 void forEachNameOfRun(const std::vector<FileOfRun>& files,
                       const std::vector<platform::DirectoryEntry>& directory, Visit visit) {
     for (const FileOfRun& file : files) {
-        visit(std::string_view(file.original));
-        visit(std::string_view(file.final));
+        visit(std::string_view(file.to));
+        visit(std::string_view(file.from));
     }
     for (const auto& entry : directory) {
         if (entry.name.starts_with(kTemporaryNamePrefix)) visit(std::string_view(entry.name));
@@ -130,15 +124,13 @@ ReturnPlan planReturn(const std::vector<FileOfRun>& files,
     plan.outcomes.resize(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         const FileOfRun& file = files[i];
-        const platform::FileName& wanted =
-            direction == Direction::Back ? file.original : file.final;
-        const platform::FileName& expected =
-            direction == Direction::Back ? file.final : file.original;
+        const platform::FileName& wanted = direction == Direction::Back ? file.to : file.from;
+        const platform::FileName& expected = direction == Direction::Back ? file.from : file.to;
         std::string_view present;
-        if (holds(file.final, file)) {
-            present = file.final;
-        } else if (holds(file.original, file)) {
-            present = file.original;
+        if (holds(file.from, file)) {
+            present = file.from;
+        } else if (holds(file.to, file)) {
+            present = file.to;
         } else {
             present = temporaryOf(file);
         }
@@ -153,7 +145,7 @@ ReturnPlan planReturn(const std::vector<FileOfRun>& files,
             continue;
         }
         if (!identified) taken[regularFileAt(present)] = true;
-        if (present == file.final) ++plan.underNewName;
+        if (present == file.from) ++plan.underNewName;
         Rename rename{platform::FileName(present), wanted};
         if (present == wanted) {
             outcome.status = Status::Done;

@@ -16,18 +16,10 @@
 
 namespace tobrelk::renaming {
 
-// One file a journal moves: the name it had before the run, the one the run gives it, and what
-// tells it from another file, as its journal steps record it.
-struct FileOfRun {
-    platform::FileName original;
-    platform::FileName final;
-    // 0 when the file system numbers none.
-    std::uint64_t inode = 0;
-    // 0 when unknown.
-    std::uint64_t birth = 0;
-    // -1 when not recorded.
-    std::int64_t size = -1;
-};
+// One file a journal moves, as the step that gives it back the name it had before the run:
+// from the name the run gives it to that name, with what tells it from another file. A
+// finished journal's steps are its files as they are, with no copy of a million names.
+using FileOfRun = JournalStep;
 
 // The files of an unfinished journal, from its plan; of a finished one, from what takes it back.
 std::vector<FileOfRun> filesOfJournal(const RunJournal& journal);
