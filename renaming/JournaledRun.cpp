@@ -66,7 +66,7 @@ std::vector<JournalStep> stepsToTemporaryNames(const std::vector<FileOfRun>& fil
         const Rename& rename = plan.moves[move];
         if (!rename.from.starts_with(kTemporaryNamePrefix)) continue;
         const FileOfRun& file = files[plan.fileOfMove[move]];
-        steps.push_back({direction == Direction::Back ? file.final : file.original, rename.from,
+        steps.push_back({direction == Direction::Back ? file.from : file.to, rename.from,
                          file.inode, file.birth, file.size});
     }
     return steps;
@@ -105,22 +105,28 @@ RunJournal headerOf(const RunJournal& journal) {
     return header;
 }
 
-// The files the steps move, each from the name the run gave it to its old name; the steps'
-// names are moved into them.
-std::vector<FileOfRun> takeFilesOf(std::vector<JournalStep>& steps) {
-    std::vector<FileOfRun> files;
-    files.reserve(steps.size());
-    for (JournalStep& step : steps) {
-        files.push_back(
-            {std::move(step.to), std::move(step.from), step.inode, step.birth, step.size});
+// Moves the files that reached the end they went to into `reached`, after its own steps, and
+// leaves the others in `files`, in order. The longer list stays where it is rather than being
+// copied: a million steps take 88 MB.
+void sortOutReached(std::vector<FileOfRun>& files, const std::vector<Outcome>& outcomes,
+                    std::vector<JournalStep>& reached) {
+    std::vector<FileOfRun> left;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (outcomes[i].status != Status::Done) {
+            left.push_back(std::move(files[i]));
+        } else if (kept++ != i) {
+            files[kept - 1] = std::move(files[i]);
+        }
     }
-    platform::freeNow(steps);
-    return files;
-}
-
-// The step that takes `file` back to its old name.
-JournalStep stepBack(FileOfRun& file) {
-    return {std::move(file.final), std::move(file.original), file.inode, file.birth, file.size};
+    files.resize(kept);
+    if (reached.empty()) {
+        reached = std::move(files);
+    } else {
+        reached.insert(reached.end(), std::make_move_iterator(files.begin()),
+                       std::make_move_iterator(files.end()));
+    }
+    files = std::move(left);
 }
 
 // The finished journal of `run`, done, without its steps.
@@ -408,7 +414,8 @@ ReturnResult JournaledRuns::carryOutAgain(const std::string& name, RunJournal jo
     const bool back = direction == Direction::Back;
     enterRunDirectory(journal.directory, journal.identity);
     std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
-    std::vector<FileOfRun> files = takeFilesOf(back ? journal.steps : journal.undone);
+    // The files are the steps themselves, which get back those not reached.
+    std::vector<JournalStep>& files = back ? journal.steps : journal.undone;
     ReturnPlan plan = planReturn(files, listing, direction, markOf());
     platform::freeNow(plan.placeholders);
     // The batch keeps a journal of its own, marked as one that carries a kept run again: the
@@ -434,23 +441,18 @@ ReturnResult JournaledRuns::carryOutAgain(const std::string& name, RunJournal jo
     std::vector<Outcome> outcomes = returnOutcomes(plan, batch);
     platform::freeNow(batch.outcomes);
     platform::freeNow(batch.performed);
-    platform::freeNow(plan.moves);
-    ReturnResult result{.renames = std::move(plan.renames),
+    ReturnResult result{.renames = takeRenames(plan),
                         .outcomes = std::move(outcomes),
                         .identityUnchecked = plan.identityUnchecked};
+    const auto hasStatus = [&result](Status status) {
+        return std::any_of(result.outcomes.begin(), result.outcomes.end(),
+                           [status](const Outcome& outcome) { return outcome.status == status; });
+    };
+    const bool stopped = hasStatus(Status::NotAttempted);
+    const bool moved = hasStatus(Status::Done);
     // Each file at the end it went to joins the steps of that end; the others, failed or not
     // reached, stay where they were, to be tried again.
-    std::vector<JournalStep>& reached = back ? journal.undone : journal.steps;
-    std::vector<JournalStep>& left = back ? journal.steps : journal.undone;
-    bool stopped = false;
-    bool moved = false;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const Status status = result.outcomes[i].status;
-        stopped = stopped || status == Status::NotAttempted;
-        moved = moved || status == Status::Done;
-        (status == Status::Done ? reached : left).push_back(stepBack(files[i]));
-    }
-    platform::freeNow(files);
+    sortOutReached(files, result.outcomes, back ? journal.undone : journal.steps);
     journal.undoStopped = false;
     if (journal.steps.empty()) {
         journal.state = RunState::TakenBack;
@@ -627,7 +629,7 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
     enterRunDirectory(journal.directory, journal.identity);
     const std::vector<FileOfRun> files = filesOfJournal(journal);
     std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
-    const ReturnPlan plan = planReturn(files, listing, direction, markOf());
+    ReturnPlan plan = planReturn(files, listing, direction, markOf());
     removePlaceholders(plan.placeholders, listing);
     // The run's own journal stays on disk, unfinished, until every file is at the chosen end:
     // a kill on the way is asked about again, and its recovery finds each file by its inode
@@ -635,8 +637,9 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
     const BatchResult batch = carryOutBatch(
         renameInRunDirectory(), plan.moves,
         predictBatch(plan.moves, [&listing] { return std::move(listing); }).batch, betweenSteps);
-    ReturnResult result{.renames = plan.renames,
-                        .outcomes = returnOutcomes(plan, batch),
+    std::vector<Outcome> outcomes = returnOutcomes(plan, batch);
+    ReturnResult result{.renames = takeRenames(plan),
+                        .outcomes = std::move(outcomes),
                         .identityUnchecked = plan.identityUnchecked};
     for (const Outcome& outcome : result.outcomes) {
         // Stopped: the journal stays, to be asked about again.
@@ -656,10 +659,10 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
                                    [](const FileOfRun& file) { return file.size >= 0; });
     PerformedRun run = runOfJournal(journal, unfinished.name);
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (result.outcomes[i].status != Status::Done || files[i].original == files[i].final) {
+        if (result.outcomes[i].status != Status::Done || files[i].to == files[i].from) {
             continue;
         }
-        run.undoRenames.push_back(files[i].final, files[i].original);
+        run.undoRenames.push_back(files[i].from, files[i].to);
         run.undoInodes.push_back(files[i].inode);
         run.undoBirths.push_back(files[i].birth);
         if (sized) run.undoSizes.push_back(files[i].size);

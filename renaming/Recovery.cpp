@@ -1,21 +1,18 @@
 #include "Recovery.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
+
+#include "DirectoryIndex.h"
+#include "platform/HeapRetention.h"
 
 namespace tobrelk::renaming {
 
 std::vector<FileOfRun> filesOfJournal(const RunJournal& journal) {
+    if (journal.finished) return journal.steps;
     std::vector<FileOfRun> files;
-    if (journal.finished) {
-        files.reserve(journal.steps.size());
-        for (const JournalStep& step : journal.steps) {
-            files.push_back({step.to, step.from, step.inode, step.birth, step.size});
-        }
-        return files;
-    }
     // A file's steps follow one another: each starts from the name the one before left it.
     std::unordered_map<std::string_view, std::size_t> fileUnderName;
     fileUnderName.reserve(journal.steps.size());
@@ -23,11 +20,11 @@ std::vector<FileOfRun> filesOfJournal(const RunJournal& journal) {
         const auto found = fileUnderName.find(step.from);
         std::size_t file = files.size();
         if (found == fileUnderName.end()) {
-            files.push_back({step.from, step.to, step.inode, step.birth, step.size});
+            files.push_back({step.to, step.from, step.inode, step.birth, step.size});
         } else {
             file = found->second;
             fileUnderName.erase(found);
-            files[file].final = step.to;
+            files[file].from = step.to;
         }
         fileUnderName[step.to] = file;
     }
@@ -36,14 +33,16 @@ std::vector<FileOfRun> filesOfJournal(const RunJournal& journal) {
 
 namespace {
 
-// Whether the files' inode numbers tell them apart: each usable, none twice. `inodes` gets them.
-bool inodesTellApart(const std::vector<FileOfRun>& files,
-                     std::unordered_set<std::uint64_t>& inodes) {
+// Whether the files' inode numbers tell them apart: each usable, none twice. `inodes` gets them,
+// sorted: a million files' numbers take 8 MB, where a set of them took 40.
+bool inodesTellApart(const std::vector<FileOfRun>& files, std::vector<std::uint64_t>& inodes) {
     inodes.reserve(files.size());
     for (const FileOfRun& file : files) {
-        if (!platform::usableInode(file.inode) || !inodes.insert(file.inode).second) return false;
+        if (!platform::usableInode(file.inode)) return false;
+        inodes.push_back(file.inode);
     }
-    return true;
+    std::sort(inodes.begin(), inodes.end());
+    return std::adjacent_find(inodes.begin(), inodes.end()) == inodes.end();
 }
 
 // The names the steps of a run go to: each file's old and new names, and the temporary names.
@@ -51,8 +50,8 @@ template <typename Visit>
 void forEachNameOfRun(const std::vector<FileOfRun>& files,
                       const std::vector<platform::DirectoryEntry>& directory, Visit visit) {
     for (const FileOfRun& file : files) {
-        visit(std::string_view(file.original));
-        visit(std::string_view(file.final));
+        visit(std::string_view(file.to));
+        visit(std::string_view(file.from));
     }
     for (const auto& entry : directory) {
         if (entry.name.starts_with(kTemporaryNamePrefix)) visit(std::string_view(entry.name));
@@ -64,31 +63,41 @@ void forEachNameOfRun(const std::vector<FileOfRun>& files,
 ReturnPlan planReturn(const std::vector<FileOfRun>& files,
                       const std::vector<platform::DirectoryEntry>& directory, Direction direction,
                       const MarkOf& markOf) {
-    std::unordered_set<std::uint64_t> inodesOfRun;
+    std::vector<std::uint64_t> inodesOfRun;
     const bool identified = inodesTellApart(files, inodesOfRun);
-    std::unordered_map<std::string_view, std::uint64_t> inodeOfName;
+    // The regular files of the directory by name, as positions in the listing: a flat table of
+    // 32-bit slots rather than a node per name.
+    const DirectoryIndex index(directory);
+    const auto regularFileAt = [&](std::string_view name) {
+        const std::size_t found = index.find(name);
+        return found != DirectoryIndex::kNotFound &&
+                       directory[found].kind == platform::PathKind::RegularFile
+                   ? found
+                   : DirectoryIndex::kNotFound;
+    };
     // Where an interruption leaves a file that was stepping aside: by inode number, or the
     // names alone where there are none.
     std::unordered_map<std::uint64_t, std::string_view> temporaryOfInode;
     std::vector<std::string_view> temporaries;
-    inodeOfName.reserve(directory.size());
     for (const auto& entry : directory) {
-        if (entry.kind != platform::PathKind::RegularFile) continue;
-        inodeOfName.emplace(entry.name, entry.inode);
-        if (!entry.name.starts_with(kTemporaryNamePrefix)) continue;
+        if (entry.kind != platform::PathKind::RegularFile ||
+            !entry.name.starts_with(kTemporaryNamePrefix)) {
+            continue;
+        }
         if (identified) {
             temporaryOfInode.emplace(entry.inode, entry.name);
         } else {
             temporaries.push_back(entry.name);
         }
     }
-    // Without inode numbers, a name is taken by the first file found there.
-    std::unordered_set<std::string_view> taken;
+    // Without inode numbers, a name is taken by the first file found there; per entry of the
+    // listing.
+    std::vector<bool> taken(identified ? 0 : directory.size());
     const auto holds = [&](std::string_view name, const FileOfRun& file) {
-        const auto found = inodeOfName.find(name);
-        if (found == inodeOfName.end()) return false;
-        if (identified && found->second != file.inode) return false;
-        if (!identified && taken.contains(name)) return false;
+        const std::size_t found = regularFileAt(name);
+        if (found == DirectoryIndex::kNotFound) return false;
+        if (identified && directory[found].inode != file.inode) return false;
+        if (!identified && taken[found]) return false;
         if (identified ? file.birth == 0 : file.size < 0) return true;
         const auto mark = markOf(platform::FileName(name));
         if (!mark) return false;
@@ -110,66 +119,85 @@ ReturnPlan planReturn(const std::vector<FileOfRun>& files,
     };
     ReturnPlan plan;
     plan.identityUnchecked = !identified;
-    plan.renames.reserve(files.size());
+    // Room for a rename per file, which takeRenames fills in place once the batch is done.
+    plan.moves.reserve(files.size());
     plan.outcomes.resize(files.size());
-    for (const FileOfRun& file : files) {
-        const platform::FileName& wanted =
-            direction == Direction::Back ? file.original : file.final;
-        const platform::FileName& expected =
-            direction == Direction::Back ? file.final : file.original;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const FileOfRun& file = files[i];
+        const platform::FileName& wanted = direction == Direction::Back ? file.to : file.from;
+        const platform::FileName& expected = direction == Direction::Back ? file.from : file.to;
         std::string_view present;
-        if (holds(file.final, file)) {
-            present = file.final;
-        } else if (holds(file.original, file)) {
-            present = file.original;
+        if (holds(file.from, file)) {
+            present = file.from;
+        } else if (holds(file.to, file)) {
+            present = file.to;
         } else {
             present = temporaryOf(file);
         }
-        Outcome& outcome = plan.outcomes[plan.renames.size()];
+        Outcome& outcome = plan.outcomes[i];
         if (present.empty()) {
-            outcome = {
-                Status::Failed,
-                inodeOfName.contains(expected) ? kAnotherFile : platform::SystemError(ENOENT),
-                {}};
-            plan.renames.push_back({expected, wanted});
+            outcome = {Status::Failed,
+                       regularFileAt(expected) != DirectoryIndex::kNotFound
+                           ? kAnotherFile
+                           : platform::SystemError(ENOENT),
+                       {}};
+            plan.settled.push_back({i, {expected, wanted}});
             continue;
         }
-        if (!identified) taken.insert(present);
-        if (present == file.final) ++plan.underNewName;
-        plan.renames.push_back({platform::FileName(present), wanted});
+        if (!identified) taken[regularFileAt(present)] = true;
+        if (present == file.from) ++plan.underNewName;
+        Rename rename{platform::FileName(present), wanted};
         if (present == wanted) {
             outcome.status = Status::Done;
+            plan.settled.push_back({i, std::move(rename)});
         } else {
-            plan.fileOfMove.push_back(plan.renames.size() - 1);
-            plan.moves.push_back(plan.renames.back());
+            plan.fileOfMove.push_back(i);
+            plan.moves.push_back(std::move(rename));
         }
     }
     // A name of the run that holds a regular file of no number of the run, or without numbers
     // an empty one no file of the run was found in.
-    std::unordered_set<std::string_view> considered;
+    std::vector<bool> considered(directory.size());
     forEachNameOfRun(files, directory, [&](std::string_view name) {
-        const auto entry = inodeOfName.find(name);
-        if (entry == inodeOfName.end() || !considered.insert(name).second) return;
-        if (identified ? entry->second == 0 || inodesOfRun.contains(entry->second)
-                       : taken.contains(name)) {
+        const std::size_t found = regularFileAt(name);
+        if (found == DirectoryIndex::kNotFound || considered[found]) return;
+        considered[found] = true;
+        const std::uint64_t inode = directory[found].inode;
+        if (identified
+                ? inode == 0 || std::binary_search(inodesOfRun.begin(), inodesOfRun.end(), inode)
+                : taken[found]) {
             return;
         }
         if (!identified) {
             const auto mark = markOf(platform::FileName(name));
             if (!mark || mark->size != 0) return;
         }
-        plan.placeholders.push_back({platform::FileName(name), platform::PathKind::RegularFile,
-                                     identified ? entry->second : 0});
+        plan.placeholders.push_back(
+            {platform::FileName(name), platform::PathKind::RegularFile, identified ? inode : 0});
     });
     return plan;
 }
 
 std::vector<Outcome> returnOutcomes(const ReturnPlan& plan, const BatchResult& batch) {
     std::vector<Outcome> outcomes = plan.outcomes;
-    for (std::size_t move = 0; move < plan.moves.size(); ++move) {
+    for (std::size_t move = 0; move < plan.fileOfMove.size(); ++move) {
         outcomes[plan.fileOfMove[move]] = batch.outcomes[move];
     }
     return outcomes;
+}
+
+std::vector<Rename> takeRenames(ReturnPlan& plan) {
+    std::vector<Rename> renames = std::move(plan.moves);
+    // Within the room planReturn kept: no second table of a million renames.
+    renames.resize(plan.outcomes.size());
+    // Each move goes to its file's place, at or after its own: the last first.
+    for (std::size_t move = plan.fileOfMove.size(); move-- > 0;) {
+        const std::size_t file = plan.fileOfMove[move];
+        if (file != move) renames[file] = std::move(renames[move]);
+    }
+    for (auto& [file, rename] : plan.settled) renames[file] = std::move(rename);
+    platform::freeNow(plan.settled);
+    return renames;
 }
 
 }  // namespace tobrelk::renaming

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "BatchPlan.h"
@@ -15,18 +16,10 @@
 
 namespace tobrelk::renaming {
 
-// One file a journal moves: the name it had before the run, the one the run gives it, and what
-// tells it from another file, as its journal steps record it.
-struct FileOfRun {
-    platform::FileName original;
-    platform::FileName final;
-    // 0 when the file system numbers none.
-    std::uint64_t inode = 0;
-    // 0 when unknown.
-    std::uint64_t birth = 0;
-    // -1 when not recorded.
-    std::int64_t size = -1;
-};
+// One file a journal moves, as the step that gives it back the name it had before the run:
+// from the name the run gives it to that name, with what tells it from another file. A
+// finished journal's steps are its files as they are, with no copy of a million names.
+using FileOfRun = JournalStep;
 
 // The files of an unfinished journal, from its plan; of a finished one, from what takes it back.
 std::vector<FileOfRun> filesOfJournal(const RunJournal& journal);
@@ -40,15 +33,15 @@ enum class Direction {
 
 // How to bring the files of a run to one end, from wherever the directory now holds them.
 struct ReturnPlan {
-    // Per file: from the name it has now (the name it should have, when not found) to its name
-    // at that end.
-    std::vector<Rename> renames;
     // Per file: Done when already there; Failed when left alone, with ENOENT when nothing
     // holds it and kAnotherFile when another file has its name; NotAttempted for those to move.
     std::vector<Outcome> outcomes;
-    // The batch to run, and the file each of its moves is.
+    // The batch to run, and the file each of its moves is, in the order of the files.
     std::vector<Rename> moves;
     std::vector<std::size_t> fileOfMove;
+    // The renames of the files that do not move (see takeRenames), each with its file: a
+    // million files' renames are held once, as the moves.
+    std::vector<std::pair<std::size_t, Rename>> settled;
     // Files under the name the run gives them.
     std::size_t underNewName = 0;
     // Names a step of the run goes to (a file's old or new name, a temporary name) that hold a
@@ -77,5 +70,9 @@ ReturnPlan planReturn(const std::vector<FileOfRun>& files,
 
 // Per file, what became of it once the plan's batch returned `batch`.
 std::vector<Outcome> returnOutcomes(const ReturnPlan& plan, const BatchResult& batch);
+
+// Per file: from the name it had (the name it should have, when not found) to its name at that
+// end. Made of the plan's moves and settled renames, which it takes, once the batch is done.
+std::vector<Rename> takeRenames(ReturnPlan& plan);
 
 }  // namespace tobrelk::renaming
