@@ -82,7 +82,9 @@ def poll(find, seconds):
 
 
 def wait_for(find, what):
-    return poll(find, 20) or sys.exit("gave up waiting for " + what)
+    # What is waited for comes in a second or two; a machine busy building other programs has
+    # been seen to take 22 s to start the window, so only a minute means it never will.
+    return poll(find, 60) or sys.exit("gave up waiting for " + what)
 
 
 def descendants(accessible):
