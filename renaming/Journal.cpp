@@ -81,7 +81,9 @@ struct Refusal {
 // of place without reading further.
 class JournalReader {
   public:
-    JournalReader(const platform::BytesPull& next, std::size_t size) : next_(next), size_(size) {}
+    // With `packed`, the steps and undone steps go there rather than to the journal.
+    JournalReader(const platform::BytesPull& next, std::size_t size, PackedSteps* packed = nullptr)
+        : next_(next), size_(size), packed_(packed) {}
 
     // The whole journal, or with `headerOnly` its lines up to the count of its steps.
     RunJournal read(bool headerOnly = false) {
@@ -117,7 +119,7 @@ class JournalReader {
         // Before this version, a finished journal's steps are all it renamed.
         if (read < 4) journal.renamed = steps;
         if (headerOnly) return journal;
-        readSteps(journal.steps, "step", steps, read);
+        readSteps(journal.steps, packed_ ? &packed_->steps : nullptr, "step", steps, read);
         lineAfterEntries("step");
         if (read >= 4) {
             expect("undone", 2);
@@ -125,7 +127,8 @@ class JournalReader {
             if (!journal.finished && undone > 0)
                 refuse(platform::translate(
                     "Journal", "un journal inachevé ne peut pas contenir de pas annulés"));
-            readSteps(journal.undone, "undone-step", undone, read);
+            readSteps(journal.undone, packed_ ? &packed_->undone : nullptr, "undone-step", undone,
+                      read);
             lineAfterEntries("undone-step");
         }
         expect("failures", 2);
@@ -155,12 +158,17 @@ class JournalReader {
   private:
     static constexpr std::size_t mostFields = 6;
 
-    // The `count` entries of key `key` that follow, as the journal's version writes them.
-    void readSteps(std::vector<JournalStep>& steps, std::string_view key, std::uint64_t count,
-                   std::size_t read) {
-        steps.reserve(reservable(count));
+    // The `count` entries of key `key` that follow, as the journal's version writes them, to
+    // `packed` when given, else to `steps`.
+    void readSteps(std::vector<JournalStep>& steps, StepList* packed, std::string_view key,
+                   std::uint64_t count, std::size_t read) {
+        if (packed) {
+            packed->reserve(reservable(count));
+        } else {
+            steps.reserve(reservable(count));
+        }
         for (std::uint64_t i = 0; i < count; ++i) {
-            JournalStep& step = steps.emplace_back();
+            JournalStep step;
             if (read < 3) {
                 entryLine(key, 4);
             } else {
@@ -172,7 +180,14 @@ class JournalReader {
             step.inode = number<std::uint64_t>(fields_[1]);
             step.from = bareName(fields_[fieldCount_ - 2]);
             step.to = bareName(fields_[fieldCount_ - 1]);
+            if (packed) {
+                packed->push_back(step);
+            } else {
+                steps.push_back(std::move(step));
+            }
         }
+        // The names' buffer grew by doubling.
+        if (packed) packed->shrink_to_fit();
     }
 
     [[noreturn]] void refuse(std::string reason) const { throw Refusal{line_, std::move(reason)}; }
@@ -342,6 +357,7 @@ class JournalReader {
 
     const platform::BytesPull& next_;
     std::size_t size_;
+    PackedSteps* packed_;
     // What was pulled and not yet read, from `position_` on; `consumed_` bytes came before.
     std::string buffer_;
     std::size_t position_ = 0;
@@ -361,8 +377,16 @@ std::string formatJournal(const RunJournal& journal) {
     return text;
 }
 
-void writeJournal(const RunJournal& journal, std::size_t count, const JournalStepAt& stepAt,
-                  const platform::BytesSink& sink) {
+namespace {
+
+// Steps a journal writes: `count` of them, step `i` made by `at`.
+struct StepsToWrite {
+    std::size_t count;
+    JournalStepAt at;
+};
+
+void writeWithSteps(const RunJournal& journal, const StepsToWrite& steps,
+                    const StepsToWrite& undone, const platform::BytesSink& sink) {
     // Handed on in parts of about this size.
     constexpr std::size_t kPartBytes = 1 << 20;
     std::string text;
@@ -416,11 +440,10 @@ void writeJournal(const RunJournal& journal, std::size_t count, const JournalSte
             handOnFull();
         }
     };
-    appendLine(text, "steps", count);
-    appendSteps("step", count, stepAt);
-    appendLine(text, "undone", journal.undone.size());
-    appendSteps("undone-step", journal.undone.size(),
-                [&journal](std::size_t i) { return journal.undone[i]; });
+    appendLine(text, "steps", steps.count);
+    appendSteps("step", steps.count, steps.at);
+    appendLine(text, "undone", undone.count);
+    appendSteps("undone-step", undone.count, undone.at);
     appendLine(text, "failures", journal.failures.size());
     for (const JournalFailure& failure : journal.failures) {
         appendEntry(text, "failure", failure.error.number(), failure.from, failure.to);
@@ -430,15 +453,35 @@ void writeJournal(const RunJournal& journal, std::size_t count, const JournalSte
     sink(text);
 }
 
+// The steps of `packed`, as a journal writes them.
+StepsToWrite stepsOf(const StepList& packed) {
+    return {packed.size(), [&packed](std::size_t i) { return packed[i]; }};
+}
+
+}  // namespace
+
+void writeJournal(const RunJournal& journal, std::size_t count, const JournalStepAt& stepAt,
+                  const platform::BytesSink& sink) {
+    writeWithSteps(journal, {count, stepAt},
+                   {journal.undone.size(), [&journal](std::size_t i) { return journal.undone[i]; }},
+                   sink);
+}
+
+void writeJournal(const RunJournal& journal, const PackedSteps& packed,
+                  const platform::BytesSink& sink) {
+    writeWithSteps(journal, stepsOf(packed.steps), stepsOf(packed.undone), sink);
+}
+
 std::size_t journalHeaderSize() {
     return headerBytes;
 }
 
 namespace {
 
-JournalReading readJournalText(const platform::BytesPull& next, std::size_t size, bool headerOnly) {
+JournalReading readJournalText(const platform::BytesPull& next, std::size_t size, bool headerOnly,
+                               PackedSteps* packed = nullptr) {
     try {
-        return {JournalReader(next, size).read(headerOnly), {}};
+        return {JournalReader(next, size, packed).read(headerOnly), {}};
     } catch (const Refusal& refusal) {
         return {std::nullopt, platform::fillIn(platform::translate("Journal", "ligne %1\u00a0: %2"),
                                                {std::to_string(refusal.line), refusal.reason})};
@@ -465,21 +508,46 @@ JournalReading parseJournal(const platform::BytesPull& next, std::size_t size) {
     return readJournalText(next, size, false);
 }
 
+JournalReading parseJournal(const platform::BytesPull& next, std::size_t size,
+                            PackedSteps& packed) {
+    return readJournalText(next, size, false, &packed);
+}
+
 JournalReading parseJournalHeader(std::string_view start) {
     return readJournalText(start, true);
 }
 
-std::optional<JournalReading> readJournal(const platform::JournalFiles& files,
-                                          const std::string& name) {
+namespace {
+
+// The journal `name` of `files`, each part of it given to `parse`.
+std::optional<JournalReading> readJournalWith(
+    const platform::JournalFiles& files, const std::string& name,
+    const std::function<JournalReading(const platform::BytesPull&, std::size_t)>& parse) {
     // Far above any real journal (a million files take about 60 MB), far below what would hurt.
     constexpr std::size_t kMaximumJournalBytes = std::size_t{1} << 30;
     JournalReading reading;
-    const bool found = files.read(name, kMaximumJournalBytes,
-                                  [&](const platform::BytesPull& next, std::size_t size) {
-                                      reading = parseJournal(next, size);
-                                  });
+    const bool found = files.read(
+        name, kMaximumJournalBytes,
+        [&](const platform::BytesPull& next, std::size_t size) { reading = parse(next, size); });
     if (!found) return std::nullopt;
     return reading;
+}
+
+}  // namespace
+
+std::optional<JournalReading> readJournal(const platform::JournalFiles& files,
+                                          const std::string& name) {
+    return readJournalWith(files, name, [](const platform::BytesPull& next, std::size_t size) {
+        return parseJournal(next, size);
+    });
+}
+
+std::optional<JournalReading> readJournal(const platform::JournalFiles& files,
+                                          const std::string& name, PackedSteps& packed) {
+    return readJournalWith(files, name,
+                           [&packed](const platform::BytesPull& next, std::size_t size) {
+                               return parseJournal(next, size, packed);
+                           });
 }
 
 }  // namespace tobrelk::renaming

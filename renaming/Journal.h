@@ -10,6 +10,7 @@
 
 #include "Run.h"
 #include "RunHistory.h"
+#include "StepList.h"
 #include "TextNaming.h"
 #include "platform/FileName.h"
 #include "platform/FileSystem.h"
@@ -19,19 +20,6 @@
 namespace tobrelk::renaming {
 
 using platform::DirectoryIdentity;
-
-// One rename of a journal, with what tells the file it moves from another that took its name.
-struct JournalStep {
-    platform::FileName from;
-    platform::FileName to;
-    // 0 where the file system gives no usable number.
-    std::uint64_t inode = 0;
-    // Nanoseconds since the epoch; 0 where unknown, as before the file was first renamed.
-    std::uint64_t birth = 0;
-    // Recorded only where the file system gives no usable inode numbers; -1 otherwise.
-    std::int64_t size = -1;
-    bool operator==(const JournalStep&) const = default;
-};
 
 // An entry a finished run could not rename, and why.
 struct JournalFailure {
@@ -87,6 +75,16 @@ using JournalStepAt = std::function<JournalStep(std::size_t i)>;
 void writeJournal(const RunJournal& journal, std::size_t count, const JournalStepAt& stepAt,
                   const platform::BytesSink& sink);
 
+// A journal's steps and undone steps packed, as an undo holds them.
+struct PackedSteps {
+    StepList steps;
+    StepList undone;
+};
+
+// The same bytes, with `packed`'s steps and undone steps in place of the journal's own.
+void writeJournal(const RunJournal& journal, const PackedSteps& packed,
+                  const platform::BytesSink& sink);
+
 // How many bytes from its start hold a journal's header: what comes before its steps.
 std::size_t journalHeaderSize();
 
@@ -104,6 +102,8 @@ JournalReading parseJournal(std::string_view text);
 // The same, reading the bytes as `next` hands them (`size` in all) and no further than the
 // first thing refused.
 JournalReading parseJournal(const platform::BytesPull& next, std::size_t size);
+// The same, the steps and undone steps going to `packed` rather than to the journal read.
+JournalReading parseJournal(const platform::BytesPull& next, std::size_t size, PackedSteps& packed);
 
 // The header of a journal from the first `journalHeaderSize()` bytes of its text (or all of
 // them, for a shorter one), read as strictly: the journal without its steps, undone steps and
@@ -114,5 +114,8 @@ JournalReading parseJournalHeader(std::string_view start);
 // journal. Throws FileSystemError where `files` refuses it.
 std::optional<JournalReading> readJournal(const platform::JournalFiles& files,
                                           const std::string& name);
+// The same, its steps and undone steps packed in `packed`.
+std::optional<JournalReading> readJournal(const platform::JournalFiles& files,
+                                          const std::string& name, PackedSteps& packed);
 
 }  // namespace tobrelk::renaming

@@ -59,15 +59,16 @@ bool inodesTellEntriesApart(const std::vector<std::uint64_t>& inodes) {
 // The steps an interrupted batch made to the temporary names where `plan` finds files of a run
 // to bring to one end, each from the file's name at the other end. The journal of the batch
 // starts with them, so that every file keeps its two names through another kill.
-std::vector<JournalStep> stepsToTemporaryNames(const std::vector<FileOfRun>& files,
-                                               const ReturnPlan& plan, Direction direction) {
+std::vector<JournalStep> stepsToTemporaryNames(const FilesOfRun& files, const ReturnPlan& plan,
+                                               Direction direction) {
     std::vector<JournalStep> steps;
     for (std::size_t move = 0; move < plan.moves.size(); ++move) {
         const Rename& rename = plan.moves[move];
         if (!rename.from.starts_with(kTemporaryNamePrefix)) continue;
-        const FileOfRun& file = files[plan.fileOfMove[move]];
-        steps.push_back({direction == Direction::Back ? file.from : file.to, rename.from,
-                         file.inode, file.birth, file.size});
+        const std::size_t file = plan.fileOfMove[move];
+        steps.push_back(
+            {platform::FileName(direction == Direction::Back ? files.from(file) : files.to(file)),
+             rename.from, files.inode(file), files.birth(file), files.fileSize(file)});
     }
     return steps;
 }
@@ -78,12 +79,10 @@ std::int64_t nanosecondsNow() {
         .count();
 }
 
-// The journal's bytes, its steps written as they are held.
-platform::BytesSource journalBytes(const RunJournal& journal) {
-    return [&journal](const platform::BytesSink& sink) {
-        writeJournal(
-            journal, journal.steps.size(), [&journal](std::size_t i) { return journal.steps[i]; },
-            sink);
+// The journal's bytes, with the steps and undone steps of `packed`.
+platform::BytesSource journalBytes(const RunJournal& journal, const PackedSteps& packed) {
+    return [&journal, &packed](const platform::BytesSink& sink) {
+        writeJournal(journal, packed, sink);
     };
 }
 
@@ -107,24 +106,18 @@ RunJournal headerOf(const RunJournal& journal) {
 
 // Moves the files that reached the end they went to into `reached`, after its own steps, and
 // leaves the others in `files`, in order. The longer list stays where it is rather than being
-// copied: a million steps take 88 MB.
-void sortOutReached(std::vector<FileOfRun>& files, const std::vector<Outcome>& outcomes,
-                    std::vector<JournalStep>& reached) {
-    std::vector<FileOfRun> left;
-    std::size_t kept = 0;
+// copied: a million steps take some 50 MB.
+void sortOutReached(FilesOfRun& files, const std::vector<Outcome>& outcomes, StepList& reached) {
+    const auto done = [&outcomes](std::size_t i) { return outcomes[i].status == Status::Done; };
+    StepList left;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (outcomes[i].status != Status::Done) {
-            left.push_back(std::move(files[i]));
-        } else if (kept++ != i) {
-            files[kept - 1] = std::move(files[i]);
-        }
+        if (!done(i)) left.push_back(files, i);
     }
-    files.resize(kept);
+    files.keepIf(done);
     if (reached.empty()) {
         reached = std::move(files);
     } else {
-        reached.insert(reached.end(), std::make_move_iterator(files.begin()),
-                       std::make_move_iterator(files.end()));
+        for (std::size_t i = 0; i < files.size(); ++i) reached.push_back(files, i);
     }
     files = std::move(left);
 }
@@ -211,14 +204,13 @@ PerformedRun runOfJournal(const RunJournal& journal, std::string name) {
             .text = journal.text};
 }
 
-// The finished journal of `run`, as the program holds it when its journal could not be written.
-RunJournal journalOfRun(const PerformedRun& run) {
-    RunJournal journal = headerOfRun(run);
-    journal.steps.reserve(run.undoRenames.size());
-    for (std::size_t i = 0; i < run.undoRenames.size(); ++i) {
-        journal.steps.push_back(undoStep(run, i));
-    }
-    return journal;
+// The steps of the finished journal of `run`, as the program holds it when its journal could
+// not be written.
+StepList stepsOfRun(const PerformedRun& run) {
+    StepList steps;
+    steps.reserve(run.undoRenames.size());
+    for (std::size_t i = 0; i < run.undoRenames.size(); ++i) steps.push_back(undoStep(run, i));
+    return steps;
 }
 
 RunSummary summaryOf(const std::string& name, const RunJournal& header,
@@ -360,7 +352,7 @@ std::optional<RunSummary> JournaledRuns::newestTakenBack() const {
     return redo_;
 }
 
-RunJournal JournaledRuns::journalToChange(const std::string& name) {
+RunJournal JournaledRuns::journalToChange(const std::string& name, PackedSteps& packed) {
     const bool held = newest_ && newest_->journal == name;
     std::string heldDirectory = held ? newest_->directory : std::string();
     // The run held goes before its journal is read, so that a run of a million files is not
@@ -370,7 +362,7 @@ RunJournal JournaledRuns::journalToChange(const std::string& name) {
         start && parseJournalHeader(*start).journal.value_or(RunJournal{}).finished;
     if (finishedOnDisk) newest_.reset();
     std::optional<JournalReading> reading;
-    if (finishedOnDisk) reading = readJournal(journals_, name);
+    if (finishedOnDisk) reading = readJournal(journals_, name, packed);
     const bool finished = reading && reading->journal && reading->journal->finished;
     if (!finished && !held) {
         if (reading && !reading->problem.empty()) {
@@ -381,7 +373,8 @@ RunJournal JournaledRuns::journalToChange(const std::string& name) {
                                 "Le renommage «\u00a0%1\u00a0» n'est plus dans l'historique"),
             {name}));
     }
-    RunJournal journal = finished ? std::move(*reading->journal) : journalOfRun(*newest_);
+    if (!finished) packed = {stepsOfRun(*newest_), {}};
+    RunJournal journal = finished ? std::move(*reading->journal) : headerOfRun(*newest_);
     reading.reset();
     newest_.reset();
     if (held) {
@@ -400,7 +393,9 @@ RunJournal JournaledRuns::journalToChange(const std::string& name) {
 ReturnResult JournaledRuns::carryOutAgain(const std::string& name, Direction direction,
                                           const StepCallback& betweenSteps) {
     try {
-        return carryOutAgain(name, journalToChange(name), direction, betweenSteps);
+        PackedSteps packed;
+        RunJournal journal = journalToChange(name, packed);
+        return carryOutAgain(name, std::move(journal), std::move(packed), direction, betweenSteps);
     } catch (...) {
         // Stopped before the run's journal was written again: the runs are as their journals
         // say, the batch's own left for the next start when it renamed anything.
@@ -410,12 +405,13 @@ ReturnResult JournaledRuns::carryOutAgain(const std::string& name, Direction dir
 }
 
 ReturnResult JournaledRuns::carryOutAgain(const std::string& name, RunJournal journal,
-                                          Direction direction, const StepCallback& betweenSteps) {
+                                          PackedSteps packed, Direction direction,
+                                          const StepCallback& betweenSteps) {
     const bool back = direction == Direction::Back;
     enterRunDirectory(journal.directory, journal.identity);
     std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
     // The files are the steps themselves, which get back those not reached.
-    std::vector<JournalStep>& files = back ? journal.steps : journal.undone;
+    FilesOfRun& files = back ? packed.steps : packed.undone;
     ReturnPlan plan = planReturn(files, listing, direction, markOf());
     platform::freeNow(plan.placeholders);
     // The batch keeps a journal of its own, marked as one that carries a kept run again: the
@@ -434,8 +430,8 @@ ReturnResult JournaledRuns::carryOutAgain(const std::string& name, RunJournal jo
     BatchResult batch = carryOutJournaled(
         batchName, std::move(header), plan.moves, std::move(listing),
         [&files, &plan](std::size_t move) {
-            const FileOfRun& file = files[plan.fileOfMove[move]];
-            return JournalStep{{}, {}, file.inode, file.birth, file.size};
+            const std::size_t file = plan.fileOfMove[move];
+            return JournalStep{{}, {}, files.inode(file), files.birth(file), files.fileSize(file)};
         },
         betweenSteps);
     std::vector<Outcome> outcomes = returnOutcomes(plan, batch);
@@ -452,12 +448,12 @@ ReturnResult JournaledRuns::carryOutAgain(const std::string& name, RunJournal jo
     const bool moved = hasStatus(Status::Done);
     // Each file at the end it went to joins the steps of that end; the others, failed or not
     // reached, stay where they were, to be tried again.
-    sortOutReached(files, result.outcomes, back ? journal.undone : journal.steps);
+    sortOutReached(files, result.outcomes, back ? packed.undone : packed.steps);
     journal.undoStopped = false;
-    if (journal.steps.empty()) {
+    if (packed.steps.empty()) {
         journal.state = RunState::TakenBack;
-    } else if (!back || !journal.undone.empty()) {
-        journal.state = journal.undone.empty() ? RunState::Done : RunState::PartlyTakenBack;
+    } else if (!back || !packed.undone.empty()) {
+        journal.state = packed.undone.empty() ? RunState::Done : RunState::PartlyTakenBack;
         // Ctrl+Z goes on with an undo the user stopped, and otherwise with the run before.
         journal.undoStopped = back && stopped;
     } else {
@@ -467,7 +463,7 @@ ReturnResult JournaledRuns::carryOutAgain(const std::string& name, RunJournal jo
     }
     // Only an undo that took something back is one a redo carries out again.
     if (back && moved) journal.takenBack = nanosecondsNow();
-    journals_.write(name, journalBytes(journal));
+    journals_.write(name, journalBytes(journal, packed));
     journals_.remove(batchName);
     refresh();
     return result;
@@ -609,7 +605,7 @@ RunProgress JournaledRuns::progress(const UnfinishedJournal& unfinished) {
                                  fileSystem_.directoryIdentity(journal.directory))) {
         throw anotherDirectory(journal.directory);
     }
-    const std::vector<FileOfRun> files = filesOfJournal(journal);
+    const FilesOfRun files = filesOfJournal(journal);
     // The names are looked at in the run's directory, which need not be the current one.
     const ReturnPlan plan =
         planReturn(files, fileSystem_.listEntries(journal.directory), Direction::Forward,
@@ -627,7 +623,7 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
                                    const StepCallback& betweenSteps) {
     const RunJournal& journal = unfinished.journal;
     enterRunDirectory(journal.directory, journal.identity);
-    const std::vector<FileOfRun> files = filesOfJournal(journal);
+    const FilesOfRun files = filesOfJournal(journal);
     std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
     ReturnPlan plan = planReturn(files, listing, direction, markOf());
     removePlaceholders(plan.placeholders, listing);
@@ -655,17 +651,13 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
         return result;
     }
     // Carried to its end, the run is the last one, and Ctrl+Z takes it back.
-    const bool sized = std::any_of(files.begin(), files.end(),
-                                   [](const FileOfRun& file) { return file.size >= 0; });
     PerformedRun run = runOfJournal(journal, unfinished.name);
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (result.outcomes[i].status != Status::Done || files[i].to == files[i].from) {
-            continue;
-        }
-        run.undoRenames.push_back(files[i].from, files[i].to);
-        run.undoInodes.push_back(files[i].inode);
-        run.undoBirths.push_back(files[i].birth);
-        if (sized) run.undoSizes.push_back(files[i].size);
+        if (result.outcomes[i].status != Status::Done || files.to(i) == files.from(i)) continue;
+        run.undoRenames.push_back(files.from(i), files.to(i));
+        run.undoInodes.push_back(files.inode(i));
+        run.undoBirths.push_back(files.birth(i));
+        if (files.sized()) run.undoSizes.push_back(files.fileSize(i));
     }
     keep(run, result.renames, result.outcomes);
     refresh();

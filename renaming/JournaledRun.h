@@ -157,14 +157,15 @@ class JournaledRuns {
     std::optional<Refused> refresh();
     // Removes the oldest finished journals beyond the bounds, never `newest`.
     void prune(const std::string& newest);
-    // The finished journal `name` whole, for an undo or a redo to change.
-    RunJournal journalToChange(const std::string& name);
+    // The finished journal `name` whole, for an undo or a redo to change: its steps and undone
+    // steps in `packed`, the rest returned.
+    RunJournal journalToChange(const std::string& name, PackedSteps& packed);
     // Brings the files of the run kept as `name` to one end: back through its steps, or
     // forward again through its undone ones; then keeps its journal saying so.
     ReturnResult carryOutAgain(const std::string& name, Direction direction,
                                const StepCallback& betweenSteps);
-    ReturnResult carryOutAgain(const std::string& name, RunJournal journal, Direction direction,
-                               const StepCallback& betweenSteps);
+    ReturnResult carryOutAgain(const std::string& name, RunJournal journal, PackedSteps packed,
+                               Direction direction, const StepCallback& betweenSteps);
     RenameNoReplace renameInRunDirectory();
     // The files of the current directory, as planReturn looks at them.
     MarkOf markOf() const;

@@ -10,9 +10,14 @@
 
 namespace tobrelk::renaming {
 
-std::vector<FileOfRun> filesOfJournal(const RunJournal& journal) {
-    if (journal.finished) return journal.steps;
-    std::vector<FileOfRun> files;
+FilesOfRun filesOfJournal(const RunJournal& journal) {
+    FilesOfRun packed;
+    packed.reserve(journal.steps.size());
+    if (journal.finished) {
+        for (const JournalStep& step : journal.steps) packed.push_back(step);
+        return packed;
+    }
+    std::vector<JournalStep> files;
     // A file's steps follow one another: each starts from the name the one before left it.
     std::unordered_map<std::string_view, std::size_t> fileUnderName;
     fileUnderName.reserve(journal.steps.size());
@@ -28,18 +33,19 @@ std::vector<FileOfRun> filesOfJournal(const RunJournal& journal) {
         }
         fileUnderName[step.to] = file;
     }
-    return files;
+    for (const JournalStep& file : files) packed.push_back(file);
+    return packed;
 }
 
 namespace {
 
 // Whether the files' inode numbers tell them apart: each usable, none twice. `inodes` gets them,
 // sorted: a million files' numbers take 8 MB, where a set of them took 40.
-bool inodesTellApart(const std::vector<FileOfRun>& files, std::vector<std::uint64_t>& inodes) {
+bool inodesTellApart(const FilesOfRun& files, std::vector<std::uint64_t>& inodes) {
     inodes.reserve(files.size());
-    for (const FileOfRun& file : files) {
-        if (!platform::usableInode(file.inode)) return false;
-        inodes.push_back(file.inode);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!platform::usableInode(files.inode(i))) return false;
+        inodes.push_back(files.inode(i));
     }
     std::sort(inodes.begin(), inodes.end());
     return std::adjacent_find(inodes.begin(), inodes.end()) == inodes.end();
@@ -47,11 +53,11 @@ bool inodesTellApart(const std::vector<FileOfRun>& files, std::vector<std::uint6
 
 // The names the steps of a run go to: each file's old and new names, and the temporary names.
 template <typename Visit>
-void forEachNameOfRun(const std::vector<FileOfRun>& files,
+void forEachNameOfRun(const FilesOfRun& files,
                       const std::vector<platform::DirectoryEntry>& directory, Visit visit) {
-    for (const FileOfRun& file : files) {
-        visit(std::string_view(file.to));
-        visit(std::string_view(file.from));
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        visit(files.to(i));
+        visit(files.from(i));
     }
     for (const auto& entry : directory) {
         if (entry.name.starts_with(kTemporaryNamePrefix)) visit(std::string_view(entry.name));
@@ -60,7 +66,7 @@ void forEachNameOfRun(const std::vector<FileOfRun>& files,
 
 }  // namespace
 
-ReturnPlan planReturn(const std::vector<FileOfRun>& files,
+ReturnPlan planReturn(const FilesOfRun& files,
                       const std::vector<platform::DirectoryEntry>& directory, Direction direction,
                       const MarkOf& markOf) {
     std::vector<std::uint64_t> inodesOfRun;
@@ -93,25 +99,26 @@ ReturnPlan planReturn(const std::vector<FileOfRun>& files,
     // Without inode numbers, a name is taken by the first file found there; per entry of the
     // listing.
     std::vector<bool> taken(identified ? 0 : directory.size());
-    const auto holds = [&](std::string_view name, const FileOfRun& file) {
+    const auto holds = [&](std::string_view name, std::size_t file) {
         const std::size_t found = regularFileAt(name);
         if (found == DirectoryIndex::kNotFound) return false;
-        if (identified && directory[found].inode != file.inode) return false;
+        if (identified && directory[found].inode != files.inode(file)) return false;
         if (!identified && taken[found]) return false;
-        if (identified ? file.birth == 0 : file.size < 0) return true;
+        if (identified ? files.birth(file) == 0 : files.fileSize(file) < 0) return true;
         const auto mark = markOf(platform::FileName(name));
         if (!mark) return false;
-        return identified ? mark->birth == 0 || mark->birth == file.birth : mark->size == file.size;
+        return identified ? mark->birth == 0 || mark->birth == files.birth(file)
+                          : mark->size == files.fileSize(file);
     };
-    const auto temporaryOf = [&](const FileOfRun& file) -> std::string_view {
+    const auto temporaryOf = [&](std::size_t file) -> std::string_view {
         if (identified) {
-            const auto found = temporaryOfInode.find(file.inode);
+            const auto found = temporaryOfInode.find(files.inode(file));
             return found != temporaryOfInode.end() && holds(found->second, file)
                        ? found->second
                        : std::string_view();
         }
         // Without a size, any file of a temporary name could be it.
-        if (file.size < 0) return {};
+        if (files.fileSize(file) < 0) return {};
         for (const std::string_view temporary : temporaries) {
             if (holds(temporary, file)) return temporary;
         }
@@ -123,16 +130,16 @@ ReturnPlan planReturn(const std::vector<FileOfRun>& files,
     plan.moves.reserve(files.size());
     plan.outcomes.resize(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const FileOfRun& file = files[i];
-        const platform::FileName& wanted = direction == Direction::Back ? file.to : file.from;
-        const platform::FileName& expected = direction == Direction::Back ? file.from : file.to;
+        const std::string_view wanted = direction == Direction::Back ? files.to(i) : files.from(i);
+        const std::string_view expected =
+            direction == Direction::Back ? files.from(i) : files.to(i);
         std::string_view present;
-        if (holds(file.from, file)) {
-            present = file.from;
-        } else if (holds(file.to, file)) {
-            present = file.to;
+        if (holds(files.from(i), i)) {
+            present = files.from(i);
+        } else if (holds(files.to(i), i)) {
+            present = files.to(i);
         } else {
-            present = temporaryOf(file);
+            present = temporaryOf(i);
         }
         Outcome& outcome = plan.outcomes[i];
         if (present.empty()) {
@@ -141,12 +148,12 @@ ReturnPlan planReturn(const std::vector<FileOfRun>& files,
                            ? kAnotherFile
                            : platform::SystemError(ENOENT),
                        {}};
-            plan.settled.push_back({i, {expected, wanted}});
+            plan.settled.push_back({i, {platform::FileName(expected), platform::FileName(wanted)}});
             continue;
         }
         if (!identified) taken[regularFileAt(present)] = true;
-        if (present == file.from) ++plan.underNewName;
-        Rename rename{platform::FileName(present), wanted};
+        if (present == files.from(i)) ++plan.underNewName;
+        Rename rename{platform::FileName(present), platform::FileName(wanted)};
         if (present == wanted) {
             outcome.status = Status::Done;
             plan.settled.push_back({i, std::move(rename)});

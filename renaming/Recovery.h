@@ -16,13 +16,13 @@
 
 namespace tobrelk::renaming {
 
-// One file a journal moves, as the step that gives it back the name it had before the run:
-// from the name the run gives it to that name, with what tells it from another file. A
-// finished journal's steps are its files as they are, with no copy of a million names.
-using FileOfRun = JournalStep;
+// The files a journal moves, each as the step that gives it back the name it had before the
+// run: from the name the run gives it to that name, with what tells it from another file. A
+// finished journal's steps are its files as they are.
+using FilesOfRun = StepList;
 
 // The files of an unfinished journal, from its plan; of a finished one, from what takes it back.
-std::vector<FileOfRun> filesOfJournal(const RunJournal& journal);
+FilesOfRun filesOfJournal(const RunJournal& journal);
 
 enum class Direction {
     // Every file to the name the run gives it.
@@ -64,7 +64,7 @@ using MarkOf = std::function<std::optional<platform::FileMark>(const platform::F
 // files apart (0, -1, or one number for several), each file is what holds its new name, else
 // its old one, else a temporary name, whose size is the file's where recorded and which no
 // file before it took.
-ReturnPlan planReturn(const std::vector<FileOfRun>& files,
+ReturnPlan planReturn(const FilesOfRun& files,
                       const std::vector<platform::DirectoryEntry>& directory, Direction direction,
                       const MarkOf& markOf);
 

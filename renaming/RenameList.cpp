@@ -19,4 +19,9 @@ RenameList::View RenameList::operator[](std::size_t i) const {
     return {from, std::string_view(from.data() + from.size() + 1)};
 }
 
+void RenameList::shrink_to_fit() {
+    bytes_.shrink_to_fit();
+    starts_.shrink_to_fit();
+}
+
 }  // namespace tobrelk::renaming

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -26,6 +27,29 @@ class RenameList {
     std::size_t size() const { return starts_.size(); }
     bool empty() const { return starts_.empty(); }
     View operator[](std::size_t i) const;
+    // Gives back the room reserved beyond the renames held.
+    void shrink_to_fit();
+
+    // Keeps the renames `kept(i)` tells, in order, where they are: no second buffer.
+    template <typename Kept>
+    void keepIf(Kept kept) {
+        std::size_t next = 0;
+        std::size_t end = 0;
+        for (std::size_t i = 0; i < starts_.size(); ++i) {
+            const std::size_t start = starts_[i];
+            const std::size_t after = i + 1 < starts_.size() ? starts_[i + 1] : bytes_.size();
+            if (!kept(i)) continue;
+            if (end != start) {
+                std::copy(bytes_.begin() + static_cast<std::ptrdiff_t>(start),
+                          bytes_.begin() + static_cast<std::ptrdiff_t>(after),
+                          bytes_.begin() + static_cast<std::ptrdiff_t>(end));
+            }
+            starts_[next++] = end;
+            end += after - start;
+        }
+        bytes_.resize(end);
+        starts_.resize(next);
+    }
 
     bool operator==(const RenameList&) const = default;
 
