@@ -364,7 +364,9 @@ RunJournal JournaledRuns::journalToChange(const std::string& name, PackedSteps& 
     std::optional<JournalReading> reading;
     if (finishedOnDisk) reading = readJournal(journals_, name, packed);
     const bool finished = reading && reading->journal && reading->journal->finished;
-    if (!finished && !held) {
+    // A run held whose journal said finished was let go for a reading that failed: there is
+    // nothing left to take back from.
+    if (!finished && (!held || finishedOnDisk)) {
         if (reading && !reading->problem.empty()) {
             throw JournalError(unreadableJournal(journals_, name, reading->problem));
         }

@@ -229,5 +229,20 @@ TEST_F(RunHistoryTest, AnOldJournalIsTakenBackBesideForeignFiles) {
     EXPECT_TRUE(state.exists("notes.txt"));
 }
 
+// A journal damaged after its header since the run refuses the undo, renaming nothing.
+TEST_F(RunHistoryTest, AJournalDamagedSinceTheRunRefusesItsUndo) {
+    TempDirectory directory;
+    directory.write("a.jpg", "A");
+    restart();
+    const std::string journal = numberRun(directory, "a.jpg");
+    std::string text = state.contents().at(journal);
+    const std::size_t end = text.rfind("end\n");
+    ASSERT_NE(end, std::string::npos);
+    state.write(journal, text.replace(end, 4, "\x01\n"));
+
+    EXPECT_THROW(runs->undoNewest(), JournalError);
+    EXPECT_EQ(directory.contents(), (Contents{{"1", "A"}}));
+}
+
 }  // namespace
 }  // namespace tobrelk::renaming
