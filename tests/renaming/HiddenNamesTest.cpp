@@ -9,15 +9,15 @@ namespace {
 
 using platform::SystemError;
 
-const Outcome kDone{Status::Done, {}, {}};
+const Outcome kRenamed{Status::Done, {}, {}};
 
 TEST(HiddenNames, CountsTheFilesTheRunHid) {
     EXPECT_EQ(hiddenNamesNotice({{"x.jpg", ".jpg"}, {"a.jpg", ".a.jpg"}, {"b.jpg", "c.jpg"}},
-                                {kDone, kDone, kDone}),
+                                {kRenamed, kRenamed, kRenamed}),
               "2 fichiers portent maintenant un nom caché (commençant par un point) et "
               "n'apparaissent plus dans la liste des fichiers. Ctrl+Z (Annuler le dernier "
               "renommage) leur rend leur nom.");
-    EXPECT_EQ(hiddenNamesNotice({{"x.jpg", ".jpg"}}, {kDone}),
+    EXPECT_EQ(hiddenNamesNotice({{"x.jpg", ".jpg"}}, {kRenamed}),
               "1 fichier porte maintenant un nom caché (commençant par un point) et n'apparaît "
               "plus dans la liste des fichiers. Ctrl+Z (Annuler le dernier renommage) lui rend "
               "son nom.");
@@ -34,8 +34,8 @@ TEST(HiddenNames, LeavesOutFilesNotRenamedAndNamesHiddenBefore) {
                                  {Status::NameTakenInBatch, {}, {}},
                                  {Status::NotAttempted, {}, {}},
                                  {Status::Failed, SystemError(EACCES), LeftAs::temporary(1)},
-                                 kDone,
-                                 kDone}),
+                                 kRenamed,
+                                 kRenamed}),
               "");
 }
 
