@@ -20,10 +20,10 @@ namespace {
 // The journal of a batch over `entries` before its first rename: `header`, its steps (those
 // that brought files where the batch finds them) first, then every step the batch will make,
 // in order, each with what tells the file its entry names.
-platform::BytesSource plannedJournal(RunJournal header, const std::vector<Rename>& entries,
+platform::BytesSource plannedJournal(RunJournal header, BatchEntries entries,
                                      const std::vector<BatchStep>& steps,
                                      const EntryIdentity& identityOf) {
-    return [header = std::move(header), &entries, &steps,
+    return [header = std::move(header), entries, &steps,
             &identityOf](const platform::BytesSink& sink) {
         const std::size_t before = header.steps.size();
         writeJournal(
@@ -689,7 +689,7 @@ RenameNoReplace JournaledRuns::renameInRunDirectory() {
 }
 
 BatchResult JournaledRuns::carryOutJournaled(const std::string& name, RunJournal header,
-                                             const std::vector<Rename>& moves,
+                                             BatchEntries moves,
                                              std::vector<platform::DirectoryEntry> listing,
                                              const EntryIdentity& identityOf,
                                              const StepCallback& betweenSteps) {

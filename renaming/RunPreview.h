@@ -47,7 +47,7 @@ struct PredictedBatch {
 // What renameBatch would do to `renames` in the directory as listDirectory finds it. Moves
 // that meet nothing, the usual case, are told by the batch's own plan and a look-up each;
 // otherwise the run's own batch is carried out on the names in memory.
-PredictedBatch predictBatch(const std::vector<Rename>& renames, const ListDirectory& listDirectory);
+PredictedBatch predictBatch(BatchEntries renames, const ListDirectory& listDirectory);
 
 // Predicts `run` over a list of `entries` entries from `directory`, one listing of the
 // directory taken as it is now.
