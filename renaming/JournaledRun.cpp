@@ -63,12 +63,12 @@ std::vector<JournalStep> stepsToTemporaryNames(const FilesOfRun& files, const Re
                                                Direction direction) {
     std::vector<JournalStep> steps;
     for (std::size_t move = 0; move < plan.moves.size(); ++move) {
-        const Rename& rename = plan.moves[move];
-        if (!rename.from.starts_with(kTemporaryNamePrefix)) continue;
+        const std::string_view from = plan.moves[move].from;
+        if (!from.starts_with(kTemporaryNamePrefix)) continue;
         const std::size_t file = plan.fileOfMove[move];
         steps.push_back(
             {platform::FileName(direction == Direction::Back ? files.from(file) : files.to(file)),
-             rename.from, files.inode(file), files.birth(file), files.fileSize(file)});
+             platform::FileName(from), files.inode(file), files.birth(file), files.fileSize(file)});
     }
     return steps;
 }

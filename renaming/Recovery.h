@@ -12,6 +12,7 @@
 #include "FailureReason.h"
 #include "Journal.h"
 #include "Rename.h"
+#include "RenameList.h"
 #include "platform/FileSystem.h"
 
 namespace tobrelk::renaming {
@@ -36,8 +37,9 @@ struct ReturnPlan {
     // Per file: Done when already there; Failed when left alone, with ENOENT when nothing
     // holds it and kAnotherFile when another file has its name; NotAttempted for those to move.
     std::vector<Outcome> outcomes;
-    // The batch to run, and the file each of its moves is, in the order of the files.
-    std::vector<Rename> moves;
+    // The batch to run, and the file each of its moves is, in the order of the files. Packed: a
+    // million moves as two strings each took 64 MB.
+    RenameList moves;
     std::vector<std::size_t> fileOfMove;
     // The renames of the files that do not move (see takeRenames), each with its file: a
     // million files' renames are held once, as the moves.
@@ -72,7 +74,8 @@ ReturnPlan planReturn(const FilesOfRun& files,
 std::vector<Outcome> returnOutcomes(const ReturnPlan& plan, const BatchResult& batch);
 
 // Per file: from the name it had (the name it should have, when not found) to its name at that
-// end. Made of the plan's moves and settled renames, which it takes, once the batch is done.
+// end. Made of the plan's moves and settled renames, which it takes, once the batch is done
+// and the listing it ran on is gone.
 std::vector<Rename> takeRenames(ReturnPlan& plan);
 
 }  // namespace tobrelk::renaming

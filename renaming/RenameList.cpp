@@ -24,4 +24,9 @@ void RenameList::shrink_to_fit() {
     starts_.shrink_to_fit();
 }
 
+void RenameList::swap(RenameList& other) noexcept {
+    bytes_.swap(other.bytes_);
+    starts_.swap(other.starts_);
+}
+
 }  // namespace tobrelk::renaming

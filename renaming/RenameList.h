@@ -29,6 +29,7 @@ class RenameList {
     View operator[](std::size_t i) const;
     // Gives back the room reserved beyond the renames held.
     void shrink_to_fit();
+    void swap(RenameList& other) noexcept;
 
     // Keeps the renames `kept(i)` tells, in order, where they are: no second buffer.
     template <typename Kept>
