@@ -632,9 +632,12 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
     // The run's own journal stays on disk, unfinished, until every file is at the chosen end:
     // a kill on the way is asked about again, and its recovery finds each file by its inode
     // under either name or a temporary one.
-    const BatchResult batch = carryOutBatch(
-        renameInRunDirectory(), plan.moves,
-        predictBatch(plan.moves, [&listing] { return std::move(listing); }).batch, betweenSteps);
+    const BatchResult batch =
+        carryOutBatch(renameInRunDirectory(), plan.moves,
+                      predictBatch(
+                          plan.moves, [&listing] { return std::move(listing); }, WithInodes::No)
+                          .batch,
+                      betweenSteps);
     std::vector<Outcome> outcomes = returnOutcomes(plan, batch);
     ReturnResult result{.renames = takeRenames(plan),
                         .outcomes = std::move(outcomes),
@@ -694,7 +697,8 @@ BatchResult JournaledRuns::carryOutJournaled(const std::string& name, RunJournal
                                              const EntryIdentity& identityOf,
                                              const StepCallback& betweenSteps) {
     if (moves.empty()) return {};
-    PredictedBatch predicted = predictBatch(moves, [&listing] { return std::move(listing); });
+    PredictedBatch predicted = predictBatch(
+        moves, [&listing] { return std::move(listing); }, WithInodes::No);
     const auto held = journals_.writeHeld(
         name, plannedJournal(std::move(header), moves, predicted.batch.performed, identityOf));
     return carryOutBatch(renameInRunDirectory(), moves, std::move(predicted.batch), betweenSteps);

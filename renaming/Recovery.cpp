@@ -132,6 +132,7 @@ ReturnPlan planReturn(const FilesOfRun& files,
     for (std::size_t i = 0; i < files.size(); ++i)
         bytes += files.from(i).size() + files.to(i).size();
     plan.moves.reserve(files.size(), bytes);
+    plan.fileOfMove.reserve(files.size());
     plan.outcomes.resize(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string_view wanted = direction == Direction::Back ? files.to(i) : files.from(i);
@@ -161,7 +162,7 @@ ReturnPlan planReturn(const FilesOfRun& files,
             outcome.status = Status::Done;
             plan.settled.push_back({i, {platform::FileName(present), platform::FileName(wanted)}});
         } else {
-            plan.fileOfMove.push_back(i);
+            plan.fileOfMove.push_back(static_cast<std::uint32_t>(i));
             plan.moves.push_back(present, wanted);
         }
     }
@@ -188,8 +189,8 @@ ReturnPlan planReturn(const FilesOfRun& files,
     return plan;
 }
 
-std::vector<Outcome> returnOutcomes(const ReturnPlan& plan, const BatchResult& batch) {
-    std::vector<Outcome> outcomes = plan.outcomes;
+std::vector<Outcome> returnOutcomes(ReturnPlan& plan, const BatchResult& batch) {
+    std::vector<Outcome> outcomes = std::move(plan.outcomes);
     for (std::size_t move = 0; move < plan.fileOfMove.size(); ++move) {
         outcomes[plan.fileOfMove[move]] = batch.outcomes[move];
     }
@@ -197,13 +198,15 @@ std::vector<Outcome> returnOutcomes(const ReturnPlan& plan, const BatchResult& b
 }
 
 std::vector<Rename> takeRenames(ReturnPlan& plan) {
-    std::vector<Rename> renames(plan.outcomes.size());
+    // Each file is either moved or settled.
+    std::vector<Rename> renames(plan.moves.size() + plan.settled.size());
     for (std::size_t move = 0; move < plan.moves.size(); ++move) {
         const RenameList::View names = plan.moves[move];
         renames[plan.fileOfMove[move]] = {platform::FileName(names.from),
                                           platform::FileName(names.to)};
     }
     platform::freeNow(plan.moves);
+    platform::freeNow(plan.fileOfMove);
     for (auto& [file, rename] : plan.settled) renames[file] = std::move(rename);
     platform::freeNow(plan.settled);
     return renames;

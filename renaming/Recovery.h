@@ -40,7 +40,8 @@ struct ReturnPlan {
     // The batch to run, and the file each of its moves is, in the order of the files. Packed: a
     // million moves as two strings each took 64 MB.
     RenameList moves;
-    std::vector<std::size_t> fileOfMove;
+    // 32 bits, as a batch numbers its entries.
+    std::vector<std::uint32_t> fileOfMove;
     // The renames of the files that do not move (see takeRenames), each with its file: a
     // million files' renames are held once, as the moves.
     std::vector<std::pair<std::size_t, Rename>> settled;
@@ -70,12 +71,13 @@ ReturnPlan planReturn(const FilesOfRun& files,
                       const std::vector<platform::DirectoryEntry>& directory, Direction direction,
                       const MarkOf& markOf);
 
-// Per file, what became of it once the plan's batch returned `batch`.
-std::vector<Outcome> returnOutcomes(const ReturnPlan& plan, const BatchResult& batch);
+// Per file, what became of it once the plan's batch returned `batch`. Made of the plan's
+// outcomes, which it takes: a million of them take 12 MB.
+std::vector<Outcome> returnOutcomes(ReturnPlan& plan, const BatchResult& batch);
 
 // Per file: from the name it had (the name it should have, when not found) to its name at that
-// end. Made of the plan's moves and settled renames, which it takes, once the batch is done
-// and the listing it ran on is gone.
+// end. Made of the plan's moves and settled renames, which it takes with the files of the moves,
+// once the batch is done, its listing gone and its outcomes taken by returnOutcomes.
 std::vector<Rename> takeRenames(ReturnPlan& plan);
 
 }  // namespace tobrelk::renaming

@@ -146,9 +146,10 @@ std::launch besidePrediction(std::size_t entries) {
                                                                    : std::launch::deferred;
 }
 
-PredictedBatch predictBatch(BatchEntries renames, const ListDirectory& listDirectory) {
+PredictedBatch predictBatch(BatchEntries renames, const ListDirectory& listDirectory,
+                            WithInodes withInodes) {
     return predict(
-        renames, listDirectory, true,
+        renames, listDirectory, withInodes == WithInodes::Yes,
         [](BatchPlan plan, std::vector<std::uint64_t> inodes) {
             PredictedBatch predicted{{std::move(plan.outcomes), {}}, std::move(inodes)};
             predicted.batch.performed.reserve(plan.moves.size());
