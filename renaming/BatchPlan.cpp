@@ -6,7 +6,7 @@
 namespace tobrelk::renaming {
 namespace {
 
-int namesError(const Rename& entry) {
+int namesError(RenameList::View entry) {
     const int fromError = bareNameError(entry.from);
     return fromError != 0 ? fromError : bareNameError(entry.to);
 }
@@ -23,19 +23,19 @@ platform::FileName LeftAs::name() const {
     return empty() ? platform::FileName() : temporaryName(numberAfter_ - 1);
 }
 
-BatchPlan planBatch(const std::vector<Rename>& entries) {
+BatchPlan planBatch(BatchEntries entries) {
     NameTable newNames(entries, entries.size());
     return planBatch(entries, newNames);
 }
 
-BatchPlan planBatch(const std::vector<Rename>& entries, NameTable& newNames) {
+BatchPlan planBatch(BatchEntries entries, NameTable& newNames) {
     BatchPlan plan;
     plan.outcomes.resize(entries.size());
     // Room for every entry: what no move takes is never touched, and a million entries do not
     // leave the smaller arrays the list would grow through behind.
     plan.moves.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Rename& entry = entries[i];
+        const RenameList::View entry = entries[i];
         Outcome& outcome = plan.outcomes[i];
         if (const int error = namesError(entry)) {
             outcome = {Status::Failed, platform::SystemError(error), {}};

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "BatchEntries.h"
 #include "NameTable.h"
-#include "Rename.h"
 #include "platform/SystemError.h"
 
 namespace tobrelk::renaming {
@@ -58,9 +58,9 @@ struct BatchPlan {
 
 // Refuses the entries whose names are not bare names, settles those whose name does not
 // change, and lets only the first of several entries take one new name.
-BatchPlan planBatch(const std::vector<Rename>& entries);
+BatchPlan planBatch(BatchEntries entries);
 // The same, the new names of the moves met in `newNames`, a table of `entries` the caller
 // goes on with rather than a second one.
-BatchPlan planBatch(const std::vector<Rename>& entries, NameTable& newNames);
+BatchPlan planBatch(BatchEntries entries, NameTable& newNames);
 
 }  // namespace tobrelk::renaming

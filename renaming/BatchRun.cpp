@@ -53,7 +53,7 @@ struct Move {
 // rather than a hash of a name at every step.
 class BatchRun {
   public:
-    BatchRun(const RenameNoReplace& renameNoReplace, const std::vector<Rename>& entries)
+    BatchRun(const RenameNoReplace& renameNoReplace, BatchEntries entries)
         : renameNoReplace_(renameNoReplace),
           entries_(entries),
           nameKeys_(entries, NameTable::keysOf(entries.size())),
@@ -123,14 +123,14 @@ class BatchRun {
 
     // Renames the file of `step`'s entry from `from` to `to`, its names for that step. The
     // error of a failed rename, which the outcomes keep; none on success.
-    SystemError rename(const FileName& from, const FileName& to, BatchStep step) {
-        const platform::RenameResult renamed = renameNoReplace_(from, to);
+    SystemError rename(std::string_view from, std::string_view to, BatchStep step) {
+        const platform::RenameResult renamed = renameNoReplace_(FileName(from), FileName(to));
         if (renamed) result_.performed.push_back(step);
         return renamed.error();
     }
 
     SystemError rename(std::size_t i, StepKind kind) {
-        const Rename& entry = entries_[i];
+        const RenameList::View entry = entries_[i];
         return kind == StepKind::Forward ? rename(entry.from, entry.to, {indexOf(i), kind, 0})
                                          : rename(entry.to, entry.from, {indexOf(i), kind, 0});
     }
@@ -259,7 +259,7 @@ class BatchRun {
     }
 
     const RenameNoReplace& renameNoReplace_;
-    const std::vector<Rename>& entries_;
+    BatchEntries entries_;
     BatchResult result_;
     NameTable nameKeys_;
     std::vector<Name> names_;
@@ -274,24 +274,24 @@ class BatchRun {
 
 }  // namespace
 
-Rename stepRename(const std::vector<Rename>& entries, const BatchStep& step) {
-    const Rename& entry = entries[step.entry];
+Rename stepRename(BatchEntries entries, const BatchStep& step) {
+    const RenameList::View entry = entries[step.entry];
     switch (step.kind) {
         case StepKind::Forward:
-            return entry;
+            break;
         case StepKind::Back:
-            return {entry.to, entry.from};
+            return {FileName(entry.to), FileName(entry.from)};
         case StepKind::Aside:
-            return {entry.from, temporaryName(step.temporary)};
+            return {FileName(entry.from), temporaryName(step.temporary)};
         case StepKind::OnFromAside:
-            return {temporaryName(step.temporary), entry.to};
+            return {temporaryName(step.temporary), FileName(entry.to)};
         case StepKind::BackFromAside:
-            return {temporaryName(step.temporary), entry.from};
+            return {temporaryName(step.temporary), FileName(entry.from)};
     }
-    return entry;
+    return {FileName(entry.from), FileName(entry.to)};
 }
 
-BatchResult renameBatch(platform::FileSystem& fileSystem, const std::vector<Rename>& entries,
+BatchResult renameBatch(platform::FileSystem& fileSystem, BatchEntries entries,
                         const StepCallback& betweenSteps) {
     return renameBatch(
         [&fileSystem](const FileName& from, const FileName& to) {
@@ -300,16 +300,15 @@ BatchResult renameBatch(platform::FileSystem& fileSystem, const std::vector<Rena
         entries, betweenSteps);
 }
 
-BatchResult renameBatch(const RenameNoReplace& rename, const std::vector<Rename>& entries,
+BatchResult renameBatch(const RenameNoReplace& rename, BatchEntries entries,
                         const StepCallback& betweenSteps) {
     return BatchRun(rename, entries).run(betweenSteps);
 }
 
-std::vector<platform::FileName> entriesNotReached(const std::vector<Rename>& entries,
-                                                  const BatchResult& result) {
+std::vector<platform::FileName> entriesNotReached(BatchEntries entries, const BatchResult& result) {
     std::vector<platform::FileName> names;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (result.outcomes[i].status == Status::NotAttempted) names.push_back(entries[i].from);
+        if (result.outcomes[i].status == Status::NotAttempted) names.emplace_back(entries[i].from);
     }
     return names;
 }

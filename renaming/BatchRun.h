@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "BatchEntries.h"
 #include "BatchPlan.h"
 #include "Rename.h"
 #include "TemporaryName.h"
@@ -46,7 +47,7 @@ struct BatchResult {
 };
 
 // The names `step` of a batch over `entries` moved its file from and to.
-Rename stepRename(const std::vector<Rename>& entries, const BatchStep& step);
+Rename stepRename(BatchEntries entries, const BatchStep& step);
 
 // Called between two steps with the number of entries settled so far and the number of
 // entries; returning false stops the batch, leaving the rest NotAttempted.
@@ -64,15 +65,14 @@ using RenameNoReplace = std::function<platform::RenameResult(const platform::Fil
 // go neither on nor back keeps a temporary name, and its outcome says which. Otherwise each
 // entry fares as if the entries were renamed one after the other: a file named by several
 // entries goes with the first one that succeeds.
-BatchResult renameBatch(platform::FileSystem& fileSystem, const std::vector<Rename>& entries,
+BatchResult renameBatch(platform::FileSystem& fileSystem, BatchEntries entries,
                         const StepCallback& betweenSteps = {});
 // The same batch, each rename made by `rename`.
-BatchResult renameBatch(const RenameNoReplace& rename, const std::vector<Rename>& entries,
+BatchResult renameBatch(const RenameNoReplace& rename, BatchEntries entries,
                         const StepCallback& betweenSteps = {});
 
 // Old names of the entries a stopped batch did not reach, in list order.
-std::vector<platform::FileName> entriesNotReached(const std::vector<Rename>& entries,
-                                                  const BatchResult& result);
+std::vector<platform::FileName> entriesNotReached(BatchEntries entries, const BatchResult& result);
 
 // How many entries, from the first on, the batch settled before it stopped.
 std::size_t entriesSettledInOrder(const BatchResult& result);

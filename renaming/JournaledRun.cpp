@@ -20,10 +20,10 @@ namespace {
 // The journal of a batch over `entries` before its first rename: `header`, its steps (those
 // that brought files where the batch finds them) first, then every step the batch will make,
 // in order, each with what tells the file its entry names.
-platform::BytesSource plannedJournal(RunJournal header, const std::vector<Rename>& entries,
+platform::BytesSource plannedJournal(RunJournal header, BatchEntries entries,
                                      const std::vector<BatchStep>& steps,
                                      const EntryIdentity& identityOf) {
-    return [header = std::move(header), &entries, &steps,
+    return [header = std::move(header), entries, &steps,
             &identityOf](const platform::BytesSink& sink) {
         const std::size_t before = header.steps.size();
         writeJournal(
@@ -63,12 +63,12 @@ std::vector<JournalStep> stepsToTemporaryNames(const FilesOfRun& files, const Re
                                                Direction direction) {
     std::vector<JournalStep> steps;
     for (std::size_t move = 0; move < plan.moves.size(); ++move) {
-        const Rename& rename = plan.moves[move];
-        if (!rename.from.starts_with(kTemporaryNamePrefix)) continue;
+        const std::string_view from = plan.moves[move].from;
+        if (!from.starts_with(kTemporaryNamePrefix)) continue;
         const std::size_t file = plan.fileOfMove[move];
         steps.push_back(
             {platform::FileName(direction == Direction::Back ? files.from(file) : files.to(file)),
-             rename.from, files.inode(file), files.birth(file), files.fileSize(file)});
+             platform::FileName(from), files.inode(file), files.birth(file), files.fileSize(file)});
     }
     return steps;
 }
@@ -632,9 +632,12 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
     // The run's own journal stays on disk, unfinished, until every file is at the chosen end:
     // a kill on the way is asked about again, and its recovery finds each file by its inode
     // under either name or a temporary one.
-    const BatchResult batch = carryOutBatch(
-        renameInRunDirectory(), plan.moves,
-        predictBatch(plan.moves, [&listing] { return std::move(listing); }).batch, betweenSteps);
+    const BatchResult batch =
+        carryOutBatch(renameInRunDirectory(), plan.moves,
+                      predictBatch(
+                          plan.moves, [&listing] { return std::move(listing); }, WithInodes::No)
+                          .batch,
+                      betweenSteps);
     std::vector<Outcome> outcomes = returnOutcomes(plan, batch);
     ReturnResult result{.renames = takeRenames(plan),
                         .outcomes = std::move(outcomes),
@@ -689,12 +692,13 @@ RenameNoReplace JournaledRuns::renameInRunDirectory() {
 }
 
 BatchResult JournaledRuns::carryOutJournaled(const std::string& name, RunJournal header,
-                                             const std::vector<Rename>& moves,
+                                             BatchEntries moves,
                                              std::vector<platform::DirectoryEntry> listing,
                                              const EntryIdentity& identityOf,
                                              const StepCallback& betweenSteps) {
     if (moves.empty()) return {};
-    PredictedBatch predicted = predictBatch(moves, [&listing] { return std::move(listing); });
+    PredictedBatch predicted = predictBatch(
+        moves, [&listing] { return std::move(listing); }, WithInodes::No);
     const auto held = journals_.writeHeld(
         name, plannedJournal(std::move(header), moves, predicted.batch.performed, identityOf));
     return carryOutBatch(renameInRunDirectory(), moves, std::move(predicted.batch), betweenSteps);

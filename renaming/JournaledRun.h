@@ -176,8 +176,7 @@ class JournaledRuns {
     // `name` holds `header` and every step of their batch, each with `identityOf` its move:
     // the batch makes those steps and no other. Throws FileSystemError, renaming nothing, when
     // the journal cannot be written.
-    BatchResult carryOutJournaled(const std::string& name, RunJournal header,
-                                  const std::vector<Rename>& moves,
+    BatchResult carryOutJournaled(const std::string& name, RunJournal header, BatchEntries moves,
                                   std::vector<platform::DirectoryEntry> listing,
                                   const EntryIdentity& identityOf,
                                   const StepCallback& betweenSteps);

@@ -18,11 +18,11 @@ std::uint64_t hashOf(std::string_view name) {
 
 }  // namespace
 
-NameTable::NameTable(const std::vector<Rename>& entries, std::size_t expected)
+NameTable::NameTable(BatchEntries entries, std::size_t expected)
     : entries_(entries), slots_(slotsFor(expected), kNotFound) {}
 
 std::string_view NameTable::name(Key key) const {
-    const Rename& entry = entries_[key / 2];
+    const RenameList::View entry = entries_[key / 2];
     return key % 2 == 0 ? entry.from : entry.to;
 }
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Rename.h"
+#include "BatchEntries.h"
 
 namespace tobrelk::renaming {
 
@@ -28,7 +28,7 @@ class NameTable {
 
     // Room for `expected` names of `entries` before the array grows. `entries` must outlive
     // the table and hold fewer than 2^31 entries.
-    NameTable(const std::vector<Rename>& entries, std::size_t expected);
+    NameTable(BatchEntries entries, std::size_t expected);
 
     // The key of the first place the name at `key` was met, and whether it is `key` itself,
     // met now for the first time.
@@ -43,7 +43,7 @@ class NameTable {
     std::size_t slotOf(std::string_view name) const;
     void grow(std::size_t slots);
 
-    const std::vector<Rename>& entries_;
+    BatchEntries entries_;
     std::size_t size_ = 0;
     // Per slot: the key of a name, or kNotFound for an empty slot.
     std::vector<Key> slots_;

@@ -17,7 +17,7 @@ constexpr std::uint32_t kNoStep = std::numeric_limits<std::uint32_t>::max();
 
 // Whether a recorded outcome without steps is a move that was to fail, rather than an entry
 // settled before any file is touched (a refused name, an unchanged name, a name taken twice).
-bool failedMove(const Rename& entry, const Outcome& outcome) {
+bool failedMove(RenameList::View entry, const Outcome& outcome) {
     return outcome.status == Status::Failed && entry.from != entry.to &&
            bareNameError(entry.from) == 0 && bareNameError(entry.to) == 0;
 }
@@ -28,8 +28,8 @@ bool fromTemporary(StepKind kind) {
 
 }  // namespace
 
-BatchResult carryOutBatch(const RenameNoReplace& rename, const std::vector<Rename>& entries,
-                          BatchResult recorded, const StepCallback& betweenSteps) {
+BatchResult carryOutBatch(const RenameNoReplace& rename, BatchEntries entries, BatchResult recorded,
+                          const StepCallback& betweenSteps) {
     const std::vector<BatchStep> steps = std::move(recorded.performed);
     BatchResult result{
         std::move(recorded.outcomes), {}, std::vector<std::uint64_t>(entries.size())};

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "BatchEntries.h"
 #include "BatchRun.h"
-#include "Rename.h"
 
 namespace tobrelk::renaming {
 
@@ -16,7 +16,7 @@ namespace tobrelk::renaming {
 // time, which its renames learnt.
 // `betweenSteps` is asked only while no file is under a temporary name; a stop leaves the
 // entries not reached NotAttempted.
-BatchResult carryOutBatch(const RenameNoReplace& rename, const std::vector<Rename>& entries,
-                          BatchResult recorded, const StepCallback& betweenSteps = {});
+BatchResult carryOutBatch(const RenameNoReplace& rename, BatchEntries entries, BatchResult recorded,
+                          const StepCallback& betweenSteps = {});
 
 }  // namespace tobrelk::renaming

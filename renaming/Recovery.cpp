@@ -126,8 +126,13 @@ ReturnPlan planReturn(const FilesOfRun& files,
     };
     ReturnPlan plan;
     plan.identityUnchecked = !identified;
-    // Room for a rename per file, which takeRenames fills in place once the batch is done.
-    plan.moves.reserve(files.size());
+    // Room for every file to move, each from the name at one end to the other's, as all do when
+    // a run is taken back whole.
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        bytes += files.from(i).size() + files.to(i).size();
+    plan.moves.reserve(files.size(), bytes);
+    plan.fileOfMove.reserve(files.size());
     plan.outcomes.resize(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string_view wanted = direction == Direction::Back ? files.to(i) : files.from(i);
@@ -153,13 +158,12 @@ ReturnPlan planReturn(const FilesOfRun& files,
         }
         if (!identified) taken[regularFileAt(present)] = true;
         if (present == files.from(i)) ++plan.underNewName;
-        Rename rename{platform::FileName(present), platform::FileName(wanted)};
         if (present == wanted) {
             outcome.status = Status::Done;
-            plan.settled.push_back({i, std::move(rename)});
+            plan.settled.push_back({i, {platform::FileName(present), platform::FileName(wanted)}});
         } else {
-            plan.fileOfMove.push_back(i);
-            plan.moves.push_back(std::move(rename));
+            plan.fileOfMove.push_back(static_cast<std::uint32_t>(i));
+            plan.moves.push_back(present, wanted);
         }
     }
     // A name of the run that holds a regular file of no number of the run, or without numbers
@@ -185,8 +189,8 @@ ReturnPlan planReturn(const FilesOfRun& files,
     return plan;
 }
 
-std::vector<Outcome> returnOutcomes(const ReturnPlan& plan, const BatchResult& batch) {
-    std::vector<Outcome> outcomes = plan.outcomes;
+std::vector<Outcome> returnOutcomes(ReturnPlan& plan, const BatchResult& batch) {
+    std::vector<Outcome> outcomes = std::move(plan.outcomes);
     for (std::size_t move = 0; move < plan.fileOfMove.size(); ++move) {
         outcomes[plan.fileOfMove[move]] = batch.outcomes[move];
     }
@@ -194,14 +198,15 @@ std::vector<Outcome> returnOutcomes(const ReturnPlan& plan, const BatchResult& b
 }
 
 std::vector<Rename> takeRenames(ReturnPlan& plan) {
-    std::vector<Rename> renames = std::move(plan.moves);
-    // Within the room planReturn kept: no second table of a million renames.
-    renames.resize(plan.outcomes.size());
-    // Each move goes to its file's place, at or after its own: the last first.
-    for (std::size_t move = plan.fileOfMove.size(); move-- > 0;) {
-        const std::size_t file = plan.fileOfMove[move];
-        if (file != move) renames[file] = std::move(renames[move]);
+    // Each file is either moved or settled.
+    std::vector<Rename> renames(plan.moves.size() + plan.settled.size());
+    for (std::size_t move = 0; move < plan.moves.size(); ++move) {
+        const RenameList::View names = plan.moves[move];
+        renames[plan.fileOfMove[move]] = {platform::FileName(names.from),
+                                          platform::FileName(names.to)};
     }
+    platform::freeNow(plan.moves);
+    platform::freeNow(plan.fileOfMove);
     for (auto& [file, rename] : plan.settled) renames[file] = std::move(rename);
     platform::freeNow(plan.settled);
     return renames;

@@ -12,6 +12,7 @@
 #include "FailureReason.h"
 #include "Journal.h"
 #include "Rename.h"
+#include "RenameList.h"
 #include "platform/FileSystem.h"
 
 namespace tobrelk::renaming {
@@ -36,9 +37,11 @@ struct ReturnPlan {
     // Per file: Done when already there; Failed when left alone, with ENOENT when nothing
     // holds it and kAnotherFile when another file has its name; NotAttempted for those to move.
     std::vector<Outcome> outcomes;
-    // The batch to run, and the file each of its moves is, in the order of the files.
-    std::vector<Rename> moves;
-    std::vector<std::size_t> fileOfMove;
+    // The batch to run, and the file each of its moves is, in the order of the files. Packed: a
+    // million moves as two strings each took 64 MB.
+    RenameList moves;
+    // 32 bits, as a batch numbers its entries.
+    std::vector<std::uint32_t> fileOfMove;
     // The renames of the files that do not move (see takeRenames), each with its file: a
     // million files' renames are held once, as the moves.
     std::vector<std::pair<std::size_t, Rename>> settled;
@@ -68,11 +71,13 @@ ReturnPlan planReturn(const FilesOfRun& files,
                       const std::vector<platform::DirectoryEntry>& directory, Direction direction,
                       const MarkOf& markOf);
 
-// Per file, what became of it once the plan's batch returned `batch`.
-std::vector<Outcome> returnOutcomes(const ReturnPlan& plan, const BatchResult& batch);
+// Per file, what became of it once the plan's batch returned `batch`. Made of the plan's
+// outcomes, which it takes: a million of them take 12 MB.
+std::vector<Outcome> returnOutcomes(ReturnPlan& plan, const BatchResult& batch);
 
 // Per file: from the name it had (the name it should have, when not found) to its name at that
-// end. Made of the plan's moves and settled renames, which it takes, once the batch is done.
+// end. Made of the plan's moves and settled renames, which it takes with the files of the moves,
+// once the batch is done, its listing gone and its outcomes taken by returnOutcomes.
 std::vector<Rename> takeRenames(ReturnPlan& plan);
 
 }  // namespace tobrelk::renaming

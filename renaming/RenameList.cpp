@@ -1,5 +1,9 @@
 #include "RenameList.h"
 
+#include <stdexcept>
+
+#include "platform/Translation.h"
+
 namespace tobrelk::renaming {
 
 void RenameList::reserve(std::size_t renames, std::size_t bytes) {
@@ -9,7 +13,13 @@ void RenameList::reserve(std::size_t renames, std::size_t bytes) {
 }
 
 void RenameList::push_back(std::string_view from, std::string_view to) {
-    starts_.push_back(bytes_.size());
+    if (bytes_.size() > UINT32_MAX) {
+        throw std::length_error(platform::translate(
+            "RenameList",
+            "Les noms des fichiers à renommer dépassent 4\u00a0Go\u00a0: ils sont "
+            "trop nombreux pour un seul renommage"));
+    }
+    starts_.push_back(static_cast<std::uint32_t>(bytes_.size()));
     bytes_.append(from).push_back('\0');
     bytes_.append(to).push_back('\0');
 }
@@ -22,6 +32,11 @@ RenameList::View RenameList::operator[](std::size_t i) const {
 void RenameList::shrink_to_fit() {
     bytes_.shrink_to_fit();
     starts_.shrink_to_fit();
+}
+
+void RenameList::swap(RenameList& other) noexcept {
+    bytes_.swap(other.bytes_);
+    starts_.swap(other.starts_);
 }
 
 }  // namespace tobrelk::renaming

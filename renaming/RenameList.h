@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,8 +12,9 @@
 namespace tobrelk::renaming {
 
 // Renames packed one after the other in one buffer. A run keeps its undo for as long as the
-// program runs: for a million files, two strings per file would cost 64 MB, these some 40.
-// The names are names of files, which hold no NUL: a NUL ends each one.
+// program runs: for a million files, two strings per file would cost 64 MB, these some 30.
+// The names are names of files, which hold no NUL: a NUL ends each one. The renames start
+// within the first 4 GB of the buffer, so that each costs 4 bytes of place beside its names.
 class RenameList {
   public:
     struct View {
@@ -22,6 +24,7 @@ class RenameList {
 
     // Room for `renames` renames whose names take `bytes` bytes together.
     void reserve(std::size_t renames, std::size_t bytes);
+    // Throws std::length_error, adding nothing, when the renames held already take 4 GB.
     void push_back(std::string_view from, std::string_view to);
 
     std::size_t size() const { return starts_.size(); }
@@ -29,6 +32,7 @@ class RenameList {
     View operator[](std::size_t i) const;
     // Gives back the room reserved beyond the renames held.
     void shrink_to_fit();
+    void swap(RenameList& other) noexcept;
 
     // Keeps the renames `kept(i)` tells, in order, where they are: no second buffer.
     template <typename Kept>
@@ -44,7 +48,7 @@ class RenameList {
                           bytes_.begin() + static_cast<std::ptrdiff_t>(after),
                           bytes_.begin() + static_cast<std::ptrdiff_t>(end));
             }
-            starts_[next++] = end;
+            starts_[next++] = static_cast<std::uint32_t>(end);
             end += after - start;
         }
         bytes_.resize(end);
@@ -56,7 +60,7 @@ class RenameList {
   private:
     std::string bytes_;
     // Where each rename's names start in bytes_.
-    std::vector<std::size_t> starts_;
+    std::vector<std::uint32_t> starts_;
 };
 
 }  // namespace tobrelk::renaming

@@ -56,8 +56,8 @@ struct Listing {
 
 constexpr std::uint32_t kNoSource = UINT32_MAX;
 
-Listing readListing(const std::vector<Rename>& renames,
-                    std::vector<platform::DirectoryEntry> entries, bool withInodes) {
+Listing readListing(BatchEntries renames, std::vector<platform::DirectoryEntry> entries,
+                    bool withInodes) {
     Listing listing{std::move(entries), std::vector<std::uint32_t>(renames.size(), kNoSource),
                     std::vector<std::uint64_t>(withInodes ? renames.size() : 0)};
     if (listing.entries.size() > DirectoryIndex::kMaxEntries) return listing;
@@ -101,8 +101,8 @@ bool movesAreFree(const BatchPlan& plan, const Listing& listing) {
 // `freeMoves` from the plan when the moves meet nothing, by `inMemory` from the names of the
 // directory otherwise, each given the inode numbers when asked for.
 template <typename FreeMoves, typename InMemory>
-auto predict(const std::vector<Rename>& renames, const ListDirectory& listDirectory,
-             bool withInodes, FreeMoves freeMoves, InMemory inMemory) {
+auto predict(BatchEntries renames, const ListDirectory& listDirectory, bool withInodes,
+             FreeMoves freeMoves, InMemory inMemory) {
     const std::launch reads = besidePrediction(renames.size());
     auto reading =
         std::async(reads, [&] { return readListing(renames, listDirectory(), withInodes); });
@@ -122,8 +122,7 @@ auto predict(const std::vector<Rename>& renames, const ListDirectory& listDirect
 }
 
 // The run's own batch, carried out on the names of the directory held in memory.
-BatchResult batchInMemory(const std::vector<Rename>& renames,
-                          std::vector<platform::DirectoryEntry> directory) {
+BatchResult batchInMemory(BatchEntries renames, std::vector<platform::DirectoryEntry> directory) {
     NamesInMemory names(std::move(directory));
     return renameBatch([&names](const FileName& from,
                                 const FileName& to) { return names.renameNoReplace(from, to); },
@@ -147,10 +146,10 @@ std::launch besidePrediction(std::size_t entries) {
                                                                    : std::launch::deferred;
 }
 
-PredictedBatch predictBatch(const std::vector<Rename>& renames,
-                            const ListDirectory& listDirectory) {
+PredictedBatch predictBatch(BatchEntries renames, const ListDirectory& listDirectory,
+                            WithInodes withInodes) {
     return predict(
-        renames, listDirectory, true,
+        renames, listDirectory, withInodes == WithInodes::Yes,
         [](BatchPlan plan, std::vector<std::uint64_t> inodes) {
             PredictedBatch predicted{{std::move(plan.outcomes), {}}, std::move(inodes)};
             predicted.batch.performed.reserve(plan.moves.size());

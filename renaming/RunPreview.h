@@ -40,14 +40,20 @@ std::launch besidePrediction(std::size_t entries);
 struct PredictedBatch {
     // Each entry's outcome and every rename in order, temporary names included.
     BatchResult batch;
-    // Per entry, the inode number the listing gives its old name; 0 for a name it lacks.
+    // Per entry, the inode number the listing gives its old name; 0 for a name it lacks. Empty
+    // when not asked for.
     std::vector<std::uint64_t> inodes;
 };
+
+// Whether a prediction gives the inode numbers: a run journals them, an undo has them already,
+// and a million of them take 8 MB while its listing is held.
+enum class WithInodes : bool { No, Yes };
 
 // What renameBatch would do to `renames` in the directory as listDirectory finds it. Moves
 // that meet nothing, the usual case, are told by the batch's own plan and a look-up each;
 // otherwise the run's own batch is carried out on the names in memory.
-PredictedBatch predictBatch(const std::vector<Rename>& renames, const ListDirectory& listDirectory);
+PredictedBatch predictBatch(BatchEntries renames, const ListDirectory& listDirectory,
+                            WithInodes withInodes = WithInodes::Yes);
 
 // Predicts `run` over a list of `entries` entries from `directory`, one listing of the
 // directory taken as it is now.

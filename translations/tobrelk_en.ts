@@ -338,6 +338,13 @@
     </message>
 </context>
 <context>
+    <name>RenameList</name>
+    <message>
+        <source>Les noms des fichiers à renommer dépassent 4&#xa0;Go&#xa0;: ils sont trop nombreux pour un seul renommage</source>
+        <translation>The names of the files to rename exceed 4 GB: there are too many of them for one renaming</translation>
+    </message>
+</context>
+<context>
     <name>RenameProgress</name>
     <message>
         <source>Annuler</source>

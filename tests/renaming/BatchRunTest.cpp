@@ -10,6 +10,7 @@
 #include "TempDirectory.h"
 #include "platform/PosixFileSystem.h"
 #include "renaming/BatchRun.h"
+#include "renaming/RenameList.h"
 
 namespace tobrelk::renaming {
 namespace {
@@ -87,6 +88,16 @@ class BatchCases : public BatchRunTest, public ::testing::WithParamInterface<Cas
 TEST_P(BatchCases, RenameWithoutReplacingAnything) {
     create(GetParam().before);
     EXPECT_EQ(run(GetParam().entries), GetParam().outcomes);
+    EXPECT_EQ(contents(), GetParam().after);
+}
+
+// An undo hands its entries packed in one buffer rather than as renames: they fare the same.
+TEST_P(BatchCases, RenameTheSameFromEntriesPacked) {
+    create(GetParam().before);
+    RenameList packed;
+    for (const Rename& entry : GetParam().entries) packed.push_back(entry.from, entry.to);
+    result = renameBatch(fileSystem, packed);
+    EXPECT_EQ(described(result), GetParam().outcomes);
     EXPECT_EQ(contents(), GetParam().after);
 }
 
