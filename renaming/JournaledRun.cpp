@@ -122,6 +122,12 @@ void sortOutReached(FilesOfRun& files, const std::vector<Outcome>& outcomes, Ste
     files = std::move(left);
 }
 
+// Where a run stands by the files it has at each end.
+RunState stateOf(const PackedSteps& packed) {
+    if (packed.steps.empty()) return RunState::TakenBack;
+    return packed.undone.empty() ? RunState::Done : RunState::PartlyTakenBack;
+}
+
 // The finished journal of `run`, done, without its steps.
 RunJournal headerOfRun(const PerformedRun& run) {
     return {.finished = true,
@@ -452,12 +458,10 @@ ReturnResult JournaledRuns::carryOutAgain(const std::string& name, RunJournal jo
     // reached, stay where they were, to be tried again.
     sortOutReached(files, result.outcomes, back ? packed.undone : packed.steps);
     journal.undoStopped = false;
-    if (packed.steps.empty()) {
-        journal.state = RunState::TakenBack;
-    } else if (!back || !packed.undone.empty()) {
-        journal.state = packed.undone.empty() ? RunState::Done : RunState::PartlyTakenBack;
+    if (packed.steps.empty() || !back || !packed.undone.empty()) {
+        journal.state = stateOf(packed);
         // Ctrl+Z goes on with an undo the user stopped, and otherwise with the run before.
-        journal.undoStopped = back && stopped;
+        journal.undoStopped = back && stopped && !packed.steps.empty();
     } else {
         // Nothing taken back yet: stopped, the run is still the one to take back; failed
         // throughout, it is left for the run before.
@@ -646,11 +650,11 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
         // Stopped: the journal stays, to be asked about again.
         if (outcome.status == Status::NotAttempted) return result;
     }
-    // An undo or a redo brought to one end leaves its run's journal as it was before it, or
-    // as it wrote it once its files were renamed: its own is done with. A run's journal that
-    // still says done where its files have their old names is set right by the next undo,
-    // which finds every file already there.
+    // An undo or a redo brought to one end leaves its run's journal saying where the files
+    // now are, and its own is done with: a kill between the two leaves the batch's to be
+    // finished again, which finds every file at its end.
     if (direction == Direction::Back || journal.state != RunState::Done) {
+        if (journal.state != RunState::Done) settleKeptRun(journal);
         journals_.remove(unfinished.name);
         refresh();
         return result;
@@ -667,6 +671,42 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
     keep(run, result.renames, result.outcomes);
     refresh();
     return result;
+}
+
+void JournaledRuns::settleKeptRun(const RunJournal& batch) {
+    std::string name;
+    for (const KeptRun& run : keptRuns()) {
+        // An old journal's end is its file's time, as the batch's header took it.
+        const std::int64_t ended = run.header.ended != 0
+                                       ? run.header.ended
+                                       : run.status.modified * std::int64_t{1'000'000'000};
+        if (ended == batch.ended && platform::sameDirectory(run.header.identity, batch.identity)) {
+            name = run.name;
+        }
+    }
+    if (name.empty()) return;
+    try {
+        PackedSteps packed;
+        RunJournal journal = journalToChange(name, packed);
+        const std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
+        // Moves the files found at `end`, each by its identity, to the steps of that end.
+        const auto reached = [&](FilesOfRun& files, Direction end, StepList& there) {
+            const std::size_t before = there.size();
+            sortOutReached(files, planReturn(files, listing, end, markOf()).outcomes, there);
+            return there.size() > before;
+        };
+        const bool back = reached(packed.steps, Direction::Back, packed.undone);
+        const bool forward = reached(packed.undone, Direction::Forward, packed.steps);
+        if (!back && !forward) return;
+        journal.state = stateOf(packed);
+        journal.undoStopped = false;
+        if (back) journal.takenBack = nanosecondsNow();
+        journals_.write(name, journalBytes(journal, packed));
+    } catch (const JournalError&) {
+        // The run's undo says why its journal cannot be read, should the user ask for it.
+    } catch (const platform::FileSystemError&) {
+        // Left saying where its files were: its next undo finds them where they are.
+    }
 }
 
 MarkOf JournaledRuns::markOf() const {

@@ -166,6 +166,9 @@ class JournaledRuns {
                                const StepCallback& betweenSteps);
     ReturnResult carryOutAgain(const std::string& name, RunJournal journal, PackedSteps packed,
                                Direction direction, const StepCallback& betweenSteps);
+    // Once `batch`, which carried a kept run again, was finished at a start, has the run's
+    // journal say where its files are now: a kill kept the batch from writing it.
+    void settleKeptRun(const RunJournal& batch);
     RenameNoReplace renameInRunDirectory();
     // The files of the current directory, as planReturn looks at them.
     MarkOf markOf() const;

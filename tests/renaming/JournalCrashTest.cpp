@@ -170,6 +170,8 @@ struct Phase {
     // For "Terminer" and "Revenir en arrière".
     Direction finishedAt;
     Direction wentBackAt;
+    // Whether the batch carries a kept run again: the history then says where its files are.
+    bool keptRun = false;
 };
 
 void performWhole(const std::string& path, const std::string& journals, Medium,
@@ -203,7 +205,7 @@ const std::vector<Phase> kPhases = {
          runs.takeUp();
          runs.undoNewest();
      },
-     Direction::Back, Direction::Forward},
+     Direction::Back, Direction::Forward, true},
     // The run's own journal is asked about again.
     {"recovery finishing", performKilled, finishForward, Direction::Forward, Direction::Back},
     {"recovery going back", performKilled, finishBack, Direction::Forward, Direction::Back},
@@ -263,6 +265,14 @@ TEST_P(JournalCrashTest, EveryKillPointEndsWhole) {
                     direction == Direction::Forward ? phase.finishedAt : phase.wentBackAt;
                 EXPECT_EQ(directory.files.contents(), filesAtEnd(batch, end));
                 EXPECT_TRUE(runs.takeUp().unfinished.empty());
+                if (phase.keptRun) {
+                    // Taken back, the run is the one to redo, and Ctrl+Z goes on before it.
+                    const bool back = end == Direction::Back;
+                    EXPECT_EQ(runs.history().front().state,
+                              back ? RunState::TakenBack : RunState::Done);
+                    EXPECT_EQ(runs.newestTakenBack().has_value(), back);
+                    EXPECT_EQ(runs.newestNotTakenBack() == nullptr, back);
+                }
                 // Out of the directory before it goes: finishing entered it.
                 ASSERT_EQ(chdir("/"), 0);
             }
