@@ -219,9 +219,16 @@ StepList stepsOfRun(const PerformedRun& run) {
     return steps;
 }
 
+constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+
+// When the run of `header` ended; for a journal of a version that does not say, when its file
+// was last written.
+std::int64_t endedOf(const RunJournal& header, const platform::JournalStatus& status) {
+    return header.ended != 0 ? header.ended : status.modified * kNanosecondsPerSecond;
+}
+
 RunSummary summaryOf(const std::string& name, const RunJournal& header,
                      const platform::JournalStatus& status) {
-    constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
     return {.journal = name,
             // A journal of a version that does not say when: when it was last written.
             .time = header.ended > 0 ? header.ended / kNanosecondsPerSecond : status.modified,
@@ -393,7 +400,7 @@ RunJournal JournaledRuns::journalToChange(const std::string& name, PackedSteps& 
     if (journal.ended == 0) {
         // Said once and for all, before the journal is written again.
         const auto status = journals_.status(name);
-        if (status) journal.ended = status->modified * std::int64_t{1'000'000'000};
+        if (status) journal.ended = endedOf(journal, *status);
     }
     return journal;
 }
@@ -677,10 +684,8 @@ void JournaledRuns::settleKeptRun(const RunJournal& batch) {
     std::string name;
     for (const KeptRun& run : keptRuns()) {
         // An old journal's end is its file's time, as the batch's header took it.
-        const std::int64_t ended = run.header.ended != 0
-                                       ? run.header.ended
-                                       : run.status.modified * std::int64_t{1'000'000'000};
-        if (ended == batch.ended && platform::sameDirectory(run.header.identity, batch.identity)) {
+        if (endedOf(run.header, run.status) == batch.ended &&
+            platform::sameDirectory(run.header.identity, batch.identity)) {
             name = run.name;
         }
     }
