@@ -433,6 +433,10 @@
         <source>Le texte contient un caractère de contrôle (saut de ligne, retour chariot, tabulation…) qui ne peut pas entrer dans un nom de fichier&#xa0;: aucun fichier n&apos;a été renommé</source>
         <translation>The text holds a control character (line feed, carriage return, tab…) that cannot go into a file name: no file was renamed</translation>
     </message>
+    <message>
+        <source>Le texte contient le caractère «&#xa0;/&#xa0;», qui sépare les répertoires et ne peut pas entrer dans un nom de fichier&#xa0;: aucun fichier n&apos;a été renommé</source>
+        <translation>The text holds “/”, which separates directories and cannot go into a file name: no file was renamed</translation>
+    </message>
 </context>
 <context>
     <name>tobrelk::window::HistoryDialog</name>
