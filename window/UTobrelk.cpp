@@ -90,6 +90,10 @@ void TFormTobrelk::bindEvents() {
         connect(move, &QShortcut::activated, this,
                 [this, places] { guarded([this, places] { moveSelectedEntries(places); }); });
     }
+    auto* deleteKey =
+        new QShortcut(QKeySequence::Delete, ListBox1, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(deleteKey, &QShortcut::activated, this,
+            [this] { guarded([this] { deleteSelectedEntries(); }); });
     connect(&ListBox1->items(), &ProcessingListModel::entriesDropped, this,
             [this](const std::vector<std::uint32_t>& moved, std::size_t before) {
                 guarded([this, &moved, before] { dropEntries(moved, before); });

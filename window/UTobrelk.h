@@ -123,9 +123,9 @@ class TFormTobrelk : public QWidget, private RunWindow {
     QPushButton* Button2;
     void Button2Click(QObject* Sender);
 
-    // The processing list, "Liste des Fichiers à Traiter"; a double-click deletes the entry
-    // (EditingHandlers.cpp), Alt+Up, Alt+Down and a drag move the selected ones
-    // (moveSelectedEntries and dropEntries, SortingHandlers.cpp).
+    // The processing list, "Liste des Fichiers à Traiter"; a double-click deletes the entry and
+    // Delete the selected ones (EditingHandlers.cpp), Alt+Up, Alt+Down and a drag move the
+    // selected ones (moveSelectedEntries and dropEntries, SortingHandlers.cpp).
     QFrame* Panel9;
     QFrame* Panel10;
     QLabel* Label4;
