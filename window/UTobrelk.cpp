@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -74,9 +75,11 @@ void TFormTobrelk::bindEvents() {
     on(mnuHistorique, &QAction::triggered, &TFormTobrelk::mnuHistoriqueClick);
     for (auto change : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
         connect(&ListBox1->items(), change, this, &TFormTobrelk::offerEntryActions);
+        connect(&ListBox1->items(), change, this, &TFormTobrelk::clearNote);
     }
     connect(&ListBox1->items(), &QAbstractItemModel::modelReset, this,
             &TFormTobrelk::offerEntryActions);
+    connect(&ListBox1->items(), &QAbstractItemModel::modelReset, this, &TFormTobrelk::clearNote);
     on(mnuLangue, &QAction::triggered, &TFormTobrelk::mnuLangueClick);
     connect(DirectoryListBox1, &TDirectoryListBox::openRequested, this, [this](int row) {
         guarded([this, row] { openDirectory(DirectoryListBox1->lines().pathAt(row)); });
@@ -164,6 +167,15 @@ void TFormTobrelk::showDirectory(const std::string& path) {
     DriveComboBox1->showVolumeOf(directory);
     const int volume = DriveComboBox1->currentIndex();
     if (volume >= 0) lastDirectoryOnVolume_[DriveComboBox1->mountPointAt(volume)] = directory;
+}
+
+void TFormTobrelk::showNote(const QString& note, const QString& tip) {
+    notePanel_->setText(note);
+    notePanel_->setToolTip(tip);
+}
+
+void TFormTobrelk::clearNote() {
+    showNote({});
 }
 
 void TFormTobrelk::readFileList() {

@@ -60,7 +60,8 @@ class TFormTobrelk : public QWidget, private RunWindow {
     // The controls, from the top left, each with its label, followed by the handlers of its
     // events and the file that holds them. Every handler runs inside guarded() (UTobrelk.cpp).
 
-    // The status bar: the version, and how many files a sort by date taken found undated.
+    // The status bar: the version, and a note on the processing list's last change (how many
+    // files a sort by date taken found undated), which goes at the list's next change.
     QStatusBar* StatusBar1;
     // The frame of the whole window, and the banner above the lists (Banner.cpp).
     QFrame* Panel1;
@@ -143,7 +144,7 @@ class TFormTobrelk : public QWidget, private RunWindow {
     QPushButton* Button3;
     void Button3Click(QObject* Sender);
 
-    // The context menus' entries.
+    // The context menus' entries, in groups between separators.
     // "Aperçu du nommage numérique…" and "Aperçu du nommage texte…", in the processing list's
     // context menu, with F7 and F8 (PreviewHandlers.cpp).
     QAction* mnuApercuNumerique;
@@ -249,6 +250,10 @@ class TFormTobrelk : public QWidget, private RunWindow {
     // The start number the run had before or after it, unless the user typed another since.
     void startNumberMoved(std::int32_t from, std::int32_t to) override;
 
+    // The status bar's note, shown whole; the processing list's changes clear it (UTobrelk.cpp).
+    void showNote(const QString& note, const QString& tip = {});
+    void clearNote();
+
     // The processing list's count and entries (FillingHandlers.cpp, EditingHandlers.cpp).
     // Writes the processing list's entry count and its digit width into their fields.
     void showProcessingCount();
@@ -271,8 +276,8 @@ class TFormTobrelk : public QWidget, private RunWindow {
     Language language_;
     // The status bar's first panel, which shows the version.
     QLabel* versionPanel_ = nullptr;
-    // The second panel, which tells how many files a sort by date taken found without a date.
-    QLabel* datesPanel_ = nullptr;
+    // The second panel, which holds the note on the processing list's last change.
+    QLabel* notePanel_ = nullptr;
     // The last directory shown on each volume, by mount point.
     std::map<std::string, std::string> lastDirectoryOnVolume_;
     // The lists' models, which the form owns and the lists show (FormDescription.cpp).
