@@ -871,5 +871,20 @@ Give them their old names back?</numerusform>
         <source>Historique des renommages…</source>
         <translation>History of renamings…</translation>
     </message>
+    <message>
+        <source>Actualiser</source>
+        <translation>Refresh</translation>
+    </message>
+    <message numerus="yes">
+        <source>Répertoire relu&#xa0;: %Ln entrée(s) retirée(s), son (leurs) fichier(s) a (ont) disparu</source>
+        <translation>
+            <numerusform>Directory refreshed: %Ln entry removed, its file is gone</numerusform>
+            <numerusform>Directory refreshed: %Ln entries removed, their files are gone</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Répertoire relu</source>
+        <translation>Directory refreshed</translation>
+    </message>
 </context>
 </TS>

@@ -177,5 +177,12 @@ Leur rendre leur ancien nom&#xa0;?</numerusform>
             <numerusform>%n fichiers sans date de prise de vue, placés par date de modification</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Répertoire relu&#xa0;: %Ln entrée(s) retirée(s), son (leurs) fichier(s) a (ont) disparu</source>
+        <translation>
+            <numerusform>Répertoire relu&#xa0;: %Ln entrée retirée, son fichier a disparu</numerusform>
+            <numerusform>Répertoire relu&#xa0;: %Ln entrées retirées, leurs fichiers ont disparu</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

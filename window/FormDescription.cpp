@@ -271,6 +271,12 @@ void TFormTobrelk::createComponents() {
         list->setContextMenuPolicy(Qt::ActionsContextMenu);
         list->addActions({mnuAnnuler, mnuRetablir, mnuHistorique});
     }
+    mnuActualiser = new QAction(this);
+    mnuActualiser->setObjectName(QStringLiteral("mnuActualiser"));
+    mnuActualiser->setShortcut(QKeySequence(Qt::Key_F5));
+    mnuActualiser->setShortcutVisibleInContextMenu(true);
+    separate(FileListBox1);
+    FileListBox1->addAction(mnuActualiser);
     auto* contextMenuKey = new QAction(this);
     contextMenuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
     addAction(contextMenuKey);
@@ -322,6 +328,7 @@ void TFormTobrelk::retranslateUi() {
     mnuAnnuler->setText(tr("Annuler le dernier renommage"));
     mnuRetablir->setText(tr("Rétablir le renommage annulé"));
     mnuHistorique->setText(tr("Historique des renommages…"));
+    mnuActualiser->setText(tr("Actualiser"));
     // Each entry is worded in the language it leads to, for a user who cannot read the other.
     mnuLangue->setText(language_ == Language::French ? QStringLiteral("English interface")
                                                      : QStringLiteral("Interface en français"));

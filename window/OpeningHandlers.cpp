@@ -9,6 +9,7 @@
 #include "ErrorReport.h"
 #include "UTobrelk.h"
 #include "processing/OpeningPaths.h"
+#include "processing/Rereading.h"
 
 namespace tobrelk::window {
 namespace {
@@ -61,6 +62,28 @@ void TFormTobrelk::openOn(const std::string& directory,
     if (firstMarked != files.marks().end()) {
         FileListBox1->scrollTo(files.index(int(firstMarked - files.marks().begin())));
     }
+}
+
+void TFormTobrelk::mnuActualiserClick(QObject*) {
+    rereadDirectory();
+}
+
+void TFormTobrelk::rereadDirectory() {
+    DirectoryListing listing = readDirectory(DirectoryListBox1->directory());
+    const auto& shown = FileListBox1->files();
+    processing::KeptAcrossReread kept = processing::keepAcrossReread(
+        shown.names(), shown.marks(), listing.files, ListBox1->entries());
+    const auto dropped = static_cast<int>(ListBox1->entries().size() - kept.entriesKept.size());
+    showListing(std::move(listing));
+    FileListBox1->files().setMarks(std::move(kept.marks));
+    if (dropped > 0) {
+        ListBox1->reorder(kept.entriesKept);
+        showProcessingCount();
+    }
+    showNote(dropped > 0 ? tr("Répertoire relu\u00a0: %Ln entrée(s) retirée(s), son (leurs) "
+                              "fichier(s) a (ont) disparu",
+                              nullptr, dropped)
+                         : tr("Répertoire relu"));
 }
 
 void TFormTobrelk::dragEnterEvent(QDragEnterEvent* event) {

@@ -61,7 +61,8 @@ class TFormTobrelk : public QWidget, private RunWindow {
     // events and the file that holds them. Every handler runs inside guarded() (UTobrelk.cpp).
 
     // The status bar: the version, and a note on the processing list's last change (how many
-    // files a sort by date taken found undated), which goes at the list's next change.
+    // entries a re-read dropped, how many files a sort by date taken found undated), which goes
+    // at the list's next change.
     QStatusBar* StatusBar1;
     // The frame of the whole window, and the banner above the lists (Banner.cpp).
     QFrame* Panel1;
@@ -75,7 +76,8 @@ class TFormTobrelk : public QWidget, private RunWindow {
     // The volumes; choosing one opens the directory last shown there (chooseDrive, UTobrelk.cpp).
     TDriveComboBox* DriveComboBox1;
     // The directory list; opening a line lists it (openDirectory, UTobrelk.cpp), then empties the
-    // processing list (EditingHandlers.cpp).
+    // processing list (EditingHandlers.cpp). Opening the line of the directory shown re-reads it
+    // as F5 does (mnuActualiserClick).
     TDirectoryListBox* DirectoryListBox1;
     void DirectoryListBox1Change(QObject* Sender);
     // The file list; a double-click marks its .mp3 files and adds the marked ones to the
@@ -178,6 +180,11 @@ class TFormTobrelk : public QWidget, private RunWindow {
     // the one chosen (HistoryHandler.cpp, the dialog in HistoryDialog.cpp).
     QAction* mnuHistorique;
     void mnuHistoriqueClick(QObject* Sender);
+    // "Actualiser", last in the file list's context menu, with F5: reads the directory shown
+    // again, keeping the marks and the processing list but for the files gone
+    // (OpeningHandlers.cpp).
+    QAction* mnuActualiser;
+    void mnuActualiserClick(QObject* Sender);
     // "English interface" or "Interface en français", last in the processing list's context
     // menu: switches every text of the window at once, and for the next start (UTobrelk.cpp).
     QAction* mnuLangue;
@@ -211,9 +218,22 @@ class TFormTobrelk : public QWidget, private RunWindow {
     // failure.
     void openDirectory(const std::string& path);
     void showDirectory(const std::string& path);
+    // A directory entered, as the lists show it: its absolute path, its subdirectories and
+    // its files, each sorted.
+    struct DirectoryListing {
+        std::string directory;
+        std::vector<std::string> subdirectories;
+        std::vector<platform::FileName> files;
+    };
+    // Enters `path` and lists it, changing no control; throws when it cannot.
+    DirectoryListing readDirectory(const std::string& path);
+    void showListing(DirectoryListing listing);
     void chooseDrive(int row);
     // Re-reads the file list from the chosen directory; every selection flag goes off.
     void readFileList();
+    // Reads the directory shown again, keeping the marks by name and the processing list, less
+    // the entries whose file left, and notes how many those were (OpeningHandlers.cpp).
+    void rereadDirectory();
 
     // The runs the controls ask for, read without changing any control (RunRequests.cpp).
     renaming::PlannedRun plannedNumbering() const;
