@@ -875,6 +875,32 @@ Give them their old names back?</numerusform>
         <source>Actualiser</source>
         <translation>Refresh</translation>
     </message>
+    <message>
+        <source>Vider la liste et ouvrir «&#xa0;%1&#xa0;»&#xa0;?</source>
+        <translation>Empty the list and open “%1”?</translation>
+    </message>
+    <message>
+        <source>Vider et ouvrir</source>
+        <translation>Empty and open</translation>
+    </message>
+    <message>
+        <source>Ne rien faire</source>
+        <translation>Do nothing</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln fichier(s) ajouté(s) à la liste</source>
+        <translation>
+            <numerusform>%Ln file added to the list</numerusform>
+            <numerusform>%Ln files added to the list</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln y était (étaient) déjà</source>
+        <translation>
+            <numerusform>, %Ln was already there</numerusform>
+            <numerusform>, %Ln were already there</numerusform>
+        </translation>
+    </message>
     <message numerus="yes">
         <source>Répertoire relu&#xa0;: %Ln entrée(s) retirée(s), son (leurs) fichier(s) a (ont) disparu</source>
         <translation>

@@ -19,6 +19,7 @@
 #include "SpinEdit.h"
 #include "UserMessages.h"
 #include "platform/FileSystem.h"
+#include "processing/OpeningPaths.h"
 #include "renaming/BatchRun.h"
 #include "renaming/Run.h"
 
@@ -47,12 +48,11 @@ class TFormTobrelk : public QWidget, private RunWindow {
                  std::optional<Language> language = std::nullopt, QWidget* parent = nullptr);
 
     void centreOnScreen();
-    // Opens the window where paths given on the command line or dropped on it point: on a
-    // directory, or on the directory of files with those files marked. When that cannot be
-    // done, one box says which paths were left out and why, and the window stays as it is.
+    // Opens the window where paths given on the command line point: on a directory, or on the
+    // directory of files with exactly those files in the processing list (OpeningHandlers.cpp).
+    // When that cannot be done, one box says which paths were left out and why, and the window
+    // stays as it is.
     void openOnPaths(const std::vector<std::string>& paths);
-    // Opens `directory` as the user opens one, then marks those of its files that are named.
-    void openOn(const std::string& directory, const std::vector<platform::FileName>& namesToMark);
     // Takes up what the journals of earlier runs hold: asks what to do with each run an
     // interruption left unfinished, and offers the undo of the last finished one.
     void takeUpJournals();
@@ -61,8 +61,8 @@ class TFormTobrelk : public QWidget, private RunWindow {
     // events and the file that holds them. Every handler runs inside guarded() (UTobrelk.cpp).
 
     // The status bar: the version, and a note on the processing list's last change (how many
-    // entries a re-read dropped, how many files a sort by date taken found undated), which goes
-    // at the list's next change.
+    // files an opening or a re-read took or dropped, how many a sort by date taken found
+    // undated), which goes at the list's next change.
     QStatusBar* StatusBar1;
     // The frame of the whole window, and the banner above the lists (Banner.cpp).
     QFrame* Panel1;
@@ -234,6 +234,21 @@ class TFormTobrelk : public QWidget, private RunWindow {
     // Reads the directory shown again, keeping the marks by name and the processing list, less
     // the entries whose file left, and notes how many those were (OpeningHandlers.cpp).
     void rereadDirectory();
+
+    // Opening on paths and taking dropped ones (OpeningHandlers.cpp). Where `paths` lead; none,
+    // after the box that says why, when they cannot be opened.
+    std::optional<processing::Opening> openingFor(const std::vector<std::string>& paths);
+    // Files dropped from the directory shown join the processing list; the directory shown
+    // dropped is read again; another directory opens, once the user agrees to empty the list.
+    void takeDroppedPaths(const std::vector<std::string>& paths);
+    // Opens `directory` as the user opens one, then puts the named files into the processing
+    // list.
+    void openOn(const std::string& directory, const std::vector<platform::FileName>& files);
+    // Marks the named files and adds those the processing list lacks, in the order given, then
+    // shows the count as a fill does and notes how many were added.
+    void takeFiles(const std::vector<platform::FileName>& files);
+    // Whether the user agrees to empty the processing list to open `directory`.
+    bool emptyingConfirmed(const std::string& directory);
 
     // The runs the controls ask for, read without changing any control (RunRequests.cpp).
     renaming::PlannedRun plannedNumbering() const;
