@@ -1,8 +1,10 @@
 // Filling, sorting, measuring and renaming through the real window, each against the bare
 // system work it stands on.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -164,6 +166,10 @@ class RenamingNothing : public platform::PosixFileSystem {
     platform::RenameResult renameNoReplace(const platform::FileName&,
                                            const platform::FileName&) override {
         return {};
+    }
+    void renameEachNoReplace(int, std::span<const platform::NameMove>,
+                             std::span<platform::RenameResult> renamed) override {
+        std::fill(renamed.begin(), renamed.end(), platform::RenameResult());
     }
 };
 

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <fcntl.h>
 
 #include "CallResult.h"
 #include "FileName.h"
@@ -32,6 +36,10 @@ struct DirectoryEntry {
     // As the listing gives it; 0 where the file system numbers no inodes.
     std::uint64_t inode = 0;
 };
+
+// Called with each entry of a listing as it is read: its name, valid during the call alone, what
+// it holds and its inode number, as DirectoryEntry has them.
+using EntryVisitor = std::function<void(std::string_view name, PathKind kind, std::uint64_t inode)>;
 
 // A regular file of a directory, with what listing it tells.
 struct FileDetails {
@@ -86,6 +94,16 @@ class FileSystemError : public std::runtime_error {
     SystemError error_;
 };
 
+// One rename of a batch: the old name and the new one, each ending in a NUL.
+struct NameMove {
+    const char* from;
+    const char* to;
+};
+
+// Names given to a call that takes a directory resolve there; kCurrentDirectory stands for the
+// process's current directory, as for the *at system calls.
+inline constexpr int kCurrentDirectory = AT_FDCWD;
+
 // Outcome of the write test the size report makes before measuring a file.
 enum class WriteAccess { Granted, NotFound, Refused };
 
@@ -115,6 +133,13 @@ class FileSystem {
     // Every entry of the directory but "." and "..", hidden ones included, unsorted: what a
     // batch of renames meets there. Throws FileSystemError.
     virtual std::vector<DirectoryEntry> listEntries(const std::string& directory) const = 0;
+    // The entries listEntries gives, each handed to `visit` as it is read rather than held:
+    // a million of them take 50 MB. Throws FileSystemError.
+    virtual void visitEntries(const std::string& directory, const EntryVisitor& visit) const {
+        for (const DirectoryEntry& entry : listEntries(directory)) {
+            visit(entry.name, entry.kind, entry.inode);
+        }
+    }
     // The files listFiles gives, each with its size and modification time, unsorted. Throws
     // FileSystemError.
     virtual std::vector<FileDetails> listFileDetails(const std::string& directory) const = 0;
@@ -139,6 +164,16 @@ class FileSystem {
     // the new name. A success gives the file's birth time, which the check of its kind learns.
     // Never throws: a failure is returned with its error.
     virtual RenameResult renameNoReplace(const FileName& from, const FileName& to) = 0;
+    // Renames each of `moves`, names of `directory`, as renameNoReplace renames one file, with
+    // the same checks and outcomes: `renamed[i]` receives the outcome of moves[i]. The moves
+    // must depend on no other: no name comes twice among them, so that they may go to the
+    // system together, in any order. Never throws.
+    virtual void renameEachNoReplace(int directory, std::span<const NameMove> moves,
+                                     std::span<RenameResult> renamed) = 0;
+    // How many moves of `directory` renameEachNoReplace takes together; 1 where it renames one
+    // file after the other, so that a batch asks whether to go on between any two. Never
+    // throws.
+    virtual std::size_t renamesAtOnce(int directory) = 0;
 
     // The regular file `name` holds, a link followed as renameNoReplace follows it, as one call
     // finds it now; none when the name holds anything else or cannot be examined. Never throws.
