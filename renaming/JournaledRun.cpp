@@ -308,8 +308,8 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
     // The tables of the prediction are done with.
     platform::returnMemoryFreedByPhase(entries);
 
-    JournaledResult result{.batch = carryOutBatch(renameInRunDirectory(), run.renames,
-                                                  std::move(predicted.batch), betweenSteps)};
+    JournaledResult result{
+        .batch = carryOutBatch(fileSystem_, run.renames, std::move(predicted.batch), betweenSteps)};
     std::vector<std::uint64_t> births = std::move(result.batch.births);
     record(performedRun(run, result.batch, std::move(inodes), identity, name, std::move(births),
                         std::move(sizes)),
@@ -644,7 +644,7 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
     // a kill on the way is asked about again, and its recovery finds each file by its inode
     // under either name or a temporary one.
     const BatchResult batch =
-        carryOutBatch(renameInRunDirectory(), plan.moves,
+        carryOutBatch(fileSystem_, plan.moves,
                       predictBatch(
                           plan.moves, [&listing] { return std::move(listing); }, WithInodes::No)
                           .batch,
@@ -730,12 +730,6 @@ std::vector<std::int64_t> JournaledRuns::sizesOfMoved(const std::vector<Rename>&
     return sizes;
 }
 
-RenameNoReplace JournaledRuns::renameInRunDirectory() {
-    return [this](const platform::FileName& from, const platform::FileName& to) {
-        return fileSystem_.renameNoReplace(from, to);
-    };
-}
-
 BatchResult JournaledRuns::carryOutJournaled(const std::string& name, RunJournal header,
                                              BatchEntries moves,
                                              std::vector<platform::DirectoryEntry> listing,
@@ -746,7 +740,7 @@ BatchResult JournaledRuns::carryOutJournaled(const std::string& name, RunJournal
         moves, [&listing] { return std::move(listing); }, WithInodes::No);
     const auto held = journals_.writeHeld(
         name, plannedJournal(std::move(header), moves, predicted.batch.performed, identityOf));
-    return carryOutBatch(renameInRunDirectory(), moves, std::move(predicted.batch), betweenSteps);
+    return carryOutBatch(fileSystem_, moves, std::move(predicted.batch), betweenSteps);
 }
 
 void JournaledRuns::removePlaceholders(const std::vector<platform::DirectoryEntry>& placeholders,

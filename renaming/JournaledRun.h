@@ -169,7 +169,6 @@ class JournaledRuns {
     // Once `batch`, which carried a kept run again, was finished at a start, has the run's
     // journal say where its files are now: a kill kept the batch from writing it.
     void settleKeptRun(const RunJournal& batch);
-    RenameNoReplace renameInRunDirectory();
     // The files of the current directory, as planReturn looks at them.
     MarkOf markOf() const;
     // Per entry, the size of the file its first step moves; -1 for the others.

@@ -324,5 +324,53 @@ TEST(JournalRecordTest, TheRunMakesOnlyTheStepsOfItsJournal) {
     }
 }
 
+// A run whose moves go to the kernel together through io_uring, killed while its batches are
+// under way: the kernel may have made any of the renames it was handed, not only the first
+// ones. Its recovery brings every file to one end all the same.
+TEST(JournalRecordTest, ARunKilledWithItsRenamesInTheKernelEndsWhole) {
+    Batch batch{"handed over together", {}, {}};
+    for (int i = 0; i < 3000; ++i) {
+        batch.files.push_back("f" + std::to_string(i));
+        batch.renames.push_back({batch.files.back(), "n" + std::to_string(i)});
+    }
+    for (const Direction direction : {Direction::Forward, Direction::Back}) {
+        SCOPED_TRACE(direction == Direction::Forward ? "finished" : "gone back");
+        TempDirectory directory;
+        TempDirectory state;
+        for (const auto& name : batch.files) directory.write(name, contentOf(batch, name));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (chdir(directory.path().c_str()) != 0) _exit(2);
+            platform::PosixFileSystem fileSystem;
+            JournaledRuns runs(fileSystem, platform::JournalFiles(state.path()));
+            perform(runs, directory.path(), batch);
+            _exit(0);
+        }
+        // Killed once the first renames are made, while the rest are on their way.
+        for (int wait = 0; wait < 300'000 && !directory.exists("n0") && !directory.exists("n1");
+             ++wait) {
+            usleep(100);
+        }
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        platform::PosixFileSystem fileSystem;
+        JournaledRuns runs(fileSystem, platform::JournalFiles(state.path()));
+        const StoredJournals stored = runs.takeUp();
+        if (WIFSIGNALED(status)) {
+            ASSERT_EQ(stored.unfinished.size(), 1U);
+            for (const Outcome& outcome :
+                 runs.finish(stored.unfinished.front(), direction).outcomes) {
+                EXPECT_EQ(outcome.status, Status::Done) << outcome.error.number();
+            }
+            EXPECT_EQ(directory.contents(), filesAtEnd(batch, direction));
+        } else {
+            expectWhole(directory, batch);
+        }
+        ASSERT_EQ(chdir("/"), 0);
+    }
+}
+
 }  // namespace
 }  // namespace tobrelk::renaming
