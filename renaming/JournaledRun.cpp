@@ -279,8 +279,9 @@ void JournaledRuns::relocate(const std::string& was, const std::string& present)
 JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback& betweenSteps) {
     const std::size_t entries = run.renames.size();
     const DirectoryIdentity identity = fileSystem_.directoryIdentity(".");
-    PredictedBatch predicted =
-        predictBatch(run.renames, [this] { return fileSystem_.listEntries("."); });
+    PredictedBatch predicted = predictBatch(
+        run.renames,
+        [this](const platform::EntryVisitor& visit) { fileSystem_.visitEntries(".", visit); });
     // Planning a long run takes seconds: it shows as progress, and stopping it then renames
     // nothing.
     if (betweenSteps && !betweenSteps(0, entries)) return stoppedBeforeRenaming(run);

@@ -239,8 +239,8 @@ INSTANTIATE_TEST_SUITE_P(RunPreview, PreviewCases,
                                                 {"renommé", "renommé",
                                                  "hors de la plage des numéros"}}));
 
-// A list long enough that the directory is listed on a thread of its own while the batch is
-// planned: numbered afresh, each file moves freely; numbered on by one, the files form a chain.
+// A long list: numbered afresh, each file moves freely; numbered on by one, the files form a
+// chain.
 TEST(LongPreview, PredictsTheRunsOfALongListExactly) {
     constexpr int kFiles = 6000;
     testing::TempDirectory directory;
