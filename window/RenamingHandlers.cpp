@@ -44,8 +44,30 @@ void TFormTobrelk::checkDigitsField() const {
 }
 
 std::optional<renaming::BatchResult> TFormTobrelk::performRun(const renaming::PlannedRun& run) {
-    auto performed = runSession_.perform(run);
-    if (!performed) return std::nullopt;
+    // The plan holds every entry it renames: the list's own copy goes for the run (a million
+    // names take 32 MB), and comes back as it was when the run renames nothing or is taken back.
+    const std::vector<platform::FileName>& entries = ListBox1->entries();
+    std::vector<platform::FileName> unplanned(
+        entries.begin() + static_cast<std::ptrdiff_t>(run.renames.size()), entries.end());
+    ListBox1->items().clear();
+    const auto restore = [this, &run, &unplanned] {
+        std::vector<platform::FileName> entries;
+        entries.reserve(run.renames.size() + unplanned.size());
+        for (const renaming::Rename& rename : run.renames) entries.push_back(rename.from);
+        entries.insert(entries.end(), unplanned.begin(), unplanned.end());
+        ListBox1->items().assign(std::move(entries));
+    };
+    std::optional<RunSession::Performed> performed;
+    try {
+        performed = runSession_.perform(run);
+    } catch (...) {
+        restore();
+        throw;
+    }
+    if (!performed) {
+        restore();
+        return std::nullopt;
+    }
     // What a cancelled run did not reach stays in the list for another run, and the count
     // says how much that is.
     const bool stopped = !performed->notReached.empty();
