@@ -1,4 +1,7 @@
 #include <exception>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "BoxText.h"
 #include "ErrorReport.h"
@@ -6,8 +9,10 @@
 #include "platform/HeapRetention.h"
 #include "platform/ShownName.h"
 #include "platform/Translation.h"
+#include "processing/ListAfterChange.h"
 #include "renaming/FailureReport.h"
 #include "renaming/HiddenNames.h"
+#include "renaming/NameChanges.h"
 
 namespace tobrelk::window {
 
@@ -15,13 +20,20 @@ void TFormTobrelk::reportRun(RunOutcome outcome) {
     const renaming::FailureReport failures =
         renaming::failureReport(outcome.renames, outcome.outcomes);
     const std::string hidden = renaming::hiddenNamesNotice(outcome.renames, outcome.outcomes);
+    // What the file list shows of the directory it shows, once the run's changes are made to it.
+    std::optional<std::vector<platform::FileName>> filesAfter;
+    if (outcome.directory == DirectoryListBox1->directory()) {
+        renaming::NameChanges changes = renaming::nameChanges(outcome.renames, outcome.outcomes);
+        filesAfter = processing::namesAfterChange(FileListBox1->files().names(), changes.left,
+                                                  std::move(changes.came));
+    }
     platform::freeNow(outcome.renames);
     platform::freeNow(outcome.outcomes);
     // The reports are shown first should the directory no longer be readable.
     std::exception_ptr readFailure;
     BoxText moved;
     try {
-        moved = showRunDirectory(outcome.directory);
+        moved = showRunDirectory(outcome.directory, std::move(filesAfter));
     } catch (...) {
         readFailure = std::current_exception();
     }
@@ -34,9 +46,10 @@ void TFormTobrelk::reportRun(RunOutcome outcome) {
     if (readFailure) std::rethrow_exception(readFailure);
 }
 
-BoxText TFormTobrelk::showRunDirectory(const std::string& runDirectory) {
+BoxText TFormTobrelk::showRunDirectory(const std::string& runDirectory,
+                                       std::optional<std::vector<platform::FileName>> filesAfter) {
     if (fileSystem_.leadsToCurrentDirectory(runDirectory)) {
-        readFileList();
+        readFileList(std::move(filesAfter));
         return {};
     }
     std::string present;
