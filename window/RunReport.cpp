@@ -21,8 +21,11 @@ void TFormTobrelk::reportRun(RunOutcome outcome) {
         renaming::failureReport(outcome.renames, outcome.outcomes);
     const std::string hidden = renaming::hiddenNamesNotice(outcome.renames, outcome.outcomes);
     // What the file list shows of the directory it shows, once the run's changes are made to it.
+    // Not for a huge run: the names would be held twice beside the run's, and the directory is
+    // read again once they are gone.
     std::optional<std::vector<platform::FileName>> filesAfter;
-    if (outcome.directory == DirectoryListBox1->directory()) {
+    if (outcome.directory == DirectoryListBox1->directory() &&
+        !platform::isHugeBatch(outcome.renames.size())) {
         renaming::NameChanges changes = renaming::nameChanges(outcome.renames, outcome.outcomes);
         filesAfter = processing::namesAfterChange(FileListBox1->files().names(), changes.left,
                                                   std::move(changes.came));
