@@ -149,13 +149,14 @@ JournalStep undoStep(const PerformedRun& run, std::size_t i) {
 }
 
 // The journal of `run` and its undo, finished: its steps give the files their old names back.
-platform::BytesSource finishedJournal(const PerformedRun& run, const std::vector<Rename>& renames,
+platform::BytesSource finishedJournal(const PerformedRun& run, BatchEntries renames,
                                       const std::vector<Outcome>& outcomes) {
     RunJournal journal = headerOfRun(run);
     journal.ended = nanosecondsNow();
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         if (outcomes[i].status == Status::Failed && outcomes[i].error.number() > 0) {
-            journal.failures.push_back({renames[i].from, renames[i].to, outcomes[i].error});
+            journal.failures.push_back({platform::FileName(renames[i].from),
+                                        platform::FileName(renames[i].to), outcomes[i].error});
         }
     }
     return [&run, journal = std::move(journal)](const platform::BytesSink& sink) {
@@ -320,8 +321,7 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
     return result;
 }
 
-void JournaledRuns::record(PerformedRun performed, const std::vector<Rename>& renames,
-                           JournaledResult& result) {
+void JournaledRuns::record(PerformedRun performed, BatchEntries renames, JournaledResult& result) {
     // What takes the steps back is kept instead.
     platform::freeNow(result.batch.performed);
     result.renamed = performed.undoRenames.size();
@@ -719,13 +719,13 @@ MarkOf JournaledRuns::markOf() const {
     return [this](const platform::FileName& name) { return fileSystem_.fileMark(name); };
 }
 
-std::vector<std::int64_t> JournaledRuns::sizesOfMoved(const std::vector<Rename>& entries,
+std::vector<std::int64_t> JournaledRuns::sizesOfMoved(BatchEntries entries,
                                                       const std::vector<BatchStep>& steps) const {
     std::vector<std::int64_t> sizes(entries.size(), -1);
     for (const BatchStep& step : steps) {
         std::int64_t& size = sizes[step.entry];
         if (size >= 0) continue;
-        const auto mark = fileSystem_.fileMark(entries[step.entry].from);
+        const auto mark = fileSystem_.fileMark(platform::FileName(entries[step.entry].from));
         size = mark ? mark->size : -1;
     }
     return sizes;
@@ -771,7 +771,7 @@ void JournaledRuns::enterRunDirectory(const std::string& directory,
     throw anotherDirectory(directory);
 }
 
-void JournaledRuns::keep(const PerformedRun& run, const std::vector<Rename>& renames,
+void JournaledRuns::keep(const PerformedRun& run, BatchEntries renames,
                          const std::vector<Outcome>& outcomes) {
     if (run.undoRenames.empty()) {
         // Renamed nothing: the run before stays the one to take back.

@@ -172,7 +172,7 @@ class JournaledRuns {
     // The files of the current directory, as planReturn looks at them.
     MarkOf markOf() const;
     // Per entry, the size of the file its first step moves; -1 for the others.
-    std::vector<std::int64_t> sizesOfMoved(const std::vector<Rename>& entries,
+    std::vector<std::int64_t> sizesOfMoved(BatchEntries entries,
                                            const std::vector<BatchStep>& steps) const;
     // Carries out `moves` in the current directory, as listed in `listing`, once the journal
     // `name` holds `header` and every step of their batch, each with `identityOf` its move:
@@ -189,12 +189,10 @@ class JournaledRuns {
     void enterRunDirectory(const std::string& directory, const DirectoryIdentity& identity);
     // Keeps `performed`, which the batch of `result` over `renames` carried out, as the newest
     // run and writes its journal finished; the batch's steps are given up.
-    void record(PerformedRun performed, const std::vector<Rename>& renames,
-                JournaledResult& result);
+    void record(PerformedRun performed, BatchEntries renames, JournaledResult& result);
     // Writes the journal of `run` finished, done, and prunes the history; removes it for a run
     // that renamed nothing.
-    void keep(const PerformedRun& run, const std::vector<Rename>& renames,
-              const std::vector<Outcome>& outcomes);
+    void keep(const PerformedRun& run, BatchEntries renames, const std::vector<Outcome>& outcomes);
 
     platform::FileSystem& fileSystem_;
     platform::JournalFiles journals_;

@@ -6,6 +6,14 @@
 
 namespace tobrelk::renaming {
 
+RenameList::RenameList(std::initializer_list<Rename> renames) {
+    for (const Rename& rename : renames) push_back(rename.from, rename.to);
+}
+
+RenameList::RenameList(const std::vector<Rename>& renames) {
+    for (const Rename& rename : renames) push_back(rename.from, rename.to);
+}
+
 void RenameList::reserve(std::size_t renames, std::size_t bytes) {
     starts_.reserve(renames);
     // Each name with the NUL that ends it.

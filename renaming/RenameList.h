@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,35 @@ class RenameList {
         std::string_view to;
     };
 
+    // The renames in order, each as a View.
+    class Iterator {
+      public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = View;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = View;
+
+        Iterator() = default;
+        Iterator(const RenameList& list, std::size_t i) : list_(&list), i_(i) {}
+        View operator*() const { return (*list_)[i_]; }
+        Iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        Iterator operator++(int) { return {*list_, i_++}; }
+        bool operator==(const Iterator& other) const { return i_ == other.i_; }
+
+      private:
+        const RenameList* list_ = nullptr;
+        std::size_t i_ = 0;
+    };
+
+    RenameList() = default;
+    // Renames held apart, packed: a few, as a test writes them.
+    RenameList(std::initializer_list<Rename> renames);
+    RenameList(const std::vector<Rename>& renames);
+
     // Room for `renames` renames whose names take `bytes` bytes together.
     void reserve(std::size_t renames, std::size_t bytes);
     // Throws std::length_error, adding nothing, when the renames held already take 4 GB.
@@ -30,6 +61,8 @@ class RenameList {
     std::size_t size() const { return starts_.size(); }
     bool empty() const { return starts_.empty(); }
     View operator[](std::size_t i) const;
+    Iterator begin() const { return {*this, 0}; }
+    Iterator end() const { return {*this, size()}; }
     // Gives back the room reserved beyond the renames held.
     void shrink_to_fit();
     void swap(RenameList& other) noexcept;

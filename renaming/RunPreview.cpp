@@ -170,7 +170,7 @@ BatchResult batchInMemory(BatchEntries renames, std::vector<platform::DirectoryE
 }
 
 // Whether the entry keeps its name because its new name is that name.
-bool keepsItsName(const Rename& rename, const Outcome& outcome) {
+bool keepsItsName(RenameList::View rename, const Outcome& outcome) {
     return outcome.status == Status::Done && rename.from == rename.to;
 }
 
@@ -231,7 +231,7 @@ RunPreview previewRun(const PlannedRun& run, std::size_t entries,
     return preview;
 }
 
-std::string predictedOutcome(const Rename& rename, const Outcome& outcome) {
+std::string predictedOutcome(RenameList::View rename, const Outcome& outcome) {
     if (outcome.status != Status::Done) return failureReason(outcome);
     if (keepsItsName(rename, outcome)) return platform::translate("RunPreview", "inchangé");
     return becomesHidden(rename, outcome)

@@ -66,7 +66,7 @@ RunPreview previewRun(const PlannedRun& run, std::size_t entries,
 
 // What will happen to one entry: "renommé", "renommé, deviendra caché", "inchangé", or why it
 // fails.
-std::string predictedOutcome(const Rename& rename, const Outcome& outcome);
+std::string predictedOutcome(RenameList::View rename, const Outcome& outcome);
 
 // How many entries will be renamed and how many will not, in one line.
 std::string previewSummary(const RunPreview& preview);

@@ -53,7 +53,8 @@ std::optional<renaming::BatchResult> TFormTobrelk::performRun(const renaming::Pl
     const auto restore = [this, &run, &unplanned] {
         std::vector<platform::FileName> entries;
         entries.reserve(run.renames.size() + unplanned.size());
-        for (const renaming::Rename& rename : run.renames) entries.push_back(rename.from);
+        for (const renaming::RenameList::View rename : run.renames)
+            entries.emplace_back(rename.from);
         entries.insert(entries.end(), unplanned.begin(), unplanned.end());
         ListBox1->items().assign(std::move(entries));
     };

@@ -26,7 +26,7 @@ namespace tobrelk::window {
 // file its rename and its outcome.
 struct RunOutcome {
     std::string directory;
-    std::vector<renaming::Rename> renames;
+    renaming::RenameList renames;
     std::vector<renaming::Outcome> outcomes;
 };
 

@@ -36,8 +36,8 @@ struct Ending {
 // a new name taken by a folder among them.
 PlannedRun plannedRun(const TempDirectory& directory) {
     PlannedRun run{.directory = directory.path(), .kind = RunKind::Text};
-    const auto add = [&run](std::string from, std::string to) {
-        run.renames.push_back({std::move(from), std::move(to)});
+    const auto add = [&run](const std::string& from, const std::string& to) {
+        run.renames.push_back(from, to);
     };
     for (int i = 0; i < kFreeMoves; ++i) {
         const std::string name = std::to_string(i);
