@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "UTobrelk.h"
+#include "platform/HeapRetention.h"
 #include "processing/IntegerConversion.h"
 #include "renaming/BatchRun.h"
 
@@ -50,6 +51,10 @@ std::optional<renaming::BatchResult> TFormTobrelk::performRun(const renaming::Pl
     std::vector<platform::FileName> unplanned(
         entries.begin() + static_cast<std::ptrdiff_t>(run.renames.size()), entries.end());
     ListBox1->items().clear();
+    // A huge run's file list is read again after it, once the run's names are gone: its own
+    // names go for the run too (34 MB at a million files).
+    const bool huge = platform::isHugeBatch(run.renames.size());
+    if (huge) FileListBox1->setNames({});
     const auto restore = [this, &run, &unplanned] {
         std::vector<platform::FileName> entries;
         entries.reserve(run.renames.size() + unplanned.size());
@@ -63,6 +68,8 @@ std::optional<renaming::BatchResult> TFormTobrelk::performRun(const renaming::Pl
         performed = runSession_.perform(run);
     } catch (...) {
         restore();
+        // Unless the directory cannot be read either, which its own box then says.
+        if (huge) guarded([this] { readFileList(); });
         throw;
     }
     if (!performed) {
