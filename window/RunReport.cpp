@@ -17,16 +17,16 @@
 namespace tobrelk::window {
 
 void TFormTobrelk::reportRun(RunOutcome outcome) {
-    const renaming::FailureReport failures =
-        renaming::failureReport(outcome.renames, outcome.outcomes);
-    const std::string hidden = renaming::hiddenNamesNotice(outcome.renames, outcome.outcomes);
+    const renaming::BatchEntries entries = outcome.entries();
+    const renaming::FailureReport failures = renaming::failureReport(entries, outcome.outcomes);
+    const std::string hidden = renaming::hiddenNamesNotice(entries, outcome.outcomes);
     // What the file list shows of the directory it shows, once the run's changes are made to it.
     // Not for a huge run: the names would be held twice beside the run's, and the directory is
     // read again once they are gone.
     std::optional<std::vector<platform::FileName>> filesAfter;
     if (outcome.directory == DirectoryListBox1->directory() &&
-        !platform::isHugeBatch(outcome.renames.size())) {
-        renaming::NameChanges changes = renaming::nameChanges(outcome.renames, outcome.outcomes);
+        !platform::isHugeBatch(entries.size())) {
+        renaming::NameChanges changes = renaming::nameChanges(entries, outcome.outcomes);
         filesAfter = processing::namesAfterChange(FileListBox1->files().names(), changes.left,
                                                   std::move(changes.came));
     }

@@ -7,22 +7,11 @@
 
 #include "ErrorReport.h"
 #include "RenameProgress.h"
-#include "platform/HeapRetention.h"
 #include "platform/JournalFiles.h"
 #include "platform/ShownName.h"
 #include "platform/Translation.h"
 
 namespace tobrelk::window {
-namespace {
-
-// The renames of an undo, a redo or a recovery, packed as a run's are.
-renaming::RenameList packed(std::vector<renaming::Rename> renames) {
-    renaming::RenameList list(renames);
-    platform::freeNow(renames);
-    return list;
-}
-
-}  // namespace
 
 RunSession::RunSession(QWidget& window, RunWindow& form, UserMessages& messages,
                        platform::FileSystem& fileSystem)
@@ -177,7 +166,7 @@ void RunSession::reportReturn(const std::string& directory, const std::string& s
             kApplicationTitle,
             displayText(platform::fillIn(said.toStdString(), {platform::escapedName(directory)})));
     }
-    form_.reportRun({directory, packed(std::move(result.renames)), std::move(result.outcomes)});
+    form_.reportRun({directory, std::move(result.renames), std::move(result.outcomes)});
 }
 
 std::vector<renaming::UnfinishedJournal> RunSession::takeUpJournals() {
@@ -233,7 +222,7 @@ void RunSession::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfini
             progress.steps());
     }();
     offerUndoAndRedo();
-    form_.reportRun({directory, packed(std::move(result.renames)), std::move(result.outcomes)});
+    form_.reportRun({directory, std::move(result.renames), std::move(result.outcomes)});
 }
 
 void RunSession::offerToForget(const renaming::UnfinishedJournal& unfinished,

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include <QCoreApplication>
@@ -26,8 +27,15 @@ namespace tobrelk::window {
 // file its rename and its outcome.
 struct RunOutcome {
     std::string directory;
-    renaming::RenameList renames;
+    // A run's renames packed as it planned them, or those of an undo, a redo or a recovery as
+    // they came, each taken as it is rather than copied.
+    std::variant<renaming::RenameList, std::vector<renaming::Rename>> renames;
     std::vector<renaming::Outcome> outcomes;
+
+    renaming::BatchEntries entries() const {
+        return std::visit([](const auto& renames) { return renaming::BatchEntries(renames); },
+                          renames);
+    }
 };
 
 // What a run session asks of the window it serves.
