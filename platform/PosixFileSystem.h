@@ -21,7 +21,7 @@ class PosixFileSystem : public FileSystem {
     std::string absoluteDirectory(const std::string& path) const override;
     RenameResult renameNoReplace(const FileName& from, const FileName& to) override;
     std::optional<FileMark> fileMark(const FileName& name) const override;
-    RenameResult removeEmptyFile(const FileName& name, std::uint64_t inode) override;
+    RenameResult removePlaceholder(const FileName& name) override;
     WriteAccess testWriteAccess(const FileName& name) override;
     std::int64_t fileSize(const FileName& name) override;
 
@@ -37,6 +37,9 @@ class PosixFileSystem : public FileSystem {
     virtual CallResult<int> openFile(const FileName& name, int flags);
 
   private:
+    // Whether the open regular file holds kPlaceholderMark alone; reads it from its start.
+    static bool holdsPlaceholderMark(int descriptor);
+
     RenameResult moveNoReplace(const FileName& from, const FileName& to);
     RenameResult moveOntoPlaceholder(const FileName& from, const FileName& to);
     RenameResult changeCase(const FileName& from, const FileName& to);

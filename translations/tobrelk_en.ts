@@ -80,6 +80,18 @@
             <numerusform>… and %n more</numerusform>
         </translation>
     </message>
+    <message>
+        <source>renommé depuis</source>
+        <translation>renamed since</translation>
+    </message>
+    <message>
+        <source>renommé depuis par un renommage suivant</source>
+        <translation>renamed since by a later renaming</translation>
+    </message>
+    <message>
+        <source>même taille qu&apos;un autre fichier, impossible de les distinguer</source>
+        <translation>same size as another file, they cannot be told apart</translation>
+    </message>
 </context>
 <context>
     <name>FileSystem</name>
@@ -290,6 +302,14 @@
     <message>
         <source>Le renommage «&#xa0;%1&#xa0;» n&apos;est plus dans l&apos;historique</source>
         <translation>The renaming “%1” is no longer in the history</translation>
+    </message>
+    <message>
+        <source>un journal achevé ne peut pas contenir de reprise</source>
+        <translation>a finished journal cannot hold a recovery</translation>
+    </message>
+    <message>
+        <source>Un autre Tobrelk ouvert s&apos;occupe déjà de ce renommage&#xa0;: il n&apos;est pas repris ici</source>
+        <translation>Another open Tobrelk is already dealing with this renaming: it is not taken up here</translation>
     </message>
 </context>
 <context>
@@ -668,6 +688,38 @@ Give them their old names back?</numerusform>
         <translation>
             <numerusform>In “%1”, %n file got its new name back.</numerusform>
             <numerusform>In “%1”, %n files got their new names back.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Un autre Tobrelk ouvert s&apos;occupe du renommage dans «&#xa0;%1&#xa0;»&#xa0;: rien n&apos;est demandé ni renommé ici.</source>
+        <translation>Another open Tobrelk is dealing with the renaming in “%1”: nothing is asked or renamed here.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fichier(s) n&apos;est (ne sont) sous aucun de ses (leurs) deux noms (renommé(s) depuis, ou disparu(s))&#xa0;: aucune réponse ne le(s) déplace&#xa0;; «&#xa0;Terminer&#xa0;» et «&#xa0;Revenir en arrière&#xa0;» le(s) signalent.</source>
+        <translation>
+            <numerusform>%n file is under neither of its two names (renamed since, or gone): no answer moves it; “Finish” and “Go back” report it.</numerusform>
+            <numerusform>%n files are under neither of their two names (renamed since, or gone): no answer moves them; “Finish” and “Go back” report them.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fichier(s) ne peut (peuvent) pas être distingué(s) d&apos;autres fichiers de même taille&#xa0;: aucune réponse ne le(s) déplace&#xa0;; «&#xa0;Terminer&#xa0;» et «&#xa0;Revenir en arrière&#xa0;» le(s) signalent.</source>
+        <translation>
+            <numerusform>%n file cannot be told apart from other files of the same size: no answer moves it; “Finish” and “Go back” report it.</numerusform>
+            <numerusform>%n files cannot be told apart from other files of the same size: no answer moves them; “Finish” and “Go back” report them.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fichier(s) a (ont) retrouvé son (leur) ancien nom&#xa0;; seul le journal n&apos;a pas pu être mis à jour&#xa0;: %1</source>
+        <translation>
+            <numerusform>%n file got its old name back; only the journal could not be updated: %1</numerusform>
+            <numerusform>%n files got their old names back; only the journal could not be updated: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fichier(s) a (ont) son (leur) nouveau nom&#xa0;; seul le journal n&apos;a pas pu être mis à jour&#xa0;: %1</source>
+        <translation>
+            <numerusform>%n file has its new name; only the journal could not be updated: %1</numerusform>
+            <numerusform>%n files have their new names; only the journal could not be updated: %1</numerusform>
         </translation>
     </message>
 </context>
