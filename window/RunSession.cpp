@@ -190,6 +190,7 @@ std::vector<renaming::UnfinishedJournal> RunSession::takeUpJournals() {
 
 bool RunSession::unfinishedRunsSettled(const std::string& directory) {
     const renaming::StoredJournals stored = runs_.unfinishedIn(directory);
+    for (const std::string& problem : stored.problems) form_.reportError(problem);
     reportHeldElsewhere(stored.elsewhere);
     bool renamed = false;
     for (const renaming::UnfinishedJournal& unfinished : stored.unfinished) {

@@ -138,6 +138,18 @@ void perform(JournaledRuns& runs, const std::string& path, const Batch& batch) {
     runs.perform({.directory = path, .kind = RunKind::Text, .renames = batch.renames});
 }
 
+// The run of `batch` in `path` killed at its rename `killAt`, as `runs` then takes it up.
+UnfinishedJournal killedRun(JournaledRuns& runs, const std::string& path,
+                            const std::string& journals, Medium medium, const Batch& batch,
+                            int killAt) {
+    EXPECT_TRUE(killedAt(path, journals, medium, killAt,
+                         [&](JournaledRuns& killed) { perform(killed, path, batch); }));
+    StoredJournals stored = runs.takeUp();
+    EXPECT_EQ(stored.unfinished.size(), 1U);
+    if (stored.unfinished.empty()) return {};
+    return std::move(stored.unfinished.front());
+}
+
 // Each file's content under the name it has at that end of the batch.
 std::map<std::string, std::string> filesAtEnd(const Batch& batch, Direction direction) {
     std::map<std::string, std::string> files;
@@ -414,6 +426,40 @@ TEST(JournalRecordTest, TheRunMakesOnlyTheStepsOfItsJournal) {
     }
 }
 
+// On FAT, a circle of 40 files of one size killed after 9 renames: the question counts what
+// the 9 renames did, and either answer gives each file its own name back, none exchanged.
+TEST(SameSizeOnFat, ACircleKilledOnItsWayComesBackWhole) {
+    if (const auto reason = testing::fatUnavailable(); !reason.empty()) GTEST_SKIP() << reason;
+    constexpr int kFiles = 40;
+    Batch batch{"circle", {}, {}, true};
+    const auto nameOf = [](int i) {
+        const std::string number = std::to_string(i % kFiles + 1);
+        return std::string(3 - number.size(), '0') + number + ".jpg";
+    };
+    for (int i = 0; i < kFiles; ++i) batch.files.push_back(nameOf(i));
+    for (int i = 0; i < kFiles; ++i) batch.renames.push_back({nameOf(i), nameOf(i + 1)});
+    for (const Direction direction : {Direction::Forward, Direction::Back}) {
+        SCOPED_TRACE(direction == Direction::Forward ? "Terminer" : "Revenir en arrière");
+        const CaseDirectory directory(Medium::Fusefat);
+        ASSERT_TRUE(directory.ready());
+        const TempDirectory state;
+        for (const auto& name : batch.files) directory.files.write(name, contentOf(batch, name));
+        platform::PosixFileSystem fileSystem;
+        JournaledRuns runs(fileSystem, platform::JournalFiles(state.path()));
+        const UnfinishedJournal killed =
+            killedRun(runs, directory.path(), state.path(), Medium::Fusefat, batch, 10);
+        // One file stepped aside, then eight took their new names.
+        const RunProgress progress = runs.progress(killed);
+        EXPECT_EQ(progress.done, 8U);
+        EXPECT_EQ(progress.notDone, kFiles - 8U);
+        EXPECT_EQ(progress.neither + progress.indistinguishable, 0U);
+        for (const Outcome& outcome : runs.finish(killed, direction).outcomes)
+            EXPECT_EQ(outcome.status, Status::Done);
+        EXPECT_EQ(directory.files.contents(), filesAtEnd(batch, direction));
+        ASSERT_EQ(chdir("/"), 0);
+    }
+}
+
 // A file outside the list holds the first new name when the run is planned: the journal keeps
 // that refusal, and the recovery of the killed run reports it as the run would have, either way.
 TEST(JournalRecordTest, ARefusalOfThePlanIsReportedByTheRecovery) {
@@ -424,15 +470,13 @@ TEST(JournalRecordTest, ARefusalOfThePlanIsReportedByTheRecovery) {
         TempDirectory state;
         for (const auto& name : batch.files) directory.write(name, contentOf(batch, name));
         directory.write("0");
-        ASSERT_TRUE(killedAt(directory.path(), state.path(), Medium::Local, 2,
-                             [&](JournaledRuns& runs) { perform(runs, directory.path(), batch); }));
         platform::PosixFileSystem fileSystem;
         JournaledRuns runs(fileSystem, platform::JournalFiles(state.path()));
-        const StoredJournals stored = runs.takeUp();
-        ASSERT_EQ(stored.unfinished.size(), 1U);
-        const RunProgress progress = runs.progress(stored.unfinished.front());
+        const UnfinishedJournal killed =
+            killedRun(runs, directory.path(), state.path(), Medium::Local, batch, 2);
+        const RunProgress progress = runs.progress(killed);
         EXPECT_EQ(progress.done + progress.notDone, 2U);
-        const ReturnResult result = runs.finish(stored.unfinished.front(), direction);
+        const ReturnResult result = runs.finish(killed, direction);
         ASSERT_EQ(result.outcomes.size(), 3U);
         EXPECT_EQ(result.renames.back(), (Rename{"a", "0"}));
         EXPECT_EQ(result.outcomes.back().status, Status::Failed);
