@@ -200,7 +200,7 @@ JournalTaking JournalFiles::take(const std::string& name) const {
     return {nullptr, true};
 }
 
-std::uint64_t JournalFiles::nextSequence(std::uint64_t beyond) const {
+std::uint64_t JournalFiles::nextSequence(const std::function<std::uint64_t()>& highestHeld) const {
     makeDirectories(directory_);
     const std::string path = directory_ + '/' + kSequenceName;
     const Descriptor file(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
@@ -210,10 +210,10 @@ std::uint64_t JournalFiles::nextSequence(std::uint64_t beyond) const {
     char digits[32];
     const std::size_t length = readUpTo(file.get(), digits, sizeof digits - 1, path);
     std::uint64_t last = 0;
-    // A damaged count is no count: the journals' own numbers still come first.
+    // A count lost or damaged is no count: the journals' own numbers then come first.
     const auto [end, error] = std::from_chars(digits, digits + length, last);
-    if (error != std::errc() || end == digits) last = 0;
-    const std::uint64_t next = std::max(last, beyond) + 1;
+    if (error != std::errc() || end == digits || last == 0) last = highestHeld();
+    const std::uint64_t next = last + 1;
     const std::string text = std::to_string(next) + '\n';
     // Never shorter than the number before, so the bytes written are the whole of it.
     if (pwrite(file.get(), text.data(), text.size(), 0) != static_cast<ssize_t>(text.size()) ||

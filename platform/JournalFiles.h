@@ -88,10 +88,10 @@ class JournalFiles {
     // FileSystemError where it cannot be opened for another reason than its absence.
     JournalTaking take(const std::string& name) const;
     // The next number of the store's sequence, which orders its runs whatever the clock says:
-    // above every number drawn before and above `beyond`, the highest its journals hold. Kept
-    // in the directory and drawn under a lock, so that two programs never draw the same.
-    // Throws FileSystemError.
-    std::uint64_t nextSequence(std::uint64_t beyond) const;
+    // above every number drawn before. Kept in the directory and drawn under a lock, so that
+    // two programs never draw the same; where that count is missing or damaged, above what
+    // `highestHeld` says the journals hold. Throws FileSystemError.
+    std::uint64_t nextSequence(const std::function<std::uint64_t()>& highestHeld) const;
     // Removes what writers killed on the way left: temporary files of no living process, which
     // no one holds. Never throws.
     void removeLeftovers() const;

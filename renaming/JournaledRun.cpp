@@ -578,11 +578,13 @@ std::vector<JournaledRuns::KeptRun> JournaledRuns::keptRuns() const {
 
 std::uint64_t JournaledRuns::nextSequence() const {
     // Should the store's own count be lost, its journals' numbers still come first.
-    std::uint64_t highest = 0;
-    for (const KeptRun& run : journalsInOrder()) {
-        highest = std::max({highest, run.header.sequence, run.header.takenBackSequence});
-    }
-    return journals_.nextSequence(highest);
+    return journals_.nextSequence([this] {
+        std::uint64_t highest = 0;
+        for (const KeptRun& run : journalsInOrder()) {
+            highest = std::max({highest, run.header.sequence, run.header.takenBackSequence});
+        }
+        return highest;
+    });
 }
 
 std::optional<JournaledRuns::Refused> JournaledRuns::refresh() {

@@ -159,29 +159,22 @@ ReturnPlan planReturn(const FilesOfRun& files,
     plan.moves.reserve(files.size(), bytes);
     plan.fileOfMove.reserve(files.size());
     plan.outcomes.resize(files.size());
-    // Per entry of the listing, whether it holds a file of the run found there.
-    std::vector<bool> ofRun(directory.size());
-    std::vector<std::string_view> present(files.size());
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (replayed) {
-            present[i] = replayed->names[i];
-        } else if (holds(files.from(i), i)) {
-            present[i] = files.from(i);
-        } else if (holds(files.to(i), i)) {
-            present[i] = files.to(i);
-        } else {
-            present[i] = temporaryOf(i);
-        }
-        if (present[i].empty()) continue;
-        ofRun[regularFileAt(present[i])] = true;
-        if (!identified) taken[regularFileAt(present[i])] = true;
-    }
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string_view wanted = direction == Direction::Back ? files.to(i) : files.from(i);
         const std::string_view expected =
             direction == Direction::Back ? files.from(i) : files.to(i);
+        std::string_view present;
+        if (replayed) {
+            present = replayed->names[i];
+        } else if (holds(files.from(i), i)) {
+            present = files.from(i);
+        } else if (holds(files.to(i), i)) {
+            present = files.to(i);
+        } else {
+            present = temporaryOf(i);
+        }
         Outcome& outcome = plan.outcomes[i];
-        if (present[i].empty()) {
+        if (present.empty()) {
             const std::string_view elsewhere = renamedTo(i);
             if (!elsewhere.empty()) {
                 outcome = Outcome(Reason::RenamedSince);
@@ -198,25 +191,28 @@ ReturnPlan planReturn(const FilesOfRun& files,
             plan.settled.push_back({i, {platform::FileName(expected), platform::FileName(wanted)}});
             continue;
         }
+        if (!identified) taken[regularFileAt(present)] = true;
         ++plan.found;
-        if (present[i] == files.from(i)) ++plan.underNewName;
-        if (present[i] == wanted) {
+        if (present == files.from(i)) ++plan.underNewName;
+        if (present == wanted) {
             outcome.status = Status::Done;
-            plan.settled.push_back(
-                {i, {platform::FileName(present[i]), platform::FileName(wanted)}});
+            plan.settled.push_back({i, {platform::FileName(present), platform::FileName(wanted)}});
             continue;
         }
         plan.fileOfMove.push_back(static_cast<std::uint32_t>(i));
-        plan.moves.push_back(present[i], wanted);
+        plan.moves.push_back(present, wanted);
     }
-    // A name of the run that holds no file of the run found there, and a placeholder of ours.
+    // A name of the run that holds no file of the run, nor without inode numbers one found there,
+    // and a placeholder of ours.
     std::vector<bool> considered(directory.size());
     forEachNameOfRun(files, directory, [&](std::string_view name) {
         const std::size_t found = regularFileAt(name);
-        if (found == DirectoryIndex::kNotFound || considered[found] || ofRun[found]) return;
+        if (found == DirectoryIndex::kNotFound || considered[found]) return;
         considered[found] = true;
         const std::uint64_t inode = directory[found].inode;
-        if (identified && std::binary_search(inodesOfRun.begin(), inodesOfRun.end(), inode)) return;
+        if (identified ? std::binary_search(inodesOfRun.begin(), inodesOfRun.end(), inode)
+                       : taken[found])
+            return;
         const auto mark = markOf(platform::FileName(name));
         if (mark && mark->placeholder) plan.placeholders.emplace_back(name);
     });

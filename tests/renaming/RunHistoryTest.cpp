@@ -321,6 +321,29 @@ TEST_F(RunHistoryTest, AnOldJournalComesBeforeEveryNumberedRun) {
     EXPECT_EQ(runs->newestNotTakenBack()->journal, "run-zzz.journal");
 }
 
+// The store's count lost or damaged, the next run still comes after those its journals hold.
+TEST_F(RunHistoryTest, ACountLostOrDamagedKeepsTheOrder) {
+    for (const char* count : {"", "garbage", "0"}) {
+        SCOPED_TRACE(std::string("count \"") + count + '"');
+        TempDirectory directory;
+        directory.write("a");
+        restart();
+        std::vector<std::string> journals;
+        for (const char* name : {"b", "c"}) {
+            journals.push_back(perform({.directory = directory.path(),
+                                        .kind = RunKind::Text,
+                                        .renames = {{journals.empty() ? "a" : "b", name}}}));
+        }
+        state.write("sequence", count);
+        journals.push_back(perform(
+            {.directory = directory.path(), .kind = RunKind::Text, .renames = {{"c", "d"}}}));
+        std::vector<std::string> history;
+        for (const RunSummary& run : restart().history()) history.push_back(run.journal);
+        EXPECT_EQ(history, (std::vector{journals[2], journals[1], journals[0]}));
+        for (const std::string& journal : journals) state.remove(journal);
+    }
+}
+
 constexpr std::int64_t kHour = 3'600'000'000'000;
 constexpr std::int64_t kSometime = 1'700'000'000'000'000'000;
 
