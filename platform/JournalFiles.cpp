@@ -121,7 +121,7 @@ std::string stateDirectory() {
 HeldJournal::HeldJournal(int descriptor) : descriptor_(descriptor) {}
 
 HeldJournal::~HeldJournal() {
-    close(descriptor_);
+    if (descriptor_ >= 0) close(descriptor_);
 }
 
 void HeldJournal::moveTo(int descriptor) {
@@ -141,7 +141,8 @@ void JournalFiles::write(const std::string& name, const BytesSource& bytes) cons
 
 void JournalFiles::write(const std::string& name, const BytesSource& bytes,
                          HeldJournal& held) const {
-    held.moveTo(writeHeld(name, bytes)->descriptor_);
+    const std::unique_ptr<HeldJournal> written = writeHeld(name, bytes);
+    held.moveTo(std::exchange(written->descriptor_, -1));
 }
 
 std::unique_ptr<HeldJournal> JournalFiles::writeHeld(const std::string& name,
