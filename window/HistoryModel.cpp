@@ -59,8 +59,10 @@ QString HistoryModel::text(const renaming::RunSummary& run, int column) const {
 QVariant HistoryModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     switch (role) {
+        // A text cut short to fit its column is whole in its tooltip and to a screen reader.
         case Qt::DisplayRole:
         case Qt::ToolTipRole:
+        case Qt::AccessibleTextRole:
             return text(runAt(index.row()), index.column());
         case Qt::TextAlignmentRole:
             if (index.column() != Renamed) return {};
