@@ -181,6 +181,17 @@
     </message>
 </context>
 <context>
+    <name>GraphicalStart</name>
+    <message>
+        <source>aucun affichage graphique&#xa0;: définissez DISPLAY ou WAYLAND_DISPLAY, ou lancez Tobrelk dans une session de bureau</source>
+        <translation>no graphical display: set DISPLAY or WAYLAND_DISPLAY, or start Tobrelk in a desktop session</translation>
+    </message>
+    <message>
+        <source>l&apos;affichage graphique ne répond pas (%1)&#xa0;: donnez à DISPLAY ou WAYLAND_DISPLAY un affichage en marche, ou lancez Tobrelk dans une session de bureau</source>
+        <translation>the graphical display is not responding (%1): point DISPLAY or WAYLAND_DISPLAY at a running one, or start Tobrelk in a desktop session</translation>
+    </message>
+</context>
+<context>
     <name>HiddenNames</name>
     <message numerus="yes">
         <source>%n fichier(s) porte(nt) maintenant un nom caché (commençant par un point) et n&apos;apparai(ssen)t plus dans la liste des fichiers. Ctrl+Z (Annuler le dernier renommage) lui (leur) rend son (leur) nom.</source>
