@@ -27,9 +27,9 @@ void TFormTobrelk::mnuTriPriseDeVueClick(QObject*) {
     if (!sorted || ListBox1->entries() != entries) return;
     ListBox1->reorder(sorted->order);
     const auto undated = static_cast<int>(sorted->withoutDate);
-    datesPanel_->setText(tr("%n sans date", nullptr, undated));
+    datesPanel_->setText(tr("%Ln sans date", nullptr, undated));
     datesPanel_->setToolTip(
-        tr("%n fichier(s) sans date de prise de vue, placé(s) par date de "
+        tr("%Ln fichier(s) sans date de prise de vue, placé(s) par date de "
            "modification",
            nullptr, undated));
 }

@@ -15,6 +15,7 @@
 #include "WindowTest.h"
 #include "window/HistoryDialog.h"
 #include "window/HistoryModel.h"
+#include "window/Language.h"
 
 namespace tobrelk::testing {
 namespace {
@@ -66,8 +67,9 @@ QString timeOfDay(std::int64_t time) {
 class HistoryDialogTest : public ::testing::Test {
   protected:
     // Shows the history of `runs`, active and focused as the user meets it.
-    HistoryDialog& show(std::vector<RunSummary> runs = kRuns) {
-        dialog.emplace(std::move(runs), QLocale(QLocale::French), nullptr);
+    HistoryDialog& show(std::vector<RunSummary> runs = kRuns,
+                        const QLocale& locale = QLocale(QLocale::French)) {
+        dialog.emplace(std::move(runs), locale, nullptr);
         QObject::connect(&*dialog, &HistoryDialog::undoRequested,
                          [this](const std::string& journal) { asked.push_back(journal); });
         dialog->show();
@@ -127,6 +129,23 @@ TEST_F(HistoryDialogTest, EachRunShowsWhenWhereWhatHowManyAndItsState) {
     EXPECT_GT(dialog->table->columnWidth(0), metrics.horizontalAdvance(december));
     EXPECT_GT(dialog->table->columnWidth(3),
               dialog->table->horizontalHeader()->sectionSizeHint(3) - 1);
+}
+
+// The date in the user's English, with its clock, and the counts grouped as English does.
+TEST_F(HistoryDialogTest, EnglishDatesAndCountsFollowTheLocale) {
+    window::installLanguage(window::Language::English);
+    const struct {
+        QLocale locale;
+        QString date, clock;
+    } cases[] = {{QLocale(QLocale::English, QLocale::UnitedStates), "December 17, 2026", "h:mm AP"},
+                 {QLocale(QLocale::English, QLocale::UnitedKingdom), "17 December 2026", "HH:mm"}};
+    for (const auto& [locale, date, clock] : cases) {
+        show(kRuns, locale);
+        const QTime noon = QDateTime::fromSecsSinceEpoch(kNoon17December2026).time();
+        EXPECT_EQ(row(0)[0], date + " at " + noon.toString(clock));
+        EXPECT_EQ(row(1)[3], "100,000");
+    }
+    window::installLanguage(window::Language::French);
 }
 
 // What a run did is never cut in its middle: its column fits it, up to a width beyond which it
