@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Un répertoire&#xa0;: Tobrelk s&apos;ouvre dessus. Ou des fichiers d&apos;un même répertoire&#xa0;: Tobrelk s&apos;ouvre sur ce répertoire, ces fichiers marqués.</source>
-        <translation>A folder to open, or files of one folder to open it with those files selected.</translation>
+        <translation>A folder to open, or files of one folder: Tobrelk opens that folder with those files selected.</translation>
     </message>
     <message>
         <source>Langue inconnue «&#xa0;%1&#xa0;»&#xa0;: fr ou en.</source>
@@ -609,7 +609,7 @@ Forget it? Its journal is then set aside, not deleted, and you will not be asked
     </message>
     <message>
         <source>Ce système de fichiers ne permet pas de vérifier l&apos;identité des fichiers&#xa0;: ils sont reconnus à leur nom et à leur taille.</source>
-        <translation>This file system cannot tell one file from another for certain, so files were matched by their name and size.</translation>
+        <translation>This file system cannot tell one file from another for certain, so files are matched by their name and size.</translation>
     </message>
     <message>
         <source>Rétablir le renommage</source>
