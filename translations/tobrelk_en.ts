@@ -447,6 +447,10 @@
         <source>Le texte contient un caractère de contrôle (saut de ligne, retour chariot, tabulation…) qui ne peut pas entrer dans un nom de fichier&#xa0;: aucun fichier n&apos;a été renommé</source>
         <translation>The text contains a control character (a line break, carriage return, tab…), which a file name cannot hold: no file was renamed</translation>
     </message>
+    <message>
+        <source>Le texte contient le caractère «&#xa0;/&#xa0;», qui sépare les répertoires et ne peut pas entrer dans un nom de fichier&#xa0;: aucun fichier n&apos;a été renommé</source>
+        <translation>The text holds “/”, which separates directories and cannot go into a file name: no file was renamed</translation>
+    </message>
 </context>
 <context>
     <name>tobrelk::window::HistoryDialog</name>
@@ -886,6 +890,47 @@ Give them their old names back?</numerusform>
             <numerusform>%Ln file has no date taken and was placed by its date modified</numerusform>
             <numerusform>%Ln files have no date taken and were placed by their date modified</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Actualiser</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Vider la liste et ouvrir «&#xa0;%1&#xa0;»&#xa0;?</source>
+        <translation>Empty the list and open “%1”?</translation>
+    </message>
+    <message>
+        <source>Vider et ouvrir</source>
+        <translation>Empty and open</translation>
+    </message>
+    <message>
+        <source>Ne rien faire</source>
+        <translation>Do nothing</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln fichier(s) ajouté(s) à la liste</source>
+        <translation>
+            <numerusform>%Ln file added to the list</numerusform>
+            <numerusform>%Ln files added to the list</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln y était (étaient) déjà</source>
+        <translation>
+            <numerusform>, %Ln was already there</numerusform>
+            <numerusform>, %Ln were already there</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Répertoire relu&#xa0;: %Ln entrée(s) retirée(s), son (leurs) fichier(s) a (ont) disparu</source>
+        <translation>
+            <numerusform>Directory refreshed: %Ln entry removed, its file is gone</numerusform>
+            <numerusform>Directory refreshed: %Ln entries removed, their files are gone</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Répertoire relu</source>
+        <translation>Directory refreshed</translation>
     </message>
 </context>
 </TS>

@@ -187,5 +187,26 @@ Leur rendre leur ancien nom&#xa0;?</numerusform>
             <numerusform>%Ln fichiers sans date de prise de vue, placés par date de modification</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln fichier(s) ajouté(s) à la liste</source>
+        <translation>
+            <numerusform>%Ln fichier ajouté à la liste</numerusform>
+            <numerusform>%Ln fichiers ajoutés à la liste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln y était (étaient) déjà</source>
+        <translation>
+            <numerusform>, %Ln y était déjà</numerusform>
+            <numerusform>, %Ln y étaient déjà</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Répertoire relu&#xa0;: %Ln entrée(s) retirée(s), son (leurs) fichier(s) a (ont) disparu</source>
+        <translation>
+            <numerusform>Répertoire relu&#xa0;: %Ln entrée retirée, son fichier a disparu</numerusform>
+            <numerusform>Répertoire relu&#xa0;: %Ln entrées retirées, leurs fichiers ont disparu</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
