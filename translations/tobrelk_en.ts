@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>Le texte contient le caractère «&#xa0;/&#xa0;», qui sépare les répertoires et ne peut pas entrer dans un nom de fichier&#xa0;: aucun fichier n&apos;a été renommé</source>
-        <translation>The text holds “/”, which separates directories and cannot go into a file name: no file was renamed</translation>
+        <translation>The text contains “/”, the folder separator, which a file name cannot hold: no file was renamed</translation>
     </message>
 </context>
 <context>
@@ -897,15 +897,15 @@ Give them their old names back?</numerusform>
     </message>
     <message>
         <source>Vider la liste et ouvrir «&#xa0;%1&#xa0;»&#xa0;?</source>
-        <translation>Empty the list and open “%1”?</translation>
+        <translation>Clear the list and open “%1”?</translation>
     </message>
     <message>
         <source>Vider et ouvrir</source>
-        <translation>Empty and open</translation>
+        <translation>Clear and Open</translation>
     </message>
     <message>
         <source>Ne rien faire</source>
-        <translation>Do nothing</translation>
+        <translation>Cancel</translation>
     </message>
     <message numerus="yes">
         <source>%Ln fichier(s) ajouté(s) à la liste</source>
@@ -924,13 +924,13 @@ Give them their old names back?</numerusform>
     <message numerus="yes">
         <source>Répertoire relu&#xa0;: %Ln entrée(s) retirée(s), son (leurs) fichier(s) a (ont) disparu</source>
         <translation>
-            <numerusform>Directory refreshed: %Ln entry removed, its file is gone</numerusform>
-            <numerusform>Directory refreshed: %Ln entries removed, their files are gone</numerusform>
+            <numerusform>Folder refreshed: %Ln entry removed because its file is gone</numerusform>
+            <numerusform>Folder refreshed: %Ln entries removed because their files are gone</numerusform>
         </translation>
     </message>
     <message>
         <source>Répertoire relu</source>
-        <translation>Directory refreshed</translation>
+        <translation>Folder refreshed</translation>
     </message>
 </context>
 </TS>
