@@ -16,10 +16,6 @@
         <translation>The window’s language: fr (French, the original) or en (English). Without this option, the language last chosen in the window.</translation>
     </message>
     <message>
-        <source>Un répertoire&#xa0;: Tobrelk s&apos;ouvre dessus. Ou des fichiers d&apos;un même répertoire&#xa0;: Tobrelk s&apos;ouvre sur ce répertoire, ces fichiers marqués.</source>
-        <translation>A folder to open, or files of one folder: Tobrelk opens that folder with those files selected.</translation>
-    </message>
-    <message>
         <source>Langue inconnue «&#xa0;%1&#xa0;»&#xa0;: fr ou en.</source>
         <translation>Unknown language “%1”: use fr or en.</translation>
     </message>
@@ -30,6 +26,10 @@
     <message>
         <source>[CHEMIN…]</source>
         <translation>[PATH…]</translation>
+    </message>
+    <message>
+        <source>Un répertoire&#xa0;: Tobrelk s&apos;ouvre dessus. Ou des fichiers d&apos;un même répertoire&#xa0;: Tobrelk s&apos;ouvre sur ce répertoire, ces fichiers dans la liste à traiter.</source>
+        <translation>A folder to open, or files of one folder: Tobrelk opens that folder with those files in the list to rename.</translation>
     </message>
 </context>
 <context>

@@ -68,7 +68,8 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments) {
         QCoreApplication::translate(
             "CommandLine",
             "Un répertoire\u00a0: Tobrelk s'ouvre dessus. Ou des fichiers d'un même "
-            "répertoire\u00a0: Tobrelk s'ouvre sur ce répertoire, ces fichiers marqués."),
+            "répertoire\u00a0: Tobrelk s'ouvre sur ce répertoire, ces fichiers dans la liste "
+            "à traiter."),
         paths);
     parser.process(decoded);
     if (parser.isSet(kHelpOption)) showHelp(parser);
