@@ -1,12 +1,17 @@
 #include "AudioTags.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
+#include <chrono>
+#include <condition_variable>
 #include <exception>
-#include <initializer_list>
 #include <mutex>
+#include <stop_token>
 #include <string_view>
+#include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <taglib/apetag.h>
@@ -18,6 +23,7 @@
 #include <taglib/mpegfile.h>
 #include <taglib/opusfile.h>
 #include <taglib/tdebuglistener.h>
+#include <taglib/textidentificationframe.h>
 #include <taglib/tiostream.h>
 #include <taglib/tpropertymap.h>
 #include <taglib/vorbisfile.h>
@@ -30,6 +36,13 @@
 
 namespace tobrelk::platform {
 namespace {
+
+// Songs are read by as many threads as the machine has cores, up to this many: the library's
+// parsing of a tag takes longer than the system's reading of a file's start, and a disk
+// serves several reads at once sooner than one after another.
+constexpr unsigned kMostReaders = 8;
+// How often the reading of songs tells its progress.
+constexpr std::chrono::milliseconds kProgressEvery{50};
 
 // Enough for the tags of any song, a large cover picture among them; little for a machine to
 // read, even when a file's tag or its scan for one would go on for a terabyte.
@@ -76,15 +89,16 @@ bool beginsWithId3v2Tag(TagLib::IOStream& stream) {
     return stream.readBlock(3) == TagLib::ID3v2::Header::fileIdentifier();
 }
 
-// The format the file's start shows; else the one its extension names, as for a file of tags
-// alone or one cut short. An MP3 by its name alone is read only when it begins with an ID3v2
-// tag: the library would otherwise scan the whole file for one, byte by byte.
+// The format the file's start shows, asked in the order of the library's own detection; else
+// the one its extension names, as for a file of tags alone or one cut short. An MP3 by its
+// name alone is read only when it begins with an ID3v2 tag: the library would otherwise scan
+// the whole file for one, byte by byte.
 std::optional<Format> formatOf(TagLib::IOStream& stream, std::string_view name) {
-    if (TagLib::FLAC::File::isSupported(&stream)) return Format::Flac;
+    if (TagLib::MPEG::File::isSupported(&stream)) return Format::Mpeg;
     if (TagLib::Ogg::Vorbis::File::isSupported(&stream)) return Format::Vorbis;
+    if (TagLib::FLAC::File::isSupported(&stream)) return Format::Flac;
     if (TagLib::Ogg::Opus::File::isSupported(&stream)) return Format::Opus;
     if (TagLib::MP4::File::isSupported(&stream)) return Format::Mp4;
-    if (TagLib::MPEG::File::isSupported(&stream)) return Format::Mpeg;
     std::string extension(name.substr(std::min(name.rfind('.'), name.size())));
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -101,35 +115,15 @@ std::optional<Format> formatOf(TagLib::IOStream& stream, std::string_view name) 
     return std::nullopt;
 }
 
-// A file's tags as the library maps their values to common names ("ARTIST", "TRACKNUMBER"),
-// the richest tag first.
-class TagValues {
-  public:
-    template <typename Tag>
-    void add(const Tag* tag) {
-        if (tag) maps_.push_back(tag->properties());
+// The values, without the blanks around them; blank ones left out.
+std::vector<std::string> textsOf(const TagLib::StringList& values) {
+    std::vector<std::string> texts;
+    for (const TagLib::String& value : values) {
+        std::string text = value.stripWhiteSpace().to8Bit(true);
+        if (!text.empty()) texts.push_back(std::move(text));
     }
-
-    // The values of the first tag that holds any under one of `keys`, without the blanks
-    // around them; blank ones left out.
-    std::vector<std::string> under(std::initializer_list<const char*> keys) const {
-        std::vector<std::string> found;
-        for (const auto& map : maps_) {
-            for (const char* key : keys) {
-                if (!map.contains(key)) continue;
-                for (const TagLib::String& value : map[key]) {
-                    std::string text = value.stripWhiteSpace().to8Bit(true);
-                    if (!text.empty()) found.push_back(std::move(text));
-                }
-                if (!found.empty()) return found;
-            }
-        }
-        return found;
-    }
-
-  private:
-    std::vector<TagLib::PropertyMap> maps_;
-};
+    return texts;
+}
 
 // The values joined, as a tag holding several artists means them all.
 std::optional<std::string> joined(const std::vector<std::string>& values) {
@@ -160,6 +154,76 @@ std::optional<std::uint32_t> leadingYear(const std::vector<std::string>& values)
     return year;
 }
 
+// The first text frame of the tag with that identifier.
+const TagLib::ID3v2::TextIdentificationFrame* firstText(const TagLib::ID3v2::Tag& tag,
+                                                        const TagLib::ByteVector& id) {
+    const auto& frames = tag.frameList(id);
+    return frames.isEmpty()
+               ? nullptr
+               : dynamic_cast<const TagLib::ID3v2::TextIdentificationFrame*>(frames.front());
+}
+
+// A song's values gathered from its tags, the richest first: each value comes from the first
+// tag that holds it, under the name the library maps it to ("ARTIST", "TRACKNUMBER").
+class TagReading {
+  public:
+    template <typename Tag>
+    void add(const Tag* tag) {
+        if (!tag) return;
+        for (const auto& [name, values] : tag->properties()) offer(name, values);
+    }
+    // The library's mapping of all an ID3v2 tag's frames took as long as its parsing: the frames
+    // of the values read alone are mapped, their texts as they are, the genre as the library
+    // names ID3v1's numbered genres.
+    void add(const TagLib::ID3v2::Tag* tag) {
+        if (!tag) return;
+        static const std::pair<TagLib::ByteVector, TagLib::String> kTexts[] = {
+            {"TPE1", "ARTIST"},      {"TPE2", "ALBUMARTIST"}, {"TALB", "ALBUM"}, {"TIT2", "TITLE"},
+            {"TRCK", "TRACKNUMBER"}, {"TPOS", "DISCNUMBER"},  {"TDRC", "DATE"},
+        };
+        for (const auto& [id, name] : kTexts) {
+            if (const auto* text = firstText(*tag, id)) offer(name, text->fieldList());
+        }
+        if (const auto* genre = firstText(*tag, "TCON")) {
+            for (const auto& [name, values] : genre->asProperties()) offer(name, values);
+        }
+    }
+
+    const AudioTags& tags() const { return tags_; }
+
+  private:
+    void offer(const TagLib::String& name, const TagLib::StringList& values) {
+        // Vorbis comments spell the album artist both ways.
+        if (name == "ARTIST") {
+            offerText(tags_.artist, values);
+        } else if (name == "ALBUMARTIST" || name == "ALBUM ARTIST") {
+            offerText(tags_.albumArtist, values);
+        } else if (name == "ALBUM") {
+            offerText(tags_.album, values);
+        } else if (name == "TITLE") {
+            offerText(tags_.title, values);
+        } else if (name == "TRACKNUMBER") {
+            offerNumber(tags_.track, values, leadingNumber);
+        } else if (name == "DISCNUMBER") {
+            offerNumber(tags_.disc, values, leadingNumber);
+        } else if (name == "DATE") {
+            offerNumber(tags_.year, values, leadingYear);
+        } else if (name == "GENRE") {
+            offerText(tags_.genre, values);
+        }
+    }
+    static void offerText(std::optional<std::string>& field, const TagLib::StringList& values) {
+        if (!field) field = joined(textsOf(values));
+    }
+    template <typename Parse>
+    static void offerNumber(std::optional<std::uint32_t>& field, const TagLib::StringList& values,
+                            Parse parse) {
+        if (!field) field = parse(textsOf(values));
+    }
+
+    AudioTags tags_;
+};
+
 // Whether the file begins with an ID3v2 tag that says it is longer than the file: cut short,
 // whose frame cut in its text the library would give as far as it goes.
 bool startsWithCutTag(TagLib::MPEG::File& file, TagLib::IOStream& stream) {
@@ -168,44 +232,42 @@ bool startsWithCutTag(TagLib::MPEG::File& file, TagLib::IOStream& stream) {
 }
 
 // The values of the tags the file holds in `format`, richest first.
-TagValues valuesOf(Format format, TagLib::IOStream& stream) {
-    TagValues values;
+AudioTags tagsOf(Format format, TagLib::IOStream& stream) {
+    TagReading reading;
     switch (format) {
         case Format::Mpeg: {
             TagLib::MPEG::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
-            if (file.isValid()) {
-                if (!startsWithCutTag(file, stream)) values.add(file.ID3v2Tag());
-                values.add(file.APETag());
-                values.add(file.ID3v1Tag());
-            }
+            if (!file.isValid()) break;
+            if (!startsWithCutTag(file, stream)) reading.add(file.ID3v2Tag());
+            if (file.hasAPETag()) reading.add(file.APETag());
+            if (file.hasID3v1Tag()) reading.add(file.ID3v1Tag());
             break;
         }
         case Format::Flac: {
             TagLib::FLAC::File file(&stream, TagLib::ID3v2::FrameFactory::instance(), false);
-            if (file.isValid()) {
-                values.add(file.xiphComment());
-                values.add(file.ID3v2Tag());
-                values.add(file.ID3v1Tag());
-            }
+            if (!file.isValid()) break;
+            reading.add(file.xiphComment());
+            if (file.hasID3v2Tag()) reading.add(file.ID3v2Tag());
+            if (file.hasID3v1Tag()) reading.add(file.ID3v1Tag());
             break;
         }
         case Format::Vorbis: {
             TagLib::Ogg::Vorbis::File file(&stream, false);
-            if (file.isValid()) values.add(file.tag());
+            if (file.isValid()) reading.add(file.tag());
             break;
         }
         case Format::Opus: {
             TagLib::Ogg::Opus::File file(&stream, false);
-            if (file.isValid()) values.add(file.tag());
+            if (file.isValid()) reading.add(file.tag());
             break;
         }
         case Format::Mp4: {
             TagLib::MP4::File file(&stream, false);
-            if (file.isValid()) values.add(file.tag());
+            if (file.isValid()) reading.add(file.tag());
             break;
         }
     }
-    return values;
+    return reading.tags();
 }
 
 // Whether the file's tags declare more entries than the library should be given to parse.
@@ -223,20 +285,6 @@ bool tagsOverflow(Format format, BoundedFile& file) {
             break;
     }
     return false;
-}
-
-AudioTags tagsOf(const TagValues& values) {
-    AudioTags tags;
-    tags.artist = joined(values.under({"ARTIST"}));
-    // Vorbis comments spell it both ways.
-    tags.albumArtist = joined(values.under({"ALBUMARTIST", "ALBUM ARTIST"}));
-    tags.album = joined(values.under({"ALBUM"}));
-    tags.title = joined(values.under({"TITLE"}));
-    tags.track = leadingNumber(values.under({"TRACKNUMBER"}));
-    tags.disc = leadingNumber(values.under({"DISCNUMBER"}));
-    tags.year = leadingYear(values.under({"DATE"}));
-    tags.genre = joined(values.under({"GENRE"}));
-    return tags;
 }
 
 // The library tells of the damage it meets through its debug listener; a user's damaged file
@@ -264,7 +312,7 @@ std::optional<AudioTags> readAudioTags(int directory, const FileName& name) {
         BoundedStream stream(file, name);
         const auto format = formatOf(stream, name);
         if (!format || tagsOverflow(*format, file)) return AudioTags{};
-        return tagsOf(valuesOf(*format, stream));
+        return tagsOf(*format, stream);
     } catch (const std::exception&) {
         return AudioTags{};
     }
@@ -278,12 +326,34 @@ std::optional<std::vector<std::optional<AudioTags>>> readAudioTagsOf(
         fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de lire le répertoire"), directory, errno,
              Subject::Directory);
     }
-    std::vector<std::optional<AudioTags>> tags;
-    tags.reserve(names.size());
-    for (const FileName& name : names) {
-        tags.push_back(readAudioTags(opened.get(), name));
-        if (!progress(tags.size(), names.size())) return std::nullopt;
+    std::vector<std::optional<AudioTags>> tags(names.size());
+    std::atomic<std::size_t> next = 0;
+    std::mutex mutex;
+    std::condition_variable allRead;
+    std::size_t done = 0;
+    // Each reader takes the next file until none is left, or until its thread is asked to stop,
+    // as it is when the threads are let go.
+    const auto readSongs = [&](const std::stop_token& stop) {
+        for (std::size_t i = 0; !stop.stop_requested() && (i = next++) < names.size();) {
+            tags[i] = readAudioTags(opened.get(), names[i]);
+            const std::lock_guard lock(mutex);
+            if (++done == names.size()) allRead.notify_one();
+        }
+    };
+    std::vector<std::jthread> readers;
+    const auto count = std::min<std::size_t>(
+        std::clamp(std::thread::hardware_concurrency(), 1U, kMostReaders), names.size());
+    while (readers.size() < count) readers.emplace_back(readSongs);
+    std::unique_lock lock(mutex);
+    for (std::size_t reported = 0; reported < names.size();) {
+        allRead.wait_for(lock, kProgressEvery, [&] { return done == names.size(); });
+        reported = done;
+        lock.unlock();
+        if (!progress(reported, names.size())) return std::nullopt;
+        lock.lock();
     }
+    lock.unlock();
+    readers.clear();
     return tags;
 }
 

@@ -38,12 +38,13 @@ struct AudioTags {
 // or a device is never waited on) or cannot be opened. Never throws.
 std::optional<AudioTags> readAudioTags(int directory, const FileName& name);
 
-// Called after each file read; false stops the reading.
+// Called on the reading's own thread, a few times a second and once all files are read, with
+// how many are; false stops the reading: the files being read are finished, no other begun.
 using ReadProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
 // The tags of each of `names`, files of `directory` opened through one descriptor of it, as
-// readAudioTags reads them. None when `progress` stopped the reading. Throws FileSystemError
-// when the directory cannot be opened.
+// readAudioTags reads them, by as many threads as the machine has cores. None when
+// `progress` stopped the reading. Throws FileSystemError when the directory cannot be opened.
 std::optional<std::vector<std::optional<AudioTags>>> readAudioTagsOf(
     const std::string& directory, const std::vector<FileName>& names, const ReadProgress& progress);
 

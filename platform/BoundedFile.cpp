@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,7 +12,7 @@ namespace {
 
 // A small read (a header, a frame of a tag, a step of a scan) takes this many bytes from the
 // file at once: the next small reads nearby cost no system call.
-constexpr std::int64_t kWindowBytes = 16 * 1024;
+constexpr std::int64_t kWindowBytes = 4 * 1024;
 
 }  // namespace
 
@@ -35,7 +36,7 @@ std::span<const unsigned char> BoundedFile::read(std::int64_t offset, std::size_
     if (offset >= size()) return {};
     const auto wanted = static_cast<std::int64_t>(
         std::min<std::uint64_t>(length, static_cast<std::uint64_t>(size() - offset)));
-    for (const Held* held : {&window_, &large_}) {
+    for (const Held* held : {&windows_[1], &windows_[0], &large_}) {
         if (offset >= held->start &&
             offset + wanted <= held->start + static_cast<std::int64_t>(held->bytes.size())) {
             return {held->bytes.data() + (offset - held->start), static_cast<std::size_t>(wanted)};
@@ -45,8 +46,9 @@ std::span<const unsigned char> BoundedFile::read(std::int64_t offset, std::size_
     // Near its end the window ends with the file: the tags kept there are read from the end
     // in several small steps.
     const std::int64_t start = std::max<std::int64_t>(0, std::min(offset, size() - kWindowBytes));
-    const auto window =
-        readInto(window_, start, static_cast<std::size_t>(std::min(kWindowBytes, size() - start)));
+    std::swap(windows_[0], windows_[1]);
+    const auto window = readInto(windows_[1], start,
+                                 static_cast<std::size_t>(std::min(kWindowBytes, size() - start)));
     const auto skipped = static_cast<std::size_t>(offset - start);
     if (window.size() <= skipped) return {};
     return window.subspan(skipped,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -59,8 +60,9 @@ class BoundedFile {
     struct stat status_ {};
     ReadLimits left_;
     bool limitsReached_ = false;
-    // What the last small read took, a window around it.
-    Held window_;
+    // The windows the last two small reads that found none took, the newer second: a reader
+    // of tags goes to and fro between the start of a file and its end.
+    std::array<Held, 2> windows_;
     // The last read larger than the window, whole: a reader that checks a tag's structure
     // before the library parses it reads it once.
     Held large_;

@@ -57,9 +57,12 @@ bool id3v2Overflows(BoundedFile& file, std::int64_t at) {
     const Bytes head = take(file, at, TagLib::ID3v2::Header::size());
     if (!startsWith(head, "ID3")) return false;
     const TagLib::ID3v2::Header header(byteVector(head));
+    // A frame takes at least a header and a byte: a smaller tag cannot hold too many.
+    const unsigned version = header.majorVersion();
+    const std::size_t frameHeader = TagLib::ID3v2::Frame::headerSize(version);
+    if (header.tagSize() < kMostTagEntries * (frameHeader + 1)) return false;
     TagLib::ByteVector data = byteVector(take(
         file, at + static_cast<std::int64_t>(TagLib::ID3v2::Header::size()), header.tagSize()));
-    const unsigned version = header.majorVersion();
     if (header.unsynchronisation() && version <= 3) data = TagLib::ID3v2::SynchData::decode(data);
     std::size_t position = 0;
     std::size_t end = data.size();
@@ -71,7 +74,6 @@ bool id3v2Overflows(BoundedFile& file, std::int64_t at) {
     if (header.footerPresent() && end - position >= TagLib::ID3v2::Header::size()) {
         end -= TagLib::ID3v2::Header::size();
     }
-    const std::size_t frameHeader = TagLib::ID3v2::Frame::headerSize(version);
     for (std::uint32_t frames = 0; position + frameHeader < end && data.at(position) != 0;
          ++frames) {
         if (frames == kMostTagEntries) return true;

@@ -167,15 +167,23 @@ INSTANTIATE_TEST_SUITE_P(Formats, TagEntriesTest,
                                            SongFormat::Flac, SongFormat::Vorbis, SongFormat::Opus),
                          testing::NamedByPrintTo());
 
-// The bytes the calling thread has read so far, by the kernel's count.
-std::int64_t bytesReadByThisThread() {
-    std::ifstream io("/proc/thread-self/io");
+// The bytes read so far, by the kernel's count, of `io` ("/proc/thread-self/io" for the calling
+// thread, "/proc/self/io" for the process).
+std::int64_t bytesReadBy(const char* io) {
+    std::ifstream counts(io);
     std::string key;
     std::int64_t value = 0;
-    while (io >> key >> value) {
+    while (counts >> key >> value) {
         if (key == "rchar:") return value;
     }
-    throw std::runtime_error("no rchar in /proc/thread-self/io");
+    throw std::runtime_error(std::string("no rchar in ") + io);
+}
+
+std::int64_t bytesReadByThisThread() {
+    return bytesReadBy("/proc/thread-self/io");
+}
+std::int64_t bytesReadByThisProcess() {
+    return bytesReadBy("/proc/self/io");
 }
 
 // A sparse file of a terabyte named like a song, all zeros or with a tag header at its start
@@ -295,29 +303,42 @@ TEST(AudioTags, NumbersAreWhatTheTextsBeginWith) {
 }
 
 // The files of a directory are read through its descriptor, whatever the current directory,
-// each in turn until the progress says to stop; a file gone or no regular one gives none.
-TEST(AudioTags, TheFilesOfADirectoryAreReadUntilTheProgressStops) {
+// each given its tags in the order of the names, with the progress told as they go; a file gone
+// or no regular one gives none.
+TEST(AudioTags, TheFilesOfADirectoryAreReadInTheOrderOfTheirNames) {
     TempDirectory directory;
     testing::writeSong(directory.pathOf("a.opus"), SongFormat::Opus, kWritten);
     testing::writeSong(directory.pathOf("b.m4a"), SongFormat::M4a, kWritten);
     directory.makeDirectory("c.mp3");
     const std::vector<FileName> names = {"a.opus", "gone.mp3", "b.m4a", "c.mp3"};
-    std::vector<std::size_t> calls;
+    std::vector<std::size_t> told;
     const auto all =
-        readAudioTagsOf(directory.path(), names, [&calls](std::size_t done, std::size_t total) {
+        readAudioTagsOf(directory.path(), names, [&told](std::size_t done, std::size_t total) {
             EXPECT_EQ(total, 4U);
-            calls.push_back(done);
+            told.push_back(done);
             return true;
         });
     const std::vector<std::optional<AudioTags>> expected = {readOf(SongFormat::Opus), std::nullopt,
                                                             readOf(SongFormat::M4a), std::nullopt};
     EXPECT_EQ(all, expected);
-    EXPECT_EQ(calls, (std::vector<std::size_t>{1, 2, 3, 4}));
-    EXPECT_EQ(readAudioTagsOf(directory.path(), names,
-                              [](std::size_t done, std::size_t) { return done < 2; }),
-              std::nullopt);
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), 4U);
     EXPECT_THROW(readAudioTagsOf(directory.pathOf("gone"), names, [](auto, auto) { return true; }),
                  FileSystemError);
+}
+
+// A reading the progress stops gives nothing, and begins no other file: of a hundred files that
+// each take the most the limits allow, the process reads few.
+TEST(AudioTags, AReadingStopsWhenTheProgressSays) {
+    TempDirectory directory;
+    directory.write("slow.mp3", std::string("ID3\x04\x00\x00\x7F\x7F\x7F\x7F", 10));
+    directory.resize("slow.mp3", 1LL << 30);
+    const std::vector<FileName> names(100, "slow.mp3");
+    const std::int64_t before = bytesReadByThisProcess();
+    EXPECT_EQ(readAudioTagsOf(directory.path(), names, [](auto, auto) { return false; }),
+              std::nullopt);
+    EXPECT_LT(bytesReadByThisProcess() - before, 50LL << 24);
 }
 
 }  // namespace

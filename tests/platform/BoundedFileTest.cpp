@@ -41,11 +41,11 @@ TEST(BoundedFile, ReadsStayWithinTheLimits) {
     EXPECT_EQ(readText(wide, 20000, 50000), content.substr(20000, 50000));
     EXPECT_FALSE(wide.limitsReached());
 
-    // The first small read takes 16 KB: the next ones within them cost nothing more.
-    BoundedFile fewBytes(AT_FDCWD, directory.pathOf("file"), {20000, 100});
+    // The first small read takes 4 KB: the next ones within them cost nothing more.
+    BoundedFile fewBytes(AT_FDCWD, directory.pathOf("file"), {10000, 100});
     EXPECT_EQ(readText(fewBytes, 0, 10), content.substr(0, 10));
-    EXPECT_EQ(readText(fewBytes, 16000, 300), content.substr(16000, 300));
-    EXPECT_EQ(readText(fewBytes, 30000, 10000), content.substr(30000, 20000 - 16384));
+    EXPECT_EQ(readText(fewBytes, 4000, 96), content.substr(4000, 96));
+    EXPECT_EQ(readText(fewBytes, 5000, 8000), content.substr(5000, 10000 - 4096));
     EXPECT_TRUE(fewBytes.limitsReached());
     EXPECT_EQ(readText(fewBytes, 0, 10), "");
 
