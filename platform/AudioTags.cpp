@@ -90,9 +90,10 @@ bool beginsWithId3v2Tag(TagLib::IOStream& stream) {
 }
 
 // The format the file's start shows, asked in the order of the library's own detection; else
-// the one its extension names, as for a file of tags alone or one cut short. An MP3 by its
-// name alone is read only when it begins with an ID3v2 tag: the library would otherwise scan
-// the whole file for one, byte by byte.
+// the one its extension names, as for a file of tags alone or one cut short: an MP3 that
+// begins with an ID3v2 tag, or an M4A. Not FLAC or Ogg, which the library would look for
+// through the whole file, nor an MP3 without the tag, for which it would scan the whole file
+// byte by byte.
 std::optional<Format> formatOf(TagLib::IOStream& stream, std::string_view name) {
     if (TagLib::MPEG::File::isSupported(&stream)) return Format::Mpeg;
     if (TagLib::Ogg::Vorbis::File::isSupported(&stream)) return Format::Vorbis;
@@ -103,9 +104,10 @@ std::optional<Format> formatOf(TagLib::IOStream& stream, std::string_view name) 
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     static constexpr std::pair<std::string_view, Format> kExtensions[] = {
-        {".mp3", Format::Mpeg},   {".flac", Format::Flac}, {".ogg", Format::Vorbis},
-        {".oga", Format::Vorbis}, {".opus", Format::Opus}, {".m4a", Format::Mp4},
-        {".mp4", Format::Mp4},    {".m4b", Format::Mp4},
+        {".mp3", Format::Mpeg},
+        {".m4a", Format::Mp4},
+        {".mp4", Format::Mp4},
+        {".m4b", Format::Mp4},
     };
     for (const auto& [known, format] : kExtensions) {
         if (extension == known && (format != Format::Mpeg || beginsWithId3v2Tag(stream))) {

@@ -31,7 +31,8 @@ struct AudioTags {
 
 // The tags of the file `name` of the directory open at `directory` (AT_FDCWD for the current
 // one): ID3v2 (2.3 and 2.4), APE and ID3v1 in MP3, Vorbis comments in FLAC, Ogg Vorbis and
-// Opus, the item list of M4A, the format known by the file's start or else by its extension.
+// Opus, the item list of M4A, the format known by the file's start (by its extension only for
+// an MP3 that begins with an ID3v2 tag, or an M4A).
 // Where a file holds several tags, each value comes from the richest that holds it (ID3v2
 // before ID3v1). Only a bounded part of the file is read: a damaged or hostile file gives the
 // values read before it went wrong, or none. None when the name holds no regular file (a FIFO

@@ -46,6 +46,17 @@ TagLib::ByteVector byteVector(const Bytes& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), static_cast<unsigned>(bytes.size())};
 }
 
+// Where `mark` first begins in the kilobyte from `from`: the library's checks of a format look
+// for it there, then its reading of the file from there on.
+std::optional<std::int64_t> findNear(BoundedFile& file, std::int64_t from, std::string_view mark) {
+    const auto bytes = file.read(from, 1024);
+    const auto found =
+        std::search(bytes.begin(), bytes.end(), mark.begin(), mark.end(),
+                    [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); });
+    if (found == bytes.end()) return std::nullopt;
+    return from + (found - bytes.begin());
+}
+
 // The library's reading of an ID3v2 frame's header, which it keeps to its frames.
 struct FrameHeaderAccess : TagLib::ID3v2::Frame {
     using TagLib::ID3v2::Frame::Header;
@@ -91,14 +102,17 @@ bool commentsOverflow(const Bytes& count) {
     return fields && *fields > kMostTagEntries;
 }
 
-// The bytes from `from` of the Ogg stream's second packet, up to `length` of them: the first
-// packet ends where its pages' lacing values first fall below 255.
+// The bytes from `from` of the Ogg stream's second packet, up to `length` of them: the stream
+// begins with the first page the library finds, and its first packet ends where its pages'
+// lacing values first fall below 255.
 Bytes secondPacketBytes(BoundedFile& file, std::size_t from, std::size_t length) {
     Bytes bytes;
     int packetsEnded = 0;
     // Where the next segment of the second packet begins in it.
     std::size_t position = 0;
-    std::int64_t page = 0;
+    const auto firstPage = findNear(file, 0, "OggS");
+    if (!firstPage) return bytes;
+    std::int64_t page = *firstPage;
     for (;;) {
         const Bytes header = take(file, page, 27);
         if (header.size() < 27 || !startsWith(header, "OggS")) return bytes;
@@ -151,8 +165,9 @@ bool flacTagsOverflow(BoundedFile& file) {
         if (id3v2Overflows(file, 0)) return true;
         block = TagLib::ID3v2::Header(byteVector(head)).completeTagSize();
     }
-    if (!startsWith(take(file, block, 4), "fLaC")) return false;
-    block += 4;
+    const auto stream = findNear(file, block, "fLaC");
+    if (!stream) return false;
+    block = *stream + 4;
     // Each metadata block: a byte of its type (with the last block's flag), its length in
     // three, then its data. The first of Vorbis comments is the library's.
     constexpr unsigned kVorbisComment = 4;

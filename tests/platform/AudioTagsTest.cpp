@@ -162,6 +162,24 @@ TEST_P(TagEntriesTest, ATagOfTooManyEntriesGivesNoValue) {
     EXPECT_EQ(readSong(tags), AudioTags{});
 }
 
+// A FLAC or Ogg stream that begins a little after the file's start, where the library finds it
+// too, is read, and its entries are counted there.
+TEST(AudioTags, AStreamBegunAfterTheFileStartIsCheckedWhereItBegins) {
+    TempDirectory directory;
+    for (const SongFormat format : {SongFormat::Flac, SongFormat::Vorbis, SongFormat::Opus}) {
+        for (const bool tooMany : {false, true}) {
+            SongTags tags = kWritten;
+            tags.extraEntries = tooMany ? static_cast<int>(kMostTagEntries) : 0;
+            const std::string name = std::string("late") + extensionOf(format);
+            testing::writeSong(directory.pathOf(name), format, tags);
+            directory.write(name, std::string(100, 'x') + directory.read(name));
+            EXPECT_EQ(readAudioTags(AT_FDCWD, directory.pathOf(name)),
+                      tooMany ? AudioTags{} : readOf(format))
+                << ::testing::PrintToString(format) << (tooMany ? ", too many entries" : "");
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, TagEntriesTest,
                          ::testing::Values(SongFormat::Id3v23, SongFormat::Id3v24, SongFormat::Ape,
                                            SongFormat::Flac, SongFormat::Vorbis, SongFormat::Opus),
