@@ -39,12 +39,13 @@ struct AudioTags {
 // or a device is never waited on) or cannot be opened. Never throws.
 std::optional<AudioTags> readAudioTags(int directory, const FileName& name);
 
-// Called on the reading's own thread, a few times a second and once all files are read, with
-// how many are; false stops the reading: the files being read are finished, no other begun.
+// Called on the thread that called readAudioTagsOf, a few times a second and once all files
+// are read, with how many are; false stops the reading: the files being read are finished, no
+// other is begun.
 using ReadProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
 // The tags of each of `names`, files of `directory` opened through one descriptor of it, as
-// readAudioTags reads them, by as many threads as the machine has cores. None when
+// readAudioTags reads them, by as many threads as the machine has cores (at most 8). None when
 // `progress` stopped the reading. Throws FileSystemError when the directory cannot be opened.
 std::optional<std::vector<std::optional<AudioTags>>> readAudioTagsOf(
     const std::string& directory, const std::vector<FileName>& names, const ReadProgress& progress);
