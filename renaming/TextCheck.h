@@ -13,9 +13,11 @@ class ControlCharacterInText : public std::runtime_error {
     ControlCharacterInText();
 };
 
+// Whether `text` holds a control character: C0, DEL or C1 (as UTF-8).
+bool holdsControlCharacter(std::string_view text);
+
 // Throws ControlCharacterInText when the text goes into the new names and holds a control
-// character: C0, DEL or C1 (as UTF-8). A text that is erased may hold any: it only leaves
-// names.
+// character. A text that is erased may hold any: it only leaves names.
 void checkNamingText(TextPlacement placement, std::string_view text);
 
 }  // namespace tobrelk::renaming
