@@ -5,45 +5,11 @@
 #include <optional>
 #include <utility>
 
-#include <QStringDecoder>
-
 #include "CompiledRule.h"
 #include "NameEdits.h"
 #include "renaming/RunPreview.h"
 
 namespace tobrelk::renaming::rules {
-namespace {
-
-std::string encoded(const QString& text) {
-    if (!isAscii(text)) return text.toUtf8().toStdString();
-    std::string bytes(static_cast<std::size_t>(text.size()), '\0');
-    const QChar* units = text.constData();
-    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(units[i].unicode());
-    return bytes;
-}
-
-// Puts the name's characters into `text`; false when its bytes are not valid UTF-8, which the
-// rules must not guess at. A leading U+FEFF is a character of the name, not a byte-order mark.
-bool decode(std::string_view name, QString& text) {
-    // UTF-16 never takes more code units than UTF-8 takes bytes.
-    text.resize(static_cast<qsizetype>(name.size()));
-    QChar* units = text.data();
-    if (isAscii(name)) {
-        for (std::size_t i = 0; i < name.size(); ++i) {
-            units[i] = QChar(static_cast<char16_t>(static_cast<unsigned char>(name[i])));
-        }
-        return true;
-    }
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                     QStringDecoder::Flag::ConvertInitialBom);
-    const QChar* end = decoder.appendToBuffer(
-        units, QByteArrayView(name.data(), static_cast<qsizetype>(name.size())));
-    text.truncate(end - units);
-    return !decoder.hasError();
-}
-
-}  // namespace
-
 struct CompiledChain::Compiled {
     std::vector<CompiledRule> rules;
     std::vector<RuleProblem> problems;
@@ -81,13 +47,13 @@ EntryNaming CompiledChain::newName(std::size_t entry, std::string_view name,
     };
     if (!compiled_->problems.empty()) return leftAsItIs({});
     QString& text = compiled_->text;
-    if (!decode(name, text)) return leftAsItIs({EntryProblemKind::NotUtf8});
+    if (!decodeName(name, text)) return leftAsItIs({EntryProblemKind::NotUtf8});
     EntryContext context{entry, name, fields, compiled_->scratch};
     for (const CompiledRule& rule : compiled_->rules) {
         applyRule(rule, text, context);
         if (context.problem.kind != EntryProblemKind::None) return leftAsItIs(context.problem);
     }
-    return {encoded(text), {}};
+    return {encodeName(text), {}};
 }
 
 ChainNames nameByChain(const RuleChain& chain, const std::vector<platform::FileName>& names,

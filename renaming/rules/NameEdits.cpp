@@ -1,10 +1,12 @@
 #include "NameEdits.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include <QChar>
+#include <QStringDecoder>
 #include <QTextBoundaryFinder>
 
 namespace tobrelk::renaming::rules {
@@ -208,6 +210,32 @@ qsizetype extensionDot(QStringView name) {
         }
     }
     return -1;
+}
+
+std::string encodeName(const QString& text) {
+    if (!isAscii(text)) return text.toUtf8().toStdString();
+    std::string bytes(static_cast<std::size_t>(text.size()), '\0');
+    const QChar* units = text.constData();
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(units[i].unicode());
+    return bytes;
+}
+
+bool decodeName(std::string_view name, QString& text) {
+    // UTF-16 never takes more code units than UTF-8 takes bytes.
+    text.resize(static_cast<qsizetype>(name.size()));
+    QChar* units = text.data();
+    if (isAscii(name)) {
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            units[i] = QChar(static_cast<char16_t>(static_cast<unsigned char>(name[i])));
+        }
+        return true;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    const QChar* end = decoder.appendToBuffer(
+        units, QByteArrayView(name.data(), static_cast<qsizetype>(name.size())));
+    text.truncate(end - units);
+    return !decoder.hasError();
 }
 
 qsizetype partEnd(QStringView name, Target target) {

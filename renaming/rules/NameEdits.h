@@ -3,6 +3,7 @@
 // The rules' edits of a name's text. Private to the rules' own sources, which work on Qt's
 // strings: no header of the core that another layer includes names a Qt type.
 
+#include <string>
 #include <string_view>
 
 #include <QString>
@@ -10,6 +11,11 @@
 #include "Rules.h"
 
 namespace tobrelk::renaming::rules {
+
+// Puts the name's characters into `text`; false when its bytes are not valid UTF-8, which the
+// rules must not guess at. A leading U+FEFF is a character of the name, not a byte-order mark.
+bool decodeName(std::string_view name, QString& text);
+std::string encodeName(const QString& text);
 
 // Where the extension's dot is, as the rules split a name; -1 when it has none.
 qsizetype extensionDot(QStringView name);
