@@ -74,7 +74,14 @@ struct FileMark {
     // Nanoseconds since the epoch; 0 where the file system keeps no birth time.
     std::uint64_t birth = 0;
     std::int64_t size = 0;
+    // Whether the file holds kPlaceholderMark alone: a name a killed rename reserved.
+    bool placeholder = false;
 };
+
+// What the file that reserves a name for a rename without the no-replace flag holds, so that
+// after a kill a recovery tells it from anyone's file, an empty one included.
+inline constexpr std::string_view kPlaceholderMark =
+    "Tobrelk: this name was reserved for a file being renamed.\n";
 
 // Whether an inode number a listing gives can tell a file: 0 and -1 (as 32 or 64 bits) are
 // what file systems without numbers give every file.
@@ -160,9 +167,9 @@ class FileSystem {
     // file is never replaced. Only a regular file (or a link to one) is renamed: a name that
     // holds a directory fails with EISDIR, one that holds anything else with ENOENT. A change
     // of case alone works on case-insensitive file systems too. Where the file system lacks
-    // the no-replace flag, a process killed during the rename may leave an empty file under
-    // the new name. A success gives the file's birth time, which the check of its kind learns.
-    // Never throws: a failure is returned with its error.
+    // the no-replace flag, the new name is first reserved by a file holding kPlaceholderMark,
+    // which a process killed during the rename may leave behind. A success gives the file's birth
+    // time, which the check of its kind learns. Never throws: a failure is returned with its error.
     virtual RenameResult renameNoReplace(const FileName& from, const FileName& to) = 0;
     // Renames each of `moves`, names of `directory`, as renameNoReplace renames one file, with
     // the same checks and outcomes: `renamed[i]` receives the outcome of moves[i]. The moves
@@ -179,12 +186,11 @@ class FileSystem {
     // finds it now; none when the name holds anything else or cannot be examined. Never throws.
     virtual std::optional<FileMark> fileMark(const FileName& name) const = 0;
 
-    // Removes `name` only while it holds an empty regular file numbered `inode`, such as the
+    // Removes `name` only while it holds a regular file of kPlaceholderMark alone, the
     // placeholder a rename without the no-replace flag leaves when it is killed; anything else
-    // under that name fails with EEXIST and stays. With 0, where the file system numbers no
-    // files, any empty regular file under that name is taken for the placeholder. Never throws:
-    // a failure is returned with its error.
-    virtual RenameResult removeEmptyFile(const FileName& name, std::uint64_t inode) = 0;
+    // under that name, an empty file too, fails with EEXIST and stays. Never throws: a failure
+    // is returned with its error.
+    virtual RenameResult removePlaceholder(const FileName& name) = 0;
 
     // Whether the file could be opened for writing by this program alone. Touches nothing and
     // never blocks. A name that holds no regular file is NotFound; a file whose permission

@@ -32,7 +32,7 @@ class PosixFileSystem : public FileSystem {
                              std::span<RenameResult> renamed) override;
     std::size_t renamesAtOnce(int directory) override;
     std::optional<FileMark> fileMark(const FileName& name) const override;
-    RenameResult removeEmptyFile(const FileName& name, std::uint64_t inode) override;
+    RenameResult removePlaceholder(const FileName& name) override;
     WriteAccess testWriteAccess(const FileName& name) override;
     std::int64_t fileSize(const FileName& name) override;
 
@@ -61,6 +61,8 @@ class PosixFileSystem : public FileSystem {
     RenameResult moveNoReplace(int directory, const FileName& from, const FileName& to);
     RenameResult moveOntoPlaceholder(int directory, const FileName& from, const FileName& to);
     RenameResult changeCase(int directory, const FileName& from, const FileName& to);
+    // Whether the open regular file holds kPlaceholderMark alone; reads it from its start.
+    static bool holdsPlaceholderMark(int descriptor);
     // The ring, set up at the first batch; none where the system refused it.
     RenameRing* ring();
 

@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
@@ -204,18 +205,23 @@ RenameResult PosixFileSystem::moveNoReplace(int directory, const FileName& from,
 
 // For file systems without the no-replace flag (FUSE, NFS, 9p), and without hard links (FAT).
 // The new name is first reserved by creating it exclusively, which fails on any existing
-// name and so touches no file; the plain rename that follows can then replace nothing but
-// that empty placeholder of ours. The old name is never removed by name: the rename moves
-// whatever file holds it then, so a file another program saved there in the meantime moves
-// on under the new name rather than being lost. A kill between the two steps leaves the
-// file under its old name and an empty placeholder under the new one. What remains open is
-// a third program that itself replaces our placeholder, a name that did not exist a moment
-// before: before the rename, its file is replaced in turn; after a failed rename, between
-// the check that the placeholder is still ours and its removal, its file is removed.
+// name and so touches no file, and marked as ours by what it holds; the plain rename that
+// follows can then replace nothing but that placeholder of ours. The old name is never removed
+// by name: the rename moves whatever file holds it then, so a file another program saved there
+// in the meantime moves on under the new name rather than being lost. A kill between the steps
+// leaves the file under its old name and the placeholder under the new one, which a recovery
+// removes by its mark (a kill before the mark is written leaves an empty file, which no
+// recovery can tell from a user's and so leaves alone). What remains open is a third program
+// that itself replaces our placeholder, a name that did not exist a moment before: before the
+// rename, its file is replaced in turn; after a failed rename, between the check that the
+// placeholder is still ours and its removal, its file is removed.
 RenameResult PosixFileSystem::moveOntoPlaceholder(int directory, const FileName& from,
                                                   const FileName& to) {
     const CallResult<int> placeholder = createExclusively(directory, to);
     if (!placeholder) return placeholder.error();
+    // Unmarked, the placeholder is only what a kill might leave: the rename goes on.
+    static_cast<void>(
+        ::write(placeholder.value(), kPlaceholderMark.data(), kPlaceholderMark.size()));
     struct stat reserved {};
     const bool known = fstat(placeholder.value(), &reserved) == 0;
     const int fstatError = errno;
@@ -225,11 +231,12 @@ RenameResult PosixFileSystem::moveOntoPlaceholder(int directory, const FileName&
     if (!known) return SystemError(fstatError);
     RenameResult moved = renameReplacing(directory, from, to);
     if (!moved) {
-        // Removed only while the name still holds our empty placeholder; should that fail, the
+        // Removed only while the name still holds our placeholder; should that fail, the
         // rename's own failure is the one to report.
         struct stat current {};
         if (fstatat(directory, to.c_str(), &current, AT_SYMLINK_NOFOLLOW) == 0 &&
-            sameFile(current, reserved) && S_ISREG(current.st_mode) && current.st_size == 0)
+            sameFile(current, reserved) && S_ISREG(current.st_mode) &&
+            current.st_size == reserved.st_size)
             static_cast<void>(removeName(directory, to));
     }
     return moved;
@@ -258,10 +265,37 @@ RenameResult PosixFileSystem::changeCase(int directory, const FileName& from, co
     return moved;
 }
 
-RenameResult PosixFileSystem::removeEmptyFile(const FileName& name, std::uint64_t inode) {
-    struct stat status {};
-    if (lstat(name.c_str(), &status) != 0) return SystemError(errno);
-    if ((inode != 0 && status.st_ino != inode) || !S_ISREG(status.st_mode) || status.st_size != 0)
+bool PosixFileSystem::holdsPlaceholderMark(int descriptor) {
+    // One byte more than the mark, to see that nothing follows it.
+    char bytes[kPlaceholderMark.size() + 1];
+    std::size_t filled = 0;
+    while (filled < sizeof bytes) {
+        const ssize_t got =
+            pread(descriptor, bytes + filled, sizeof bytes - filled, static_cast<off_t>(filled));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    return std::string_view(bytes, filled) == kPlaceholderMark;
+}
+
+RenameResult PosixFileSystem::removePlaceholder(const FileName& name) {
+    struct stat opened {};
+    {
+        // Opened without following a link nor waiting for a FIFO's writer, and closed before
+        // the name goes: a FUSE file system keeps an open file removed under a hidden name.
+        const Descriptor file(open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        if (file.get() < 0) return SystemError(errno == ELOOP ? EEXIST : errno);
+        if (fstat(file.get(), &opened) != 0) return SystemError(errno);
+        if (!S_ISREG(opened.st_mode) || !holdsPlaceholderMark(file.get()))
+            return SystemError(EEXIST);
+    }
+    // The name still holds the file read, not one put there since.
+    struct stat current {};
+    if (lstat(name.c_str(), &current) != 0) return SystemError(errno);
+    if (!sameFile(current, opened) || current.st_size != opened.st_size ||
+        current.st_mtim.tv_sec != opened.st_mtim.tv_sec ||
+        current.st_mtim.tv_nsec != opened.st_mtim.tv_nsec)
         return SystemError(EEXIST);
     return removeName(kCurrentDirectory, name);
 }

@@ -173,7 +173,7 @@ std::string leftOutMessage(const std::vector<LeftOutPath>& leftOut) {
                                                   reasonText(leftOut[k])});
     }
     if (leftOut.size() > listed) {
-        message += '\n' + platform::translate("OpeningPaths", "… et %n autre(s)", nullptr,
+        message += '\n' + platform::translate("OpeningPaths", "… et %Ln autre(s)", nullptr,
                                               leftOut.size() - listed);
     }
     return message;

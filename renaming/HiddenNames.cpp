@@ -22,7 +22,7 @@ std::string hiddenNamesNotice(BatchEntries entries, const std::vector<Outcome>& 
     }
     if (hidden == 0) return {};
     return platform::translate("HiddenNames",
-                               "%n fichier(s) porte(nt) maintenant un nom caché (commençant par "
+                               "%Ln fichier(s) porte(nt) maintenant un nom caché (commençant par "
                                "un point) et n'apparai(ssen)t plus dans la liste des fichiers. "
                                "Ctrl+Z (Annuler le dernier renommage) lui (leur) rend son (leur) "
                                "nom.",

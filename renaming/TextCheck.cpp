@@ -3,7 +3,6 @@
 #include "platform/Translation.h"
 
 namespace tobrelk::renaming {
-namespace {
 
 bool holdsControlCharacter(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -18,8 +17,6 @@ bool holdsControlCharacter(std::string_view text) {
     }
     return false;
 }
-
-}  // namespace
 
 ControlCharacterInText::ControlCharacterInText()
     : std::runtime_error(platform::translate(

@@ -13,6 +13,9 @@ class ControlCharacterInText : public std::runtime_error {
     ControlCharacterInText();
 };
 
+// Whether `text` holds a control character: C0, DEL or C1 (as UTF-8).
+bool holdsControlCharacter(std::string_view text);
+
 // A text that would put "/" into every new name, which would then name a path, not a file.
 class SlashInText : public std::runtime_error {
   public:

@@ -310,11 +310,12 @@ void TFormTobrelk::retranslateUi() {
     Button2->setText(tr("Nommage Texte"));
     Label4->setText(tr("Liste des Fichiers à Traiter"));
     Label8->setText(tr("Nombre de Fichiers : .............."));
-    eNbreFichiers->setToolTip(tr("nom de base"));
+    // The same French hint on two fields, each told apart for its English.
+    eNbreFichiers->setToolTip(tr("nom de base", "Nombre de Fichiers"));
     NumDepart->setText(tr("Numéro de Départ : ................"));
     spinNbreDepart->setToolTip(tr("numero de base"));
     Label9->setText(tr("Nombre de Chiffres : ..............."));
-    eNbreChiffres->setToolTip(tr("nom de base"));
+    eNbreChiffres->setToolTip(tr("nom de base", "Nombre de Chiffres"));
     Button3->setText(tr("Nommage Numérique"));
     Button3->setToolTip(tr("Les nouveaux nom ne doivent pas exister dans le répertoire"));
     mnuApercuNumerique->setText(tr("Aperçu du nommage numérique…"));

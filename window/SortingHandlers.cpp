@@ -25,8 +25,8 @@ void TFormTobrelk::mnuTriPriseDeVueClick(QObject*) {
     if (!sorted || ListBox1->entries() != entries) return;
     ListBox1->reorder(sorted->order);
     const auto undated = static_cast<int>(sorted->withoutDate);
-    showNote(tr("%n sans date", nullptr, undated),
-             tr("%n fichier(s) sans date de prise de vue, placé(s) par date de "
+    showNote(tr("%Ln sans date", nullptr, undated),
+             tr("%Ln fichier(s) sans date de prise de vue, placé(s) par date de "
                 "modification",
                 nullptr, undated));
 }

@@ -92,8 +92,8 @@ class MemoryFileSystem : public tobrelk::platform::FileSystem {
     }
     std::size_t renamesAtOnce(int) override { return 1; }
 
-    // A batch never removes a file; only a recovery removes its own empty placeholders.
-    tobrelk::platform::RenameResult removeEmptyFile(const FileName&, std::uint64_t) override {
+    // A batch never removes a file; only a recovery removes its own placeholders.
+    tobrelk::platform::RenameResult removePlaceholder(const FileName&) override {
         return tobrelk::platform::SystemError(ENOENT);
     }
 
