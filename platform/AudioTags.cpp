@@ -1,19 +1,13 @@
 #include "AudioTags.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <charconv>
-#include <chrono>
-#include <condition_variable>
 #include <exception>
 #include <mutex>
-#include <stop_token>
 #include <string_view>
-#include <thread>
 #include <utility>
 
-#include <fcntl.h>
 #include <taglib/apetag.h>
 #include <taglib/flacfile.h>
 #include <taglib/id3v1tag.h>
@@ -30,19 +24,11 @@
 #include <taglib/xiphcomment.h>
 
 #include "BoundedFile.h"
-#include "Descriptor.h"
-#include "ErrorText.h"
+#include "EachFile.h"
 #include "TagEntries.h"
 
 namespace tobrelk::platform {
 namespace {
-
-// Songs are read by as many threads as the machine has cores, up to this many: the library's
-// parsing of a tag takes longer than the system's reading of a file's start, and a disk
-// serves several reads at once sooner than one after another.
-constexpr unsigned kMostReaders = 8;
-// How often the reading of songs tells its progress.
-constexpr std::chrono::milliseconds kProgressEvery{50};
 
 // Enough for the tags of any song, a large cover picture among them; little for a machine to
 // read, even when a file's tag or its scan for one would go on for a terabyte.
@@ -323,39 +309,11 @@ std::optional<AudioTags> readAudioTags(int directory, const FileName& name) {
 std::optional<std::vector<std::optional<AudioTags>>> readAudioTagsOf(
     const std::string& directory, const std::vector<FileName>& names,
     const ReadProgress& progress) {
-    const Descriptor opened(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (opened.get() < 0) {
-        fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de lire le répertoire"), directory, errno,
-             Subject::Directory);
-    }
     std::vector<std::optional<AudioTags>> tags(names.size());
-    std::atomic<std::size_t> next = 0;
-    std::mutex mutex;
-    std::condition_variable allRead;
-    std::size_t done = 0;
-    // Each reader takes the next file until none is left, or until its thread is asked to stop,
-    // as it is when the threads are let go.
-    const auto readSongs = [&](const std::stop_token& stop) {
-        for (std::size_t i = 0; !stop.stop_requested() && (i = next++) < names.size();) {
-            tags[i] = readAudioTags(opened.get(), names[i]);
-            const std::lock_guard lock(mutex);
-            if (++done == names.size()) allRead.notify_one();
-        }
+    const auto readSong = [&](int opened, std::size_t i) {
+        tags[i] = readAudioTags(opened, names[i]);
     };
-    std::vector<std::jthread> readers;
-    const auto count = std::min<std::size_t>(
-        std::clamp(std::thread::hardware_concurrency(), 1U, kMostReaders), names.size());
-    while (readers.size() < count) readers.emplace_back(readSongs);
-    std::unique_lock lock(mutex);
-    for (std::size_t reported = 0; reported < names.size();) {
-        allRead.wait_for(lock, kProgressEvery, [&] { return done == names.size(); });
-        reported = done;
-        lock.unlock();
-        if (!progress(reported, names.size())) return std::nullopt;
-        lock.lock();
-    }
-    lock.unlock();
-    readers.clear();
+    if (!readEachFile(directory, names.size(), readSong, progress)) return std::nullopt;
     return tags;
 }
 

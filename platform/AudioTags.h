@@ -2,11 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "EachFile.h"
 #include "FileName.h"
 
 namespace tobrelk::platform {
@@ -38,11 +38,6 @@ struct AudioTags {
 // values read before it went wrong, or none. None when the name holds no regular file (a FIFO
 // or a device is never waited on) or cannot be opened. Never throws.
 std::optional<AudioTags> readAudioTags(int directory, const FileName& name);
-
-// Called on the thread that called readAudioTagsOf, a few times a second and once all files
-// are read, with how many are; false stops the reading: the files being read are finished, no
-// other is begun.
-using ReadProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
 // The tags of each of `names`, files of `directory` opened through one descriptor of it, as
 // readAudioTags reads them, by as many threads as the machine has cores (at most 8). None when

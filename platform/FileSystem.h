@@ -12,6 +12,7 @@
 #include <fcntl.h>
 
 #include "CallResult.h"
+#include "FileFacts.h"
 #include "FileName.h"
 #include "PhotoDates.h"
 #include "Volume.h"
@@ -153,6 +154,11 @@ class FileSystem {
     // When the photo or scan in the file was taken, by its Exif metadata, and when the file was
     // modified, as readPhotoDate reads them. Never throws.
     virtual std::optional<PhotoDate> photoDate(const FileName& name) const = 0;
+    // The facts of each of the files, as readFileFactsOf reads them. None when `progress`
+    // stopped the reading. Throws FileSystemError when the current directory cannot be opened.
+    virtual std::optional<std::vector<FileFacts>> fileFacts(const std::vector<FileName>& names,
+                                                            FactsWanted wanted,
+                                                            const ReadProgress& progress) const = 0;
 
     // The mounted volumes; a mount table that cannot be read gives the root alone. Never throws.
     virtual std::vector<Volume> volumes() const = 0;

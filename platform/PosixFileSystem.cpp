@@ -141,4 +141,9 @@ std::optional<PhotoDate> PosixFileSystem::photoDate(const FileName& name) const 
     return readPhotoDate(name);
 }
 
+std::optional<std::vector<FileFacts>> PosixFileSystem::fileFacts(
+    const std::vector<FileName>& names, FactsWanted wanted, const ReadProgress& progress) const {
+    return readFileFactsOf(".", names, wanted, progress);
+}
+
 }  // namespace tobrelk::platform

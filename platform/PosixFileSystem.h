@@ -20,6 +20,9 @@ class PosixFileSystem : public FileSystem {
     void visitEntries(const std::string& directory, const EntryVisitor& visit) const override;
     std::vector<FileDetails> listFileDetails(const std::string& directory) const override;
     std::optional<PhotoDate> photoDate(const FileName& name) const override;
+    std::optional<std::vector<FileFacts>> fileFacts(const std::vector<FileName>& names,
+                                                    FactsWanted wanted,
+                                                    const ReadProgress& progress) const override;
     std::vector<Volume> volumes() const override;
     PathStatus examinePath(const std::string& path) const override;
     std::string absoluteDirectory(const std::string& path) const override;

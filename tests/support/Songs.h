@@ -13,16 +13,17 @@ enum class SongFormat { Id3v1, Id3v23, Id3v24, Ape, Flac, Vorbis, Opus, M4a };
 const char* extensionOf(SongFormat format);
 void PrintTo(SongFormat format, std::ostream* out);
 
-// The values a song is tagged with, as texts; an empty one is left out.
+// The values a song is tagged with, as texts; an empty one is left out. Each may be left out
+// of a designated initializer.
 struct SongTags {
-    std::string artist;
-    std::string albumArtist;
-    std::string album;
-    std::string title;
-    std::string track;
-    std::string disc;
-    std::string date;
-    std::string genre;
+    std::string artist{};
+    std::string albumArtist{};
+    std::string album{};
+    std::string title{};
+    std::string track{};
+    std::string disc{};
+    std::string date{};
+    std::string genre{};
     // Entries the tag holds besides, as a crafted tag would: ID3v2 frames of their own, APE
     // items, Vorbis comments; none in ID3v1 or M4A.
     int extraEntries = 0;
