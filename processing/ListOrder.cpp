@@ -9,6 +9,7 @@
 #include <QCollator>
 #include <QString>
 
+#include "MusicOrder.h"
 #include "NaturalOrder.h"
 
 namespace tobrelk::processing {
@@ -144,6 +145,30 @@ std::optional<DateTakenOrder> orderByDateTaken(const std::vector<std::string>& e
     // A file gone since the listing joins the other entries in the list's order.
     std::sort(parted.others.begin(), parted.others.end());
     return DateTakenOrder{sortedByKeys(std::move(parted), moments), withoutDate};
+}
+
+std::optional<AlbumTrackOrder> orderByAlbumAndTrack(const std::vector<std::string>& entries,
+                                                    const platform::FileSystem& fileSystem,
+                                                    const DateProgress& progress) {
+    Parted parted = partByNames(entries, fileSystem.listFiles("."));
+    std::vector<platform::FileName> names;
+    names.reserve(parted.files.size());
+    for (const std::uint32_t i : parted.files) names.push_back(entries[i]);
+    const auto facts = fileSystem.fileFacts(names, {.audio = true}, progress);
+    if (!facts) return std::nullopt;
+    std::vector<std::optional<platform::AudioTags>> tags;
+    tags.reserve(facts->size());
+    std::size_t withoutTags = 0;
+    for (const platform::FileFacts& file : *facts) {
+        tags.push_back(file.tags);
+        if (file.tags && !file.tags->album && !file.tags->track) ++withoutTags;
+    }
+    // A file gone since the listing goes after the songs, as the order of songs places it.
+    ListOrder order;
+    order.reserve(entries.size());
+    for (const std::uint32_t song : orderByAlbumAndTrack(tags)) order.push_back(parted.files[song]);
+    order.insert(order.end(), parted.others.begin(), parted.others.end());
+    return AlbumTrackOrder{std::move(order), withoutTags};
 }
 
 ListOrder reversedOrder(std::size_t entries) {

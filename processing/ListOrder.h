@@ -44,6 +44,19 @@ std::optional<DateTakenOrder> orderByDateTaken(const std::vector<std::string>& e
                                                const platform::FileSystem& fileSystem,
                                                const DateProgress& progress);
 
+struct AlbumTrackOrder {
+    ListOrder order;
+    // The files whose tags give neither an album nor a track number, placed after the songs.
+    std::size_t withoutTags = 0;
+};
+
+// Songs by album, disc and track number, as orderByAlbumAndTrack orders them by their tags,
+// read off the caller's thread; `progress` is told of the reading as it goes, on the caller's
+// thread. None when `progress` stopped the reading.
+std::optional<AlbumTrackOrder> orderByAlbumAndTrack(const std::vector<std::string>& entries,
+                                                    const platform::FileSystem& fileSystem,
+                                                    const DateProgress& progress);
+
 // The entries in the opposite order.
 ListOrder reversedOrder(std::size_t entries);
 

@@ -984,5 +984,23 @@ Give them their old names back?</numerusform>
         <source>Répertoire relu</source>
         <translation>Folder refreshed</translation>
     </message>
+    <message>
+        <source>par album et numéro de piste</source>
+        <translation>By Album and Track Number</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln sans album ni piste</source>
+        <translation>
+            <numerusform>%Ln without album or track</numerusform>
+            <numerusform>%Ln without album or track</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln fichier(s) sans album ni numéro de piste, placé(s) après les morceaux</source>
+        <translation>
+            <numerusform>%Ln file has no album or track number and was placed after the songs</numerusform>
+            <numerusform>%Ln files have no album or track number and were placed after the songs</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

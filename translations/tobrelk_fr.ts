@@ -236,5 +236,19 @@ Leur rendre leur ancien nom&#xa0;?</numerusform>
             <numerusform>Répertoire relu&#xa0;: %Ln entrées retirées, leurs fichiers ont disparu</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln sans album ni piste</source>
+        <translation>
+            <numerusform>%Ln sans album ni piste</numerusform>
+            <numerusform>%Ln sans album ni piste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln fichier(s) sans album ni numéro de piste, placé(s) après les morceaux</source>
+        <translation>
+            <numerusform>%Ln fichier sans album ni numéro de piste, placé après les morceaux</numerusform>
+            <numerusform>%Ln fichiers sans album ni numéro de piste, placés après les morceaux</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -240,6 +240,7 @@ void TFormTobrelk::createComponents() {
     mnuTrier->setEnabled(false);
     mnuTriNom = mnuTrier->addAction(QString());
     mnuTriPriseDeVue = mnuTrier->addAction(QString());
+    mnuTriAlbum = mnuTrier->addAction(QString());
     mnuTriModification = mnuTrier->addAction(QString());
     mnuTriTaille = mnuTrier->addAction(QString());
     mnuInverser = mnuTrier->addAction(QString());
@@ -323,6 +324,7 @@ void TFormTobrelk::retranslateUi() {
     mnuTrier->setTitle(tr("Trier la liste"));
     mnuTriNom->setText(tr("par nom"));
     mnuTriPriseDeVue->setText(tr("par date de prise de vue"));
+    mnuTriAlbum->setText(tr("par album et numéro de piste"));
     mnuTriModification->setText(tr("par date de modification"));
     mnuTriTaille->setText(tr("par taille"));
     mnuInverser->setText(tr("inverser l'ordre"));

@@ -15,7 +15,7 @@ class QWidget;
 namespace tobrelk::window {
 
 // What a long operation over files does, as its progress names it.
-enum class ProgressOf { Renaming, ReadingDates };
+enum class ProgressOf { Renaming, Reading };
 
 // Once a renaming run (or another long operation over files) has lasted half a second, shows
 // how many files are done with of how many, with a button that stops it after the current

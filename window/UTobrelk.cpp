@@ -68,6 +68,7 @@ void TFormTobrelk::bindEvents() {
     on(mnuApercuTexte, &QAction::triggered, &TFormTobrelk::mnuApercuTexteClick);
     on(mnuTriNom, &QAction::triggered, &TFormTobrelk::mnuTriNomClick);
     on(mnuTriPriseDeVue, &QAction::triggered, &TFormTobrelk::mnuTriPriseDeVueClick);
+    on(mnuTriAlbum, &QAction::triggered, &TFormTobrelk::mnuTriAlbumClick);
     on(mnuTriModification, &QAction::triggered, &TFormTobrelk::mnuTriModificationClick);
     on(mnuTriTaille, &QAction::triggered, &TFormTobrelk::mnuTriTailleClick);
     on(mnuInverser, &QAction::triggered, &TFormTobrelk::mnuInverserClick);

@@ -154,13 +154,15 @@ class TFormTobrelk : public QWidget, private RunWindow {
     QAction* mnuApercuTexte;
     void mnuApercuTexteClick(QObject* Sender);
     // "Trier la liste", in the processing list's context menu after the previews, and its
-    // entries: by name, by date taken, by modification date, by size, and the reversed order
-    // (SortingHandlers.cpp).
+    // entries: by name, by date taken, by album and track number, by modification date, by size,
+    // and the reversed order (SortingHandlers.cpp).
     QMenu* mnuTrier;
     QAction* mnuTriNom;
     void mnuTriNomClick(QObject* Sender);
     QAction* mnuTriPriseDeVue;
     void mnuTriPriseDeVueClick(QObject* Sender);
+    QAction* mnuTriAlbum;
+    void mnuTriAlbumClick(QObject* Sender);
     QAction* mnuTriModification;
     void mnuTriModificationClick(QObject* Sender);
     QAction* mnuTriTaille;
@@ -292,6 +294,11 @@ class TFormTobrelk : public QWidget, private RunWindow {
     // The status bar's note, shown whole; the processing list's changes clear it (UTobrelk.cpp).
     void showNote(const QString& note, const QString& tip = {});
     void clearNote();
+    // Runs `read` on a copy of the processing list's entries, off the window's thread, with the
+    // progress of its steps and their Cancel (SortingHandlers.cpp). Whether the list is still the
+    // one it read: a drop of files may have changed it meanwhile.
+    bool readEntriesAside(const std::function<void(const std::vector<std::string>& entries,
+                                                   const renaming::StepCallback& steps)>& read);
 
     // The processing list's count and entries (FillingHandlers.cpp, EditingHandlers.cpp).
     // Writes the processing list's entry count and its digit width into their fields.

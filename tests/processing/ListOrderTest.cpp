@@ -2,11 +2,13 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Pictures.h"
+#include "Songs.h"
 #include "TempDirectory.h"
 #include "platform/PosixFileSystem.h"
 #include "processing/ListOrder.h"
@@ -150,6 +152,34 @@ TEST_F(ListOrderTest, SizeAndModificationComeFromTheListing) {
               (std::vector<std::string>{"small.bin", "mid.bin", "big.bin", "gone.bin"}));
     EXPECT_EQ(inOrder(entries, orderByModification(entries, fileSystem)),
               (std::vector<std::string>{"big.bin", "mid.bin", "small.bin", "gone.bin"}));
+}
+
+// Songs of two albums, in MP3 and FLAC, go by album, disc and track; a song without a track
+// after its album's, one without an album after the albums; a text file, which has no tags, is
+// counted and goes after the songs; a file gone and a report line keep their order after them.
+TEST_F(ListOrderTest, AlbumAndTrackOrderSongsAndCountTheFilesWithoutTags) {
+    using testing::SongFormat;
+    const std::vector<std::tuple<std::string, SongFormat, testing::SongTags>> songs = {
+        {"b-2.mp3", SongFormat::Id3v24, {.album = "Bleu", .track = "2"}},
+        {"a-x.flac", SongFormat::Flac, {.album = "Azur"}},
+        {"b-1.flac", SongFormat::Flac, {.album = "Bleu", .track = "1/9"}},
+        {"a-2-1.mp3", SongFormat::Id3v23, {.album = "Azur", .track = "1", .disc = "2/2"}},
+        {"a-1-3.mp3", SongFormat::Id3v1, {.album = "Azur", .track = "3"}},
+        {"loose.mp3", SongFormat::Id3v24, {.title = "Seul", .track = "7"}},
+    };
+    for (const auto& [name, format, tags] : songs) testing::writeSong(at(name), format, tags);
+    directory.write("notes.txt", "no song");
+    const std::vector<std::string> entries = {"notes.txt", "b-2.mp3",   "gone.mp3",
+                                              "a-x.flac",  "b-1.flac",  "a-2-1.mp3",
+                                              "x: 12",     "a-1-3.mp3", "loose.mp3"};
+    const auto sorted = orderByAlbumAndTrack(entries, fileSystem, goOn);
+    ASSERT_TRUE(sorted);
+    EXPECT_EQ(inOrder(entries, sorted->order),
+              (std::vector<std::string>{"a-1-3.mp3", "a-x.flac", "a-2-1.mp3", "b-1.flac", "b-2.mp3",
+                                        "loose.mp3", "notes.txt", "gone.mp3", "x: 12"}));
+    EXPECT_EQ(sorted->withoutTags, 1U);
+
+    EXPECT_FALSE(orderByAlbumAndTrack(entries, fileSystem, [](auto, auto) { return false; }));
 }
 
 struct MoveCase {

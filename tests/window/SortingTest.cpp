@@ -21,6 +21,7 @@
 
 #include "FaultyFileSystem.h"
 #include "Pictures.h"
+#include "Songs.h"
 #include "WindowTest.h"
 
 namespace tobrelk::testing {
@@ -29,7 +30,7 @@ namespace {
 using Names = std::vector<std::string>;
 
 // The entries of "Trier la liste", in the menu's order.
-enum SortEntry { ByName, ByDateTaken, ByModification, BySize, Reversed };
+enum SortEntry { ByName, ByDateTaken, ByAlbum, ByModification, BySize, Reversed };
 
 class SortingTest : public WindowTest {
   protected:
@@ -140,8 +141,8 @@ TEST_F(SortingTest, TwoCamerasSortByDateTakenAndNumberInThatOrder) {
                                         "Rétablir le renommage annulé",
                                         "Historique des renommages…", "", "English interface"}));
     EXPECT_EQ(sortMenu,
-              (QStringList{"par nom", "par date de prise de vue", "par date de modification",
-                           "par taille", "inverser l'ordre"}));
+              (QStringList{"par nom", "par date de prise de vue", "par album et numéro de piste",
+                           "par date de modification", "par taille", "inverser l'ordre"}));
     EXPECT_EQ(processingList(), (Names{"a-1.jpg", "b-1.jpg", "b-2.jpg", "c.jpg", "a-2.jpg"}));
     EXPECT_EQ(datesPanel()->text(), "1 sans date");
     QApplication::processEvents();
@@ -158,6 +159,33 @@ TEST_F(SortingTest, TwoCamerasSortByDateTakenAndNumberInThatOrder) {
                                                          {"4.jpg", before.at("c.jpg")},
                                                          {"5.jpg", before.at("a-2.jpg")}};
     EXPECT_EQ(directory.contents(), numbered);
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+// Songs of an album in MP3 and FLAC, collected by hand, sort by disc and track and are numbered
+// in that order; a file without tags goes after them and is counted.
+TEST_F(SortingTest, SongsSortByAlbumAndTrackAndNumberInThatOrder) {
+    using testing::SongFormat;
+    writeSong(directory.pathOf("fin.flac"), SongFormat::Flac,
+              {.album = "Nuits", .track = "1", .disc = "2"});
+    writeSong(directory.pathOf("milieu.mp3"), SongFormat::Id3v24, {.album = "Nuits", .track = "9"});
+    writeSong(directory.pathOf("debut.flac"), SongFormat::Flac, {.album = "Nuits", .track = "02"});
+    directory.write("pochette.txt", "no song");
+    const auto before = directory.contents();
+    openWindow();
+    fillInOrder({"pochette.txt", "fin.flac", "milieu.mp3", "debut.flac"});
+    sortByKeys(ByAlbum);
+
+    EXPECT_EQ(processingList(), (Names{"debut.flac", "milieu.mp3", "fin.flac", "pochette.txt"}));
+    EXPECT_EQ(datesPanel()->text(), "1 sans album ni piste");
+    EXPECT_EQ(datesPanel()->toolTip(),
+              "1 fichier sans album ni numéro de piste, placé après les morceaux");
+    run({Renaming::Numeric, "1"});
+    EXPECT_EQ(directory.contents(),
+              (std::map<std::string, std::string>{{"1.flac", before.at("debut.flac")},
+                                                  {"2.mp3", before.at("milieu.mp3")},
+                                                  {"3.flac", before.at("fin.flac")},
+                                                  {"4.txt", before.at("pochette.txt")}}));
     EXPECT_TRUE(messages.boxes.empty());
 }
 
