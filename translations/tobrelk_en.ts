@@ -473,6 +473,85 @@
     </message>
 </context>
 <context>
+    <name>tobrelk::window::FieldTexts</name>
+    <message>
+        <source>Artiste</source>
+        <translation>Artist</translation>
+    </message>
+    <message>
+        <source>Artiste de l&apos;album</source>
+        <translation>Album Artist</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Numéro de piste</source>
+        <translation>Track Number</translation>
+    </message>
+    <message>
+        <source>Numéro de disque</source>
+        <translation>Disc Number</translation>
+    </message>
+    <message>
+        <source>Année</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Date de modification</source>
+        <translation>Date Modified</translation>
+    </message>
+    <message>
+        <source>Taille en octets</source>
+        <translation>Size in Bytes</translation>
+    </message>
+    <message>
+        <source>sans artiste</source>
+        <translation>no artist</translation>
+    </message>
+    <message>
+        <source>sans artiste de l&apos;album</source>
+        <translation>no album artist</translation>
+    </message>
+    <message>
+        <source>sans album</source>
+        <translation>no album</translation>
+    </message>
+    <message>
+        <source>sans titre</source>
+        <translation>no title</translation>
+    </message>
+    <message>
+        <source>sans numéro de piste</source>
+        <translation>no track number</translation>
+    </message>
+    <message>
+        <source>sans numéro de disque</source>
+        <translation>no disc number</translation>
+    </message>
+    <message>
+        <source>sans année</source>
+        <translation>no year</translation>
+    </message>
+    <message>
+        <source>sans genre</source>
+        <translation>no genre</translation>
+    </message>
+    <message>
+        <source>n&apos;est plus un fichier</source>
+        <translation>no longer a file</translation>
+    </message>
+</context>
+<context>
     <name>tobrelk::window::HistoryDialog</name>
     <message>
         <source>Annuler ce renommage</source>

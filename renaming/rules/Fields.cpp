@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "DateFormat.h"
 #include "Rules.h"
 
 namespace tobrelk::renaming::rules {
@@ -26,6 +27,8 @@ bool argumentFits(const FieldDescription& description, const Field& field) {
             return field.argument.empty();
         case FieldArgument::Width:
             return field.argument.empty() || widthOf(field.argument).has_value();
+        case FieldArgument::DateFormat:
+            return field.argument.empty() || dateFormatOf(field.argument).has_value();
     }
     return false;
 }
@@ -66,6 +69,16 @@ const std::vector<FieldDescription>& fieldDescriptions() {
         {FieldKind::Name, "name", FieldArgument::None, false},
         {FieldKind::Extension, "ext", FieldArgument::None, false},
         {FieldKind::Counter, "n", FieldArgument::Width, false},
+        {FieldKind::Artist, "artist", FieldArgument::None, true},
+        {FieldKind::AlbumArtist, "albumartist", FieldArgument::None, true},
+        {FieldKind::Album, "album", FieldArgument::None, true},
+        {FieldKind::Title, "title", FieldArgument::None, true},
+        {FieldKind::Track, "track", FieldArgument::Width, true},
+        {FieldKind::Disc, "disc", FieldArgument::Width, true},
+        {FieldKind::Year, "year", FieldArgument::None, true},
+        {FieldKind::Genre, "genre", FieldArgument::None, true},
+        {FieldKind::Modified, "modified", FieldArgument::DateFormat, true},
+        {FieldKind::Size, "size", FieldArgument::None, true},
     };
     return descriptions;
 }

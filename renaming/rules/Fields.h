@@ -13,14 +13,31 @@
 namespace tobrelk::renaming::rules {
 
 // What a field of a pattern stands for. The name, the extension and the counter come from the
-// rules themselves; the kinds after them come from the files, through a FieldSource.
-enum class FieldKind : std::uint8_t { Name, Extension, Counter };
+// rules themselves; the kinds after them come from the files, through a FieldSource: a song's
+// tags, then the file's own status.
+enum class FieldKind : std::uint8_t {
+    Name,
+    Extension,
+    Counter,
+    Artist,
+    AlbumArtist,
+    Album,
+    Title,
+    Track,
+    Disc,
+    Year,
+    Genre,
+    Modified,
+    Size,
+};
 
 // What follows a field's name after a ":".
 enum class FieldArgument : std::uint8_t {
     None,
     // A number of digits, 1 to kMostCharacters.
     Width,
+    // A date format: a name of dateFormats(), or a format of its own (DateFormat.h).
+    DateFormat,
 };
 
 // One row per kind: the name written in braces, and what it takes.
@@ -59,8 +76,8 @@ using PatternReading = std::variant<std::vector<PatternPiece>, PatternError>;
 
 PatternReading readPattern(std::string_view text);
 
-// The width a counter field asks for; 0 for the width of the largest number. Of a field read by
-// readPattern only.
+// The width a Width field asks for; 0 when it names none (for a counter, the width of the
+// largest number). Of a field read by readPattern only.
 int counterWidth(const Field& field);
 
 // Values of the fields that come from the files themselves. A long list is named by two threads

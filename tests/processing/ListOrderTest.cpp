@@ -1,16 +1,12 @@
-#include <cstdlib>
-#include <ctime>
-#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "EnteredDirectory.h"
 #include "Pictures.h"
 #include "Songs.h"
-#include "TempDirectory.h"
-#include "platform/PosixFileSystem.h"
 #include "processing/ListOrder.h"
 
 namespace tobrelk::processing {
@@ -21,28 +17,8 @@ using testing::localTime;
 using testing::setModified;
 using testing::writePicture;
 
-// Real files in a directory of their own, entered as the window enters it, in a time zone an
-// hour east of UTC, so that a local time and a time with its offset differ.
-class ListOrderTest : public ::testing::Test {
+class ListOrderTest : public testing::EnteredDirectoryTest {
   protected:
-    ListOrderTest() : before_(fileSystem.currentDirectory()) {
-        fileSystem.changeDirectory(directory.path());
-        if (const char* zone = std::getenv("TZ")) zoneBefore_ = zone;
-        setenv("TZ", "CET-1", 1);
-        tzset();
-    }
-    ~ListOrderTest() override {
-        fileSystem.changeDirectory(before_);
-        if (zoneBefore_) {
-            setenv("TZ", zoneBefore_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
-    std::string at(const std::string& name) const { return directory.pathOf(name); }
-
     // The entries in the order given.
     static std::vector<std::string> inOrder(const std::vector<std::string>& entries,
                                             const ListOrder& order) {
@@ -52,13 +28,6 @@ class ListOrderTest : public ::testing::Test {
     }
 
     static bool goOn(std::size_t, std::size_t) { return true; }
-
-    testing::TempDirectory directory;
-    platform::PosixFileSystem fileSystem;
-
-  private:
-    std::string before_;
-    std::optional<std::string> zoneBefore_;
 };
 
 // Two cameras' photos interleave by the moment each was taken: sub-seconds part two photos of

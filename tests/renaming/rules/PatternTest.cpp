@@ -31,6 +31,10 @@ TEST(Pattern, ReadsFreeTextAndFields) {
         {"{name|sans nom}", {field(FieldKind::Name, {}, "sans nom")}},
         {"{n:2|a|b}", {field(FieldKind::Counter, "2", "a|b")}},
         {"{ext|}", {field(FieldKind::Extension, {}, "")}},
+        {"{track:2} - {title}", {field(FieldKind::Track, "2"), " - ", field(FieldKind::Title)}},
+        // A date's format may hold colons and names a format or is one of its own.
+        {"{modified:datetime}", {field(FieldKind::Modified, "datetime")}},
+        {"{modified:%H:%M|?}", {field(FieldKind::Modified, "%H:%M", "?")}},
     };
     for (const auto& [text, pieces] : cases) {
         const PatternReading reading = readPattern(text);
@@ -60,6 +64,11 @@ TEST(Pattern, SaysWhereItGoesWrong) {
         {"{n:+3}", {RuleError::BadFieldArgument, 0}},
         {"{n:3x}", {RuleError::BadFieldArgument, 0}},
         {"{name:3}", {RuleError::BadFieldArgument, 0}},
+        {"{size:3}", {RuleError::BadFieldArgument, 0}},
+        {"{track:x}", {RuleError::BadFieldArgument, 0}},
+        {"{modified:someday}", {RuleError::BadFieldArgument, 0}},
+        {"{modified:%Y-%B}", {RuleError::BadFieldArgument, 0}},
+        {"{modified:%Y%}", {RuleError::BadFieldArgument, 0}},
     };
     for (const auto& [text, error] : cases) {
         const PatternReading reading = readPattern(text);
