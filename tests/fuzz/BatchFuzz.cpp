@@ -62,6 +62,11 @@ class MemoryFileSystem : public tobrelk::platform::FileSystem {
     std::optional<tobrelk::platform::PhotoDate> photoDate(const FileName&) const override {
         return std::nullopt;
     }
+    std::optional<std::vector<tobrelk::platform::FileFacts>> fileFacts(
+        const std::vector<FileName>& names, tobrelk::platform::FactsWanted,
+        const tobrelk::platform::ReadProgress&) const override {
+        return std::vector<tobrelk::platform::FileFacts>(names.size());
+    }
     std::vector<tobrelk::platform::Volume> volumes() const override { return {}; }
     tobrelk::platform::PathStatus examinePath(const std::string&) const override {
         return {tobrelk::platform::PathKind::Missing, tobrelk::platform::SystemError(ENOENT)};

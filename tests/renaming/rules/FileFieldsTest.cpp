@@ -1,6 +1,7 @@
 // Fields from what files hold, read once from real files: songs of each format tagged by the
 // tests, files without tags, damaged or not regular, and the files' own status.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "EnteredDirectory.h"
 #include "Pictures.h"
 #include "Songs.h"
+#include "renaming/BatchRun.h"
+#include "renaming/RunPreview.h"
 #include "renaming/rules/ChainNaming.h"
 #include "renaming/rules/FileFields.h"
 
@@ -62,10 +65,9 @@ TEST_F(FileFieldsTest, SongsOfEachFormatGiveTheirTagsAndTheOthersStay) {
         {"b.ogg", SongFormat::Vorbis},   {"c.opus", SongFormat::Opus},
         {"d.m4a", SongFormat::M4a},
     };
-    for (const auto& [name, format] : songs)
-        testing::writeSong(directory.pathOf(name), format, kSong);
+    for (const auto& [name, format] : songs) testing::writeSong(at(name), format, kSong);
     directory.write("plain.mp3", testing::untaggedSong(SongFormat::Id3v24));
-    testing::writeSong(directory.pathOf("cut.mp3"), SongFormat::Id3v24, kSong);
+    testing::writeSong(at("cut.mp3"), SongFormat::Id3v24, kSong);
     directory.write("cut.mp3", directory.read("cut.mp3").substr(0, 20));
     directory.write("notes.txt", "no song");
     directory.makeFifo("pipe.mp3");
@@ -96,9 +98,28 @@ TEST_F(FileFieldsTest, SongsOfEachFormatGiveTheirTagsAndTheOthersStay) {
     }
 }
 
+// Songs renamed "track - title" through the batch, as the preview predicted; "/" in a title
+// names no path; a song without tags keeps its name, and its content.
+TEST_F(FileFieldsTest, SongsAreRenamedByTrackAndTitleAsPredicted) {
+    testing::writeSong(at("b.flac"), SongFormat::Flac, {.title = "Vie/Rose", .track = "3"});
+    testing::writeSong(at("a.mp3"), SongFormat::Id3v24, {.title = "Ciel", .track = "1"});
+    directory.write("plain.mp3", testing::untaggedSong(SongFormat::Id3v24));
+    const auto before = directory.contents();
+    const ChainNames chained = named("{track:2} - {title}{ext}", {"b.flac", "a.mp3", "plain.mp3"});
+
+    const PredictedBatch predicted =
+        predictBatch(chained.renames, [&] { return fileSystem.listEntries(directory.path()); });
+    const BatchResult result = renameBatch(fileSystem, chained.renames);
+    EXPECT_EQ(result.performed, predicted.batch.performed);
+    EXPECT_EQ(directory.contents(),
+              (std::map<std::string, std::string>{{"03 - Vie_Rose.flac", before.at("b.flac")},
+                                                  {"01 - Ciel.mp3", before.at("a.mp3")},
+                                                  {"plain.mp3", before.at("plain.mp3")}}));
+}
+
 // A text after "|" stands for a value the file lacks; a file that has it gives its own.
 TEST_F(FileFieldsTest, AFallbackStandsForAMissingValue) {
-    testing::writeSong(directory.pathOf("tagged.flac"), SongFormat::Flac, {.artist = "Nina"});
+    testing::writeSong(at("tagged.flac"), SongFormat::Flac, {.artist = "Nina"});
     directory.write("plain.mp3", testing::untaggedSong(SongFormat::Id3v24));
     const ChainNames chained =
         named("{artist|sans artiste} {track:3|000}{ext}", {"tagged.flac", "plain.mp3"});
@@ -111,7 +132,7 @@ TEST_F(FileFieldsTest, AFallbackStandsForAMissingValue) {
 // size in bytes.
 TEST_F(FileFieldsTest, TheDateModifiedTakesEachFormatAndTheSizeIsInBytes) {
     directory.write("a.txt", "twelve bytes");
-    testing::setModified(directory.pathOf("a.txt"), testing::localTime("2026-12-18 15:30:07"));
+    testing::setModified(at("a.txt"), testing::localTime("2026-12-18 15:30:07"));
     const struct {
         std::string pattern;
         std::string to;
