@@ -119,8 +119,9 @@ class FileSystem {
     // FileSystemError.
     virtual std::vector<FileDetails> listFileDetails(const std::string& directory) const = 0;
     // When the photo or scan in the file was taken, by its Exif metadata, and when the file was
-    // modified, as readPhotoDate reads them. Never throws.
-    virtual std::optional<PhotoDate> photoDate(const FileName& name) const = 0;
+    // modified, as readPhotoDate reads them, asking `stop` between its reads. Never throws.
+    virtual std::optional<PhotoDate> photoDate(const FileName& name,
+                                               const StopAsked& stop) const = 0;
 
     // The mounted volumes; a mount table that cannot be read gives the root alone. Never throws.
     virtual std::vector<Volume> volumes() const = 0;

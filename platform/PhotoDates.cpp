@@ -1,10 +1,12 @@
 #include "PhotoDates.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <ctime>
 #include <exception>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -14,7 +16,8 @@
 #include <unistd.h>
 
 #include "Descriptor.h"
-#include "JpegExif.h"
+#include "ExifPlace.h"
+#include "ExifTags.h"
 
 // Exiv2 0.27 hands images over in std::auto_ptr, which C++17 deprecates.
 #pragma GCC diagnostic push
@@ -24,8 +27,13 @@
 namespace tobrelk::platform {
 namespace {
 
-// A JPEG's Exif segment is at most 64 KB and comes at or near its start.
+// Read at once: a JPEG's Exif segment, at most 64 KB, comes at or near its start.
 constexpr std::size_t kStartBytes = 64 * 1024;
+// The most of a file handed to the library, in memory: never the file itself, which the
+// library may read to its end.
+constexpr std::uint64_t kLibraryBytes = 1024 * 1024;
+// The most read of one file, whatever it holds.
+constexpr std::size_t kReadBudget = 4 * kLibraryBytes;
 
 // A whole number of exactly `digits` decimal digits at `position`, or -1.
 int numberAt(std::string_view text, std::size_t position, std::size_t digits) {
@@ -74,6 +82,28 @@ std::time_t fromLocalTime(std::tm fields) {
     return asIfUtc - eastOfUtc(guess);
 }
 
+// The tags that date a picture: when it was taken, then when it was digitized, each with its
+// sub-seconds and its offset from UTC.
+constexpr ExifTag kDateTags[] = {
+    {ExifDirectory::Photo, 0x9003}, {ExifDirectory::Photo, 0x9291}, {ExifDirectory::Photo, 0x9011},
+    {ExifDirectory::Photo, 0x9004}, {ExifDirectory::Photo, 0x9292}, {ExifDirectory::Photo, 0x9012},
+};
+constexpr std::size_t kPartsOfADate = 3;
+// The texts of kDateTags, in their order; none where the picture lacks the tag.
+using DateTexts = std::array<std::optional<std::string>, std::size(kDateTags)>;
+
+// The first of the picture's dates that reads as one, with its sub-seconds and offset.
+std::optional<Moment> dateOf(const DateTexts& texts) {
+    for (std::size_t date = 0; date < texts.size(); date += kPartsOfADate) {
+        if (!texts[date] || texts[date]->empty()) continue;
+        if (const auto moment = exifMoment(*texts[date], texts[date + 1].value_or(""),
+                                           texts[date + 2].value_or(""))) {
+            return moment;
+        }
+    }
+    return std::nullopt;
+}
+
 // The characters of a text entry, up to its terminating NUL: its raw bytes, since the
 // library writes a value's text through a string stream.
 std::string textOf(const Exiv2::Exifdatum& datum) {
@@ -83,43 +113,91 @@ std::string textOf(const Exiv2::Exifdatum& datum) {
     return bytes;
 }
 
-// The first date of the picture's Exif data, with its sub-seconds and offset.
+// The date of Exif data the library decoded.
 std::optional<Moment> dateOf(const Exiv2::ExifData& exif) {
     // Made once: making a key looks its name up in the library's tables.
-    static const Exiv2::ExifKey kDates[][3] = {
-        {Exiv2::ExifKey("Exif.Photo.DateTimeOriginal"),
-         Exiv2::ExifKey("Exif.Photo.SubSecTimeOriginal"),
-         Exiv2::ExifKey("Exif.Photo.OffsetTimeOriginal")},
-        {Exiv2::ExifKey("Exif.Photo.DateTimeDigitized"),
-         Exiv2::ExifKey("Exif.Photo.SubSecTimeDigitized"),
-         Exiv2::ExifKey("Exif.Photo.OffsetTimeDigitized")},
-    };
+    static const auto kPhoto = Exiv2::ExifKey("Exif.Photo.DateTimeOriginal").ifdId();
     // One pass comparing tag numbers: the library's search by key spells out each entry's key.
-    std::optional<std::string> texts[2][3];
+    DateTexts texts;
     for (const Exiv2::Exifdatum& datum : exif) {
-        for (std::size_t date = 0; date < 2; ++date) {
-            for (std::size_t part = 0; part < 3; ++part) {
-                const Exiv2::ExifKey& key = kDates[date][part];
-                if (!texts[date][part] && datum.tag() == key.tag() &&
-                    datum.ifdId() == key.ifdId()) {
-                    texts[date][part] = textOf(datum);
-                }
-            }
+        if (datum.ifdId() != kPhoto) continue;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (!texts[i] && datum.tag() == kDateTags[i].number) texts[i] = textOf(datum);
         }
     }
-    for (const auto& [date, subSeconds, offset] : texts) {
-        if (!date || date->empty()) continue;
-        if (const auto moment = exifMoment(*date, subSeconds.value_or(""), offset.value_or(""))) {
-            return moment;
-        }
-    }
-    return std::nullopt;
+    return dateOf(texts);
 }
 
 std::optional<Moment> dateOfImage(Exiv2::Image::AutoPtr image) {
     if (!image.get()) return std::nullopt;
     image->readMetadata();
     return dateOf(image->exifData());
+}
+
+// Kinds of pictures the library finds Exif data in: it is not given videos, nor pictures of
+// kinds that hold none.
+bool mayHoldExif(int type) {
+    using namespace Exiv2::ImageType;
+    for (const int holding : {jpeg, tiff, cr2, crw, eps, jp2, mrw, orf, pgf, png, psd, raf, rw2}) {
+        if (type == holding) return true;
+    }
+    return false;
+}
+
+// What the library reads of a picture held in memory.
+std::optional<Moment> dateOfPicture(Bytes picture) {
+    if (picture.empty()) return std::nullopt;
+    const auto size = static_cast<long>(picture.size());
+    if (!mayHoldExif(Exiv2::ImageFactory::getType(picture.data(), size))) return std::nullopt;
+    return dateOfImage(Exiv2::ImageFactory::open(picture.data(), size));
+}
+
+// A PNG of the text chunk alone, which the library reads as it would the whole picture.
+std::optional<Moment> dateOfPngText(Bytes chunk) {
+    if (chunk.empty()) return std::nullopt;
+    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    static constexpr unsigned char kEnd[] = {0,   0,   0,    0,    'I',  'E',
+                                             'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    std::vector<unsigned char> picture(std::begin(kSignature), std::end(kSignature));
+    picture.insert(picture.end(), chunk.begin(), chunk.end());
+    picture.insert(picture.end(), std::begin(kEnd), std::end(kEnd));
+    return dateOfPicture(picture);
+}
+
+// The date of the TIFF structure (an Exif block) of the `size` bytes at `offset`: walked to
+// its tags, or decoded by the library where the walk cannot follow it.
+std::optional<Moment> dateOfTiff(ByteSource& file, std::uint64_t offset, std::uint64_t size) {
+    ByteWindow tiff(file, offset, size);
+    const ExifTags tags = readExifTags(tiff, kDateTags);
+    if (tags.readable) {
+        DateTexts texts;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (tags.values[i]) texts[i] = std::string(tags.values[i]->text());
+        }
+        return dateOf(texts);
+    }
+    const Bytes block = tiff.bytesAt(0, std::min<std::uint64_t>(tiff.size(), kLibraryBytes));
+    if (block.empty()) return std::nullopt;
+    Exiv2::ExifData decoded;
+    Exiv2::ExifParser::decode(decoded, block.data(), static_cast<std::uint32_t>(block.size()));
+    return dateOf(decoded);
+}
+
+// When the picture `file` holds was taken, by its Exif data.
+std::optional<Moment> dateTaken(ByteSource& file) {
+    const ExifPlace place = findExif(file);
+    switch (place.kind) {
+        case ExifPlace::Kind::Tiff:
+            return dateOfTiff(file, place.offset, place.size);
+        case ExifPlace::Kind::PngText:
+            return dateOfPngText(file.bytesAt(place.offset, std::min(place.size, kLibraryBytes)));
+        case ExifPlace::Kind::Unknown:
+            return dateOfPicture(
+                file.bytesAt(0, std::min<std::uint64_t>(file.size(), kLibraryBytes)));
+        case ExifPlace::Kind::None:
+            return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 // The library writes its warnings to standard error unless told not to; a user's hostile file
@@ -160,34 +238,20 @@ std::optional<Moment> exifMoment(std::string_view date, std::string_view subSeco
     return static_cast<Moment>(seconds) * 1000000 + micro.value_or(0);
 }
 
-std::optional<PhotoDate> readPhotoDate(const FileName& path) {
+std::optional<PhotoDate> readPhotoDate(const FileName& path, const StopAsked& stop) {
     silenceLibrary();
-    // The library's own open would wait for a writer on a FIFO named like a photo: the file is
-    // opened without waiting and read only when it is a regular one.
+    // Opened without waiting, and read only when it is a regular file: a FIFO named like a
+    // photo is never waited on, nor a device read.
     const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat status {};
     if (file.get() < 0 || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return std::nullopt;
     }
     PhotoDate date{std::nullopt, momentOf(status.st_mtim)};
-    // One read of the file's start spares the library's many small reads and seeks through
-    // it. A picture held whole there is done with; so is a JPEG whose date is there, since
-    // the library reads its Exif segment whole or fails.
-    thread_local std::vector<unsigned char> start(kStartBytes);
-    const ssize_t got = read(file.get(), start.data(), start.size());
-    if (got < 0) return date;
-    const auto size = static_cast<std::size_t>(got);
-    const bool whole = size < start.size() || status.st_size <= got;
-    if (whole || Exiv2::ImageFactory::getType(start.data(), static_cast<long>(size)) ==
-                     Exiv2::ImageType::jpeg) {
-        date.taken = readDateTaken(start.data(), size);
-        if (date.taken || whole) return date;
-    }
-    // The rest of the file may hold it: the library reads that very file through the
-    // descriptor's link, never the name again.
+    BoundedFile bytes(file.get(), static_cast<std::uint64_t>(status.st_size), stop, kStartBytes,
+                      kReadBudget);
     try {
-        date.taken = dateOfImage(
-            Exiv2::ImageFactory::open("/proc/self/fd/" + std::to_string(file.get()), false));
+        date.taken = dateTaken(bytes);
     } catch (const std::exception&) {
         date.taken = std::nullopt;
     }
@@ -196,17 +260,9 @@ std::optional<PhotoDate> readPhotoDate(const FileName& path) {
 
 std::optional<Moment> readDateTaken(const unsigned char* data, std::size_t size) {
     silenceLibrary();
-    if (size > static_cast<std::size_t>(LONG_MAX)) return std::nullopt;
+    MemoryBytes bytes({data, size});
     try {
-        const JpegExif exif = findJpegExif(data, size);
-        if (exif.found == JpegExif::Found::None) return std::nullopt;
-        if (exif.found == JpegExif::Found::Unknown) {
-            return dateOfImage(Exiv2::ImageFactory::open(data, static_cast<long>(size)));
-        }
-        Exiv2::ExifData decoded;
-        Exiv2::ExifParser::decode(decoded, exif.block.data(),
-                                  static_cast<std::uint32_t>(exif.block.size()));
-        return dateOf(decoded);
+        return dateTaken(bytes);
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -15,7 +15,8 @@ class PosixFileSystem : public FileSystem {
     std::vector<FileName> listSubdirectories(const std::string& directory) const override;
     std::vector<DirectoryEntry> listEntries(const std::string& directory) const override;
     std::vector<FileDetails> listFileDetails(const std::string& directory) const override;
-    std::optional<PhotoDate> photoDate(const FileName& name) const override;
+    std::optional<PhotoDate> photoDate(const FileName& name,
+                                       const platform::StopAsked& stop) const override;
     std::vector<Volume> volumes() const override;
     PathStatus examinePath(const std::string& path) const override;
     std::string absoluteDirectory(const std::string& path) const override;

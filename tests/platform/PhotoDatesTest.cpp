@@ -5,6 +5,7 @@
 #include <future>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -19,6 +20,171 @@ namespace tobrelk::platform {
 namespace {
 
 using testing::TempDirectory;
+
+constexpr long long kTebibyte = 1LL << 40;
+// The date every picture below is given, and the moment it stands for.
+const testing::ExifDates kDates{"2024:07:14 09:00:00", "5", "+00:00", "2024:07:14 10:00:00"};
+constexpr Moment kTaken = 1720947600LL * 1000000 + 500000;
+constexpr Moment kDigitized = kTaken + 3600LL * 1000000 - 500000;
+
+std::string bigEndian(std::uint32_t value, int bytes = 4) {
+    std::string text;
+    for (int i = bytes - 1; i >= 0; --i) text += static_cast<char>((value >> (8 * i)) & 0xFF);
+    return text;
+}
+
+std::string littleEndian(std::uint32_t value) {
+    std::string text;
+    for (int i = 0; i < 4; ++i) text += static_cast<char>((value >> (8 * i)) & 0xFF);
+    return text;
+}
+
+std::string jpegSegment(unsigned char marker, const std::string& body) {
+    return std::string{'\xFF', static_cast<char>(marker)} + bigEndian(body.size() + 2, 2) + body;
+}
+
+// A JPEG whose Exif segment comes after other segments of `before` bytes in all, then its
+// picture data.
+std::string jpegHolding(const std::string& block, std::size_t before = 0) {
+    std::string jpeg = "\xFF\xD8" + jpegSegment(0xE0, std::string("JFIF\0\1\1\0\0\1\0\1\0\0", 14));
+    for (std::size_t put = 0; put < before; put += 60000) {
+        jpeg += jpegSegment(0xE2, std::string(60000, 'i'));
+    }
+    return jpeg + jpegSegment(0xE1, std::string("Exif\0\0", 6) + block) +
+           jpegSegment(0xDA, "scan") + std::string(300000, 'p') + "\xFF\xD9";
+}
+
+std::string pngChunk(const std::string& type, const std::string& data) {
+    return bigEndian(static_cast<std::uint32_t>(data.size())) + type + data + "crc!";
+}
+
+// A PNG with its eXIf chunk after its picture data, where PNG allows it too.
+std::string pngHolding(const std::string& block) {
+    return "\x89PNG\r\n\x1A\n" + pngChunk("IHDR", std::string(13, '\1')) +
+           pngChunk("IDAT", std::string(300000, 'p')) + pngChunk("eXIf", block) +
+           pngChunk("IEND", "");
+}
+
+// A WebP with its EXIF chunk after the picture's, of an odd length, padded; with an Exif
+// header before the block where `header` is set, as some programs write it.
+std::string webpHolding(const std::string& block, bool header) {
+    const std::string exif = (header ? std::string("Exif\0\0", 6) : "") + block;
+    const std::string chunks = "VP8 " + littleEndian(300001) + std::string(300002, 'p') + "EXIF" +
+                               littleEndian(static_cast<std::uint32_t>(exif.size())) + exif;
+    return "RIFF" + littleEndian(static_cast<std::uint32_t>(chunks.size() + 4)) + "WEBP" + chunks;
+}
+
+// A Fujifilm raw photo: its header gives the place of a JPEG preview, which holds the Exif
+// block; the raw data follow.
+std::string rafHolding(const std::string& block) {
+    const std::string preview = jpegHolding(block);
+    std::string raf = "FUJIFILMCCD-RAW 0201FF129502";
+    raf.resize(84, '\0');
+    raf += bigEndian(100) + bigEndian(static_cast<std::uint32_t>(preview.size()));
+    raf.resize(100, '\0');
+    return raf + preview + std::string(300000, 'r');
+}
+
+// The block with its DateTimeOriginal's value placed far past its end.
+std::string withOriginalDateAstray(std::string block) {
+    // The Exif directory starts at 26; its first entry, the date's, gives its place at 36.
+    block.replace(36, 4, littleEndian(0x7FFF0000));
+    return block;
+}
+
+struct Kind {
+    const char* what;
+    std::string bytes;
+    Moment taken;
+};
+
+class PhotoDatesOfKind : public ::testing::TestWithParam<Kind> {};
+
+// Each kind of picture gives its date from its Exif block, found by its parts' headers beyond
+// the first read and past its picture data; a value the walk cannot reach is left to the
+// library, which gives the date after it.
+TEST_P(PhotoDatesOfKind, GivesTheDateOfItsExifBlock) {
+    TempDirectory directory;
+    directory.write("photo", GetParam().bytes);
+    const auto date = readPhotoDate(directory.pathOf("photo"));
+    ASSERT_TRUE(date);
+    EXPECT_EQ(date->taken, std::optional<Moment>(GetParam().taken));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PhotoDates, PhotoDatesOfKind,
+    ::testing::Values(
+        Kind{"jpeg", jpegHolding(testing::exifBlock(kDates)), kTaken},
+        Kind{"jpegWithSegmentsPastTheFirstRead", jpegHolding(testing::exifBlock(kDates), 200000),
+             kTaken},
+        Kind{"tiffLittleEndian", testing::exifBlock(kDates) + std::string(300000, 'p'), kTaken},
+        Kind{"tiffBigEndian", testing::exifBlock(kDates, true) + std::string(300000, 'p'), kTaken},
+        Kind{"pngExifAfterThePicture", pngHolding(testing::exifBlock(kDates, true)), kTaken},
+        Kind{"webp", webpHolding(testing::exifBlock(kDates), false), kTaken},
+        Kind{"webpWithExifHeader", webpHolding(testing::exifBlock(kDates), true), kTaken},
+        Kind{"fujifilmRaw", rafHolding(testing::exifBlock(kDates, true)), kTaken},
+        Kind{"jpegWithADateAstray", jpegHolding(withOriginalDateAstray(testing::exifBlock(kDates))),
+             kDigitized}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+// The number of bytes this thread has read from files so far.
+long long bytesReadByThisThread() {
+    std::ifstream counts("/proc/thread-self/io");
+    std::string name;
+    long long value = 0;
+    while (counts >> name >> value) {
+        if (name == "rchar:") return value;
+    }
+    return -1;
+}
+
+// A terabyte-long file whose start looks like a picture (a video or a disk image named
+// .jpg; a sparse file here) is read a few megabytes at most and gives no date, whatever its
+// parts claim.
+TEST(PhotoDates, AHugeFileIsReadInPartOnly) {
+    const std::string jfif = "\xFF\xD8" + jpegSegment(0xE0, "JFIF");
+    std::string runOnSegments = "\xFF\xD8";
+    for (int i = 0; i < 100; ++i) runOnSegments += jpegSegment(0xE2, std::string(65000, 'i'));
+    const std::string tiffFar = "II*" + std::string(1, '\0') + littleEndian(0xFFFFFF00);
+    const std::string pngLongChunk = "\x89PNG\r\n\x1A\n" + bigEndian(0x7FFFFFFF) + "zTXt";
+    const std::string webpLongChunk =
+        "RIFF" + littleEndian(0xFFFFFFF0) + "WEBPVP8 " + littleEndian(0xFFFFFFE0);
+    TempDirectory directory;
+    for (const auto& [what, start] : {std::pair{"jpegStart", jfif},
+                                      {"jpegSegmentsRunningOn", runOnSegments},
+                                      {"tiffDirectoryFar", tiffFar},
+                                      {"pngLongChunk", pngLongChunk},
+                                      {"webpLongChunk", webpLongChunk},
+                                      {"photoshopStart", std::string("8BPS\0\1")}}) {
+        directory.write("film.jpg", start);
+        directory.resize("film.jpg", kTebibyte);
+        const long long before = bytesReadByThisThread();
+        const auto date = readPhotoDate(directory.pathOf("film.jpg"));
+        const long long read = bytesReadByThisThread() - before;
+        ASSERT_TRUE(date) << what;
+        EXPECT_EQ(date->taken, std::nullopt) << what;
+        EXPECT_LE(read, 5LL << 20) << what;
+        EXPECT_GT(read, 0) << what;
+    }
+}
+
+// A stop asked in the middle of a file's reading ends it before its next read.
+TEST(PhotoDates, AStopEndsTheReadingBeforeTheNextRead) {
+    TempDirectory directory;
+    directory.write("film.jpg", "8BPS");
+    directory.resize("film.jpg", kTebibyte);
+    int asked = 0;
+    const auto date = readPhotoDate(directory.pathOf("film.jpg"), [&asked] { return ++asked > 2; });
+    ASSERT_TRUE(date);
+    EXPECT_EQ(date->taken, std::nullopt);
+    EXPECT_EQ(asked, 3);
+    int askedWithoutStop = 0;
+    readPhotoDate(directory.pathOf("film.jpg"), [&askedWithoutStop] {
+        ++askedWithoutStop;
+        return false;
+    });
+    EXPECT_GT(askedWithoutStop, 3);
+}
 
 // A FIFO named like a photo holds no date and is never waited on, though no program writes to
 // it.

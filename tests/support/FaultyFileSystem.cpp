@@ -42,10 +42,11 @@ void FaultyFileSystem::slowDateReads(int call, std::function<void()> act) {
     };
 }
 
-std::optional<platform::PhotoDate> FaultyFileSystem::photoDate(const FileName& name) const {
+std::optional<platform::PhotoDate> FaultyFileSystem::photoDate(
+    const FileName& name, const platform::StopAsked& stop) const {
     const int call = ++dateReads_;
     if (beforeDateRead) beforeDateRead(call);
-    return PosixFileSystem::photoDate(name);
+    return PosixFileSystem::photoDate(name, stop);
 }
 
 std::vector<platform::FileName> FaultyFileSystem::listFiles(const std::string& directory) const {

@@ -56,7 +56,8 @@ class FaultyFileSystem : public platform::PosixFileSystem {
     std::vector<FileName> listSubdirectories(const std::string& directory) const override;
     std::vector<platform::Volume> volumes() const override;
     platform::RenameResult renameNoReplace(const FileName& from, const FileName& to) override;
-    std::optional<platform::PhotoDate> photoDate(const FileName& name) const override;
+    std::optional<platform::PhotoDate> photoDate(const FileName& name,
+                                                 const platform::StopAsked& stop) const override;
 
   protected:
     platform::RenameResult renameExclusively(const FileName& from, const FileName& to) override;
