@@ -1,6 +1,7 @@
 #include "ByteSource.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <unistd.h>
 
@@ -9,6 +10,11 @@ namespace {
 
 // The longest single read: a stop is heard between two of them.
 constexpr std::size_t kReadBytes = 64 * 1024;
+
+// The head buffer a reading on this thread let go, for the next: a sort reads thousands of
+// files in a row, and a fresh 64 KB for each cost as much as the walk through its Exif block.
+thread_local std::unique_ptr<unsigned char[]> spareHead;
+thread_local std::size_t spareHeadBytes = 0;
 
 bool holds(std::uint64_t size, std::uint64_t offset, std::size_t length) {
     return offset <= size && length <= size - offset;
@@ -39,6 +45,13 @@ BoundedFile::BoundedFile(int descriptor, std::uint64_t size, const StopAsked& st
       budget_(budget),
       headBytes_(static_cast<std::size_t>(std::min<std::uint64_t>(headBytes, size))) {}
 
+BoundedFile::~BoundedFile() {
+    if (head_ && headCapacity_ > spareHeadBytes) {
+        spareHead = std::move(head_);
+        spareHeadBytes = headCapacity_;
+    }
+}
+
 bool BoundedFile::readInto(unsigned char* into, std::uint64_t offset, std::size_t length) {
     if (length > budget_) return false;
     budget_ -= length;
@@ -63,7 +76,13 @@ Bytes BoundedFile::bytesAt(std::uint64_t offset, std::size_t length) {
     if (!holds(size_, offset, length) || stopped_) return {};
     if (!headTried_) {
         headTried_ = true;
-        head_.reset(new unsigned char[headBytes_]);
+        if (spareHeadBytes >= headBytes_) {
+            head_ = std::move(spareHead);
+            headCapacity_ = std::exchange(spareHeadBytes, 0);
+        } else {
+            head_.reset(new unsigned char[headBytes_]);
+            headCapacity_ = headBytes_;
+        }
         if (readInto(head_.get(), 0, headBytes_)) headRead_ = headBytes_;
     }
     if (holds(headRead_, offset, length)) return {head_.get() + offset, length};

@@ -57,6 +57,9 @@ class BoundedFile final : public ByteSource {
   public:
     BoundedFile(int descriptor, std::uint64_t size, const StopAsked& stop, std::size_t headBytes,
                 std::size_t budget);
+    ~BoundedFile() override;
+    BoundedFile(const BoundedFile&) = delete;
+    BoundedFile& operator=(const BoundedFile&) = delete;
     std::uint64_t size() const override { return size_; }
     Bytes bytesAt(std::uint64_t offset, std::size_t length) override;
     // Whether a stop ended a read.
@@ -75,6 +78,7 @@ class BoundedFile final : public ByteSource {
     std::size_t headBytes_;
     // Unset until the first call; empty when the head could not be read.
     std::unique_ptr<unsigned char[]> head_;
+    std::size_t headCapacity_ = 0;
     std::size_t headRead_ = 0;
     bool headTried_ = false;
     // The last part read beyond the head.

@@ -1,6 +1,7 @@
 #include "ExifTags.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tobrelk::platform {
 namespace {
@@ -52,7 +53,7 @@ struct Entry {
     std::uint16_t type;
     std::uint32_t count;
     // The value itself when it fits in four bytes, else where it is.
-    const unsigned char* field;
+    std::array<unsigned char, 4> field;
 };
 
 class Walk {
@@ -89,21 +90,21 @@ class Walk {
         const Bytes counted = tiff_.bytesAt(offset, 2);
         if (counted.empty()) return false;
         const std::size_t count = number(counted.data(), 2);
-        const Bytes table = tiff_.bytesAt(offset + 2, count * kEntryBytes);
-        if (table.empty() && count > 0) return false;
-        // Copied out: reading a value may replace the bytes the table was read into.
-        std::vector<Entry> entries;
-        const std::vector<unsigned char> kept(table.begin(), table.end());
-        for (std::size_t i = 0; i < count; ++i) {
-            const unsigned char* at = kept.data() + i * kEntryBytes;
-            entries.push_back({static_cast<std::uint16_t>(number(at, 2)),
-                               static_cast<std::uint16_t>(number(at + 2, 2)), number(at + 4, 4),
-                               at + 8});
-        }
-        for (const Entry& entry : entries) {
+        const std::uint64_t first = offset + 2;
+        if (tiff_.bytesAt(first, count * kEntryBytes).empty() && count > 0) return false;
+        for (std::size_t place = 0; place < count; ++place) {
+            // Taken again for each entry: reading a value may replace the bytes the table was
+            // read into, which are then read again from where they were kept.
+            const Bytes at = tiff_.bytesAt(first + place * kEntryBytes, kEntryBytes);
+            if (at.empty()) return false;
+            Entry entry{static_cast<std::uint16_t>(number(at.data(), 2)),
+                        static_cast<std::uint16_t>(number(at.data() + 2, 2)),
+                        number(at.data() + 4, 4),
+                        {}};
+            std::copy_n(at.data() + 8, 4, entry.field.begin());
             if (exif && entry.tag == kExifPointer && !*exif) {
                 if ((entry.type != Long && entry.type != Ifd) || entry.count < 1) return false;
-                *exif = number(entry.field, 4);
+                *exif = number(entry.field.data(), 4);
             }
             for (std::size_t i = 0; i < wanted_.size(); ++i) {
                 if (wanted_[i].directory != directory || wanted_[i].number != entry.tag ||
@@ -121,9 +122,9 @@ class Walk {
         if (itemBytes(entry.type) == 0 || size > kLongestValue) return false;
         ExifValue value{entry.type, entry.count, {}, bigEndian_};
         if (size <= 4) {
-            value.bytes.assign(entry.field, entry.field + size);
+            value.bytes.assign(entry.field.begin(), entry.field.begin() + size);
         } else {
-            const Bytes bytes = tiff_.bytesAt(number(entry.field, 4), size);
+            const Bytes bytes = tiff_.bytesAt(number(entry.field.data(), 4), size);
             if (bytes.empty()) return false;
             value.bytes.assign(bytes.begin(), bytes.end());
         }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <climits>
 #include <ctime>
 #include <exception>
@@ -39,9 +38,26 @@ constexpr std::size_t kReadBudget = 4 * kLibraryBytes;
 int numberAt(std::string_view text, std::size_t position, std::size_t digits) {
     if (position + digits > text.size()) return -1;
     int value = 0;
-    const char* first = text.data() + position;
-    const auto [end, error] = std::from_chars(first, first + digits, value);
-    return error == std::errc() && end == first + digits ? value : -1;
+    for (const char digit : text.substr(position, digits)) {
+        if (digit < '0' || digit > '9') return -1;
+        value = value * 10 + (digit - '0');
+    }
+    return value;
+}
+
+// The seconds from the epoch to a date and time of the proleptic Gregorian calendar in UTC,
+// days and seconds past their month's or minute's end counting on, as timegm has it: by
+// arithmetic alone, where timegm goes through the C library's normalization of every field.
+std::int64_t secondsAsIfUtc(int year, int month, int day, int hour, int minute, int second) {
+    // Days from 1 March of year 0, by eras of 400 years, each 146 097 days long.
+    const std::int64_t marchYear = year - (month <= 2 ? 1 : 0);
+    const std::int64_t era = (marchYear >= 0 ? marchYear : marchYear - 399) / 400;
+    const std::int64_t yearOfEra = marchYear - era * 400;
+    const std::int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    // 719 468 days from 1 March of year 0 to 1 January 1970.
+    const std::int64_t days = era * 146097 + dayOfEra - 719468;
+    return days * 86400 + hour * 3600 + minute * 60 + second;
 }
 
 // Microseconds of a fraction of a second written as its digits ("5" is half a second).
@@ -71,8 +87,7 @@ std::optional<int> offsetSeconds(std::string_view offset) {
 
 // The moment a local time stands for. Not mktime, which looks at the time zone's file again at
 // every call: a stat for each of 100 000 photos.
-std::time_t fromLocalTime(std::tm fields) {
-    const std::time_t asIfUtc = timegm(&fields);
+std::time_t fromLocalTime(std::time_t asIfUtc) {
     const auto eastOfUtc = [](std::time_t moment) {
         std::tm local{};
         return localtime_r(&moment, &local) ? local.tm_gmtoff : 0;
@@ -90,7 +105,7 @@ constexpr ExifTag kDateTags[] = {
 };
 constexpr std::size_t kPartsOfADate = 3;
 // The texts of kDateTags, in their order; none where the picture lacks the tag.
-using DateTexts = std::array<std::optional<std::string>, std::size(kDateTags)>;
+using DateTexts = std::array<std::optional<std::string_view>, std::size(kDateTags)>;
 
 // The first of the picture's dates that reads as one, with its sub-seconds and offset.
 std::optional<Moment> dateOf(const DateTexts& texts) {
@@ -118,11 +133,15 @@ std::optional<Moment> dateOf(const Exiv2::ExifData& exif) {
     // Made once: making a key looks its name up in the library's tables.
     static const auto kPhoto = Exiv2::ExifKey("Exif.Photo.DateTimeOriginal").ifdId();
     // One pass comparing tag numbers: the library's search by key spells out each entry's key.
+    std::array<std::string, std::size(kDateTags)> kept;
     DateTexts texts;
     for (const Exiv2::Exifdatum& datum : exif) {
         if (datum.ifdId() != kPhoto) continue;
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            if (!texts[i] && datum.tag() == kDateTags[i].number) texts[i] = textOf(datum);
+            if (!texts[i] && datum.tag() == kDateTags[i].number) {
+                kept[i] = textOf(datum);
+                texts[i] = kept[i];
+            }
         }
     }
     return dateOf(texts);
@@ -172,7 +191,7 @@ std::optional<Moment> dateOfTiff(ByteSource& file, std::uint64_t offset, std::ui
     if (tags.readable) {
         DateTexts texts;
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            if (tags.values[i]) texts[i] = std::string(tags.values[i]->text());
+            if (tags.values[i]) texts[i] = tags.values[i]->text();
         }
         return dateOf(texts);
     }
@@ -216,25 +235,20 @@ std::optional<Moment> exifMoment(std::string_view date, std::string_view subSeco
         return std::nullopt;
     }
     const int year = numberAt(date, 0, 4);
-    std::tm fields{};
-    fields.tm_year = year - 1900;
-    fields.tm_mon = numberAt(date, 5, 2) - 1;
-    fields.tm_mday = numberAt(date, 8, 2);
-    fields.tm_hour = numberAt(date, 11, 2);
-    fields.tm_min = numberAt(date, 14, 2);
-    fields.tm_sec = numberAt(date, 17, 2);
-    if (year < 1 || fields.tm_mon < 0 || fields.tm_mon > 11 || fields.tm_mday < 1 ||
-        fields.tm_mday > 31 || fields.tm_hour < 0 || fields.tm_hour > 23 || fields.tm_min < 0 ||
-        fields.tm_min > 59 || fields.tm_sec < 0 || fields.tm_sec > 60) {
+    const int month = numberAt(date, 5, 2);
+    const int day = numberAt(date, 8, 2);
+    const int hour = numberAt(date, 11, 2);
+    const int minute = numberAt(date, 14, 2);
+    const int second = numberAt(date, 17, 2);
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 ||
+        minute < 0 || minute > 59 || second < 0 || second > 60) {
         return std::nullopt;
     }
     const auto micro = microsecondsOf(subSeconds);
-    std::time_t seconds = 0;
-    if (const auto east = offsetSeconds(offset)) {
-        seconds = timegm(&fields) - *east;
-    } else {
-        seconds = fromLocalTime(fields);
-    }
+    const auto asIfUtc =
+        static_cast<std::time_t>(secondsAsIfUtc(year, month, day, hour, minute, second));
+    const auto east = offsetSeconds(offset);
+    const std::time_t seconds = east ? asIfUtc - *east : fromLocalTime(asIfUtc);
     return static_cast<Moment>(seconds) * 1000000 + micro.value_or(0);
 }
 

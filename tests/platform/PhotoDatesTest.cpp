@@ -239,5 +239,22 @@ TEST(PhotoDates, ADateWithoutOffsetIsLocalTime) {
     tzset();
 }
 
+// Dates of any length of month or minute count on past their end, as the C library's timegm
+// has them, from year 1 to 9999.
+TEST(PhotoDates, ADateWithAnOffsetCountsAsTimegmDoes) {
+    for (const char* date : {"0001:01:01 00:00:00", "1969:12:31 23:59:59", "1970:01:01 00:00:00",
+                             "2000:02:29 12:00:00", "2023:02:31 08:00:00", "2024:02:30 08:00:00",
+                             "2016:12:31 23:59:60", "2100:03:01 00:00:00", "9999:12:31 23:59:59"}) {
+        std::tm fields{};
+        ASSERT_TRUE(strptime(date, "%Y:%m:%d %H:%M:%S", &fields));
+        // strptime refuses a day past its month's end, which cameras may still write.
+        fields.tm_mday = std::stoi(std::string(date + 8, 2));
+        fields.tm_sec = std::stoi(std::string(date + 17, 2));
+        EXPECT_EQ(exifMoment(date, "", "-01:30"),
+                  std::optional<Moment>((timegm(&fields) + 5400) * 1000000LL))
+            << date;
+    }
+}
+
 }  // namespace
 }  // namespace tobrelk::platform
