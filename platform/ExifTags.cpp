@@ -63,22 +63,33 @@ class Walk {
     }
 
     ExifTags run() {
-        const Bytes header = tiff_.bytesAt(0, 8);
-        if (header.empty()) return {};
-        if (header[0] == 'M' && header[1] == 'M') {
-            bigEndian_ = true;
-        } else if (header[0] != 'I' || header[1] != 'I') {
-            return {};
+        if (follow()) {
+            found_.readable = true;
+        } else {
+            found_.values.assign(wanted_.size(), std::nullopt);
         }
-        if (number(header.data() + 2, 2) != 42) return {};
-        std::optional<std::uint32_t> exif;
-        if (!readDirectory(number(header.data() + 4, 4), ExifDirectory::Image, &exif)) return {};
-        if (exif && !readDirectory(*exif, ExifDirectory::Photo, nullptr)) return {};
-        found_.readable = true;
         return std::move(found_);
     }
 
   private:
+    // Whether the walk reached every directory and value asked for.
+    bool follow() {
+        const Bytes header = tiff_.bytesAt(0, 8);
+        if (header.empty()) return false;
+        if (header[0] == 'M' && header[1] == 'M') {
+            bigEndian_ = true;
+        } else if (header[0] != 'I' || header[1] != 'I') {
+            return false;
+        }
+        if (number(header.data() + 2, 2) != 42) return false;
+        const std::uint32_t image = number(header.data() + 4, 4);
+        std::optional<std::uint32_t> exif;
+        if (!readDirectory(image, ExifDirectory::Image, &exif)) return false;
+        // A directory that points to itself is left to the library, which knows loops.
+        if (exif == image) return false;
+        return !exif || readDirectory(*exif, ExifDirectory::Photo, nullptr);
+    }
+
     std::uint32_t number(const unsigned char* bytes, std::size_t size) const {
         return numberOf(bytes, size, bigEndian_);
     }
@@ -102,8 +113,11 @@ class Walk {
                         number(at.data() + 4, 4),
                         {}};
             std::copy_n(at.data() + 8, 4, entry.field.begin());
-            if (exif && entry.tag == kExifPointer && !*exif) {
-                if ((entry.type != Long && entry.type != Ifd) || entry.count < 1) return false;
+            if (exif && entry.tag == kExifPointer) {
+                // A second Exif directory, or one placed in an array, is left to the library.
+                if (*exif || (entry.type != Long && entry.type != Ifd) || entry.count != 1) {
+                    return false;
+                }
                 *exif = number(entry.field.data(), 4);
             }
             for (std::size_t i = 0; i < wanted_.size(); ++i) {
@@ -124,7 +138,9 @@ class Walk {
         if (size <= 4) {
             value.bytes.assign(entry.field.begin(), entry.field.begin() + size);
         } else {
-            const Bytes bytes = tiff_.bytesAt(number(entry.field.data(), 4), size);
+            // A value placed on the header is one the library reads as empty.
+            const std::uint32_t offset = number(entry.field.data(), 4);
+            const Bytes bytes = offset == 0 ? Bytes() : tiff_.bytesAt(offset, size);
             if (bytes.empty()) return false;
             value.bytes.assign(bytes.begin(), bytes.end());
         }
@@ -141,6 +157,7 @@ class Walk {
 }  // namespace
 
 std::string_view ExifValue::text() const {
+    if (itemBytes(type) != 1) return {};
     const std::string_view all(bytes);
     return all.substr(0, all.find('\0'));
 }

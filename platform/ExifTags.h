@@ -28,7 +28,8 @@ struct ExifValue {
     std::string bytes;
     bool bigEndian = false;
 
-    // Its bytes up to the first NUL: a text's characters, whatever type it was given.
+    // Its bytes up to the first NUL, for a value of bytes (ASCII, BYTE, UNDEFINED: a text's
+    // characters, whichever of them a camera wrote it as); empty for numbers.
     std::string_view text() const;
     // Its first number, for a BYTE, SHORT or LONG value; none for any other.
     std::optional<std::uint32_t> number() const;
@@ -39,7 +40,8 @@ struct ExifTags {
     // False when the block's structure could not be followed to a value asked for (a place
     // out of the block, an unknown type): a reader that tolerates more may still find it.
     bool readable = false;
-    // One per tag asked, in their order; none where the block lacks the tag.
+    // One per tag asked, in their order; none where the block lacks the tag, or for every tag
+    // when the block is not readable.
     std::vector<std::optional<ExifValue>> values;
 };
 
