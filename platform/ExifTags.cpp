@@ -38,13 +38,20 @@ std::uint64_t itemBytes(std::uint16_t type) {
     }
 }
 
+// The number of `size` bytes (1, 2 or 4) at `bytes`, in the given order.
 std::uint32_t numberOf(const unsigned char* bytes, std::size_t size, bool bigEndian) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < size; ++i) {
-        const unsigned char byte = bytes[bigEndian ? i : size - 1 - i];
-        value = value << 8 | byte;
+    switch (size) {
+        case 1:
+            return bytes[0];
+        case 2:
+            return bigEndian ? std::uint32_t{bytes[0]} << 8 | bytes[1]
+                             : std::uint32_t{bytes[1]} << 8 | bytes[0];
+        default:
+            return bigEndian ? std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
+                                   std::uint32_t{bytes[2]} << 8 | bytes[3]
+                             : std::uint32_t{bytes[3]} << 24 | std::uint32_t{bytes[2]} << 16 |
+                                   std::uint32_t{bytes[1]} << 8 | bytes[0];
     }
-    return value;
 }
 
 // One directory's entry as it stands in the block.
@@ -102,17 +109,15 @@ class Walk {
         if (counted.empty()) return false;
         const std::size_t count = number(counted.data(), 2);
         const std::uint64_t first = offset + 2;
-        if (tiff_.bytesAt(first, count * kEntryBytes).empty() && count > 0) return false;
+        Bytes table = tiff_.bytesAt(first, count * kEntryBytes);
+        if (table.empty() && count > 0) return false;
         for (std::size_t place = 0; place < count; ++place) {
-            // Taken again for each entry: reading a value may replace the bytes the table was
-            // read into, which are then read again from where they were kept.
-            const Bytes at = tiff_.bytesAt(first + place * kEntryBytes, kEntryBytes);
-            if (at.empty()) return false;
-            Entry entry{static_cast<std::uint16_t>(number(at.data(), 2)),
-                        static_cast<std::uint16_t>(number(at.data() + 2, 2)),
-                        number(at.data() + 4, 4),
+            const unsigned char* at = table.data() + place * kEntryBytes;
+            Entry entry{static_cast<std::uint16_t>(number(at, 2)),
+                        static_cast<std::uint16_t>(number(at + 2, 2)),
+                        number(at + 4, 4),
                         {}};
-            std::copy_n(at.data() + 8, 4, entry.field.begin());
+            std::copy_n(at + 8, 4, entry.field.begin());
             if (exif && entry.tag == kExifPointer) {
                 // A second Exif directory, or one placed in an array, is left to the library.
                 if (*exif || (entry.type != Long && entry.type != Ifd) || entry.count != 1) {
@@ -126,6 +131,9 @@ class Walk {
                     continue;
                 }
                 if (!readValue(entry, found_.values[i])) return false;
+                // Reading the value may have replaced the bytes the table was read into.
+                table = tiff_.bytesAt(first, count * kEntryBytes);
+                if (table.empty()) return false;
             }
         }
         return true;

@@ -85,16 +85,45 @@ std::optional<int> offsetSeconds(std::string_view offset) {
     return offset[0] == '-' ? -seconds : seconds;
 }
 
-// The moment a local time stands for. Not mktime, which looks at the time zone's file again at
-// every call: a stat for each of 100 000 photos.
-std::time_t fromLocalTime(std::time_t asIfUtc) {
-    const auto eastOfUtc = [](std::time_t moment) {
-        std::tm local{};
-        return localtime_r(&moment, &local) ? local.tm_gmtoff : 0;
+// Seconds east of UTC at `moment`, as localtime_r has them.
+long eastOfUtc(std::time_t moment) {
+    std::tm local{};
+    return localtime_r(&moment, &local) ? local.tm_gmtoff : 0;
+}
+
+// eastOfUtc, kept by the hour for the time zone in force (its names and offsets, which tzset
+// sets anew): a zone changes its offset a few times a year, never twice within an hour, so an
+// hour whose first and last seconds have one offset has it throughout. A sort of a day's photos
+// then converts each hour once, not each photo twice.
+long eastOfUtcInHour(std::time_t moment) {
+    constexpr std::time_t kHour = 3600;
+    struct Hour {
+        std::time_t start = -1;
+        long east = 0;
+        const char* names[2] = {};
+        long zone = 0;
+        int daylight = 0;
+        bool holds(std::time_t hourStart) const {
+            return start == hourStart && names[0] == tzname[0] && names[1] == tzname[1] &&
+                   zone == ::timezone && daylight == ::daylight;
+        }
     };
-    const std::time_t guess = asIfUtc - eastOfUtc(asIfUtc);
+    thread_local std::array<Hour, 64> hours;
+    const std::time_t start = moment - ((moment % kHour) + kHour) % kHour;
+    Hour& known = hours[static_cast<std::size_t>(start / kHour) % hours.size()];
+    if (known.holds(start)) return known.east;
+    const long east = eastOfUtc(start);
+    if (eastOfUtc(start + kHour - 1) != east) return eastOfUtc(moment);
+    known = {start, east, {tzname[0], tzname[1]}, ::timezone, ::daylight};
+    return east;
+}
+
+// The moment a local time stands for, given as if it were UTC. Not mktime, which looks at the
+// time zone's file again at every call: a stat for each of 100 000 photos.
+std::time_t fromLocalTime(std::time_t asIfUtc) {
+    const std::time_t guess = asIfUtc - eastOfUtcInHour(asIfUtc);
     // Near a change of summer time the offset at the guess is the one that holds.
-    return asIfUtc - eastOfUtc(guess);
+    return asIfUtc - eastOfUtcInHour(guess);
 }
 
 // The tags that date a picture: when it was taken, then when it was digitized, each with its

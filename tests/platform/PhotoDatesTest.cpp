@@ -216,20 +216,26 @@ TEST(PhotoDates, PicturesLongerThanTheirStartAreReadWhole) {
 }
 
 // A date without an offset is the local time it says, summer time or not, on either side of
-// the changes of the clock, as the C library's own conversion has it.
+// the changes of the clock, as the C library's own conversion has it, in each time zone set in
+// turn, again when asked again.
 TEST(PhotoDates, ADateWithoutOffsetIsLocalTime) {
     const char* zoneBefore = std::getenv("TZ");
     const std::optional<std::string> kept =
         zoneBefore ? std::optional<std::string>(zoneBefore) : std::nullopt;
-    setenv("TZ", "Europe/Paris", 1);
-    tzset();
-    for (const char* date : {"2024:01:15 12:00:00", "2024:07:15 12:00:00", "2024:03:31 01:59:59",
-                             "2024:03:31 03:00:00", "2024:10:27 01:59:59", "2024:10:27 03:00:00"}) {
-        std::tm fields{};
-        ASSERT_TRUE(strptime(date, "%Y:%m:%d %H:%M:%S", &fields));
-        fields.tm_isdst = -1;
-        EXPECT_EQ(exifMoment(date, "", ""), std::optional<Moment>(mktime(&fields) * 1000000LL))
-            << date;
+    for (const char* zone : {"Europe/Paris", "America/New_York", "Europe/Paris", "UTC"}) {
+        setenv("TZ", zone, 1);
+        tzset();
+        for (const char* date :
+             {"2024:01:15 12:00:00", "2024:07:15 12:00:00", "2024:03:31 01:59:59",
+              "2024:03:31 03:00:00", "2024:10:27 01:59:59", "2024:10:27 03:00:00",
+              "2024:03:10 01:59:59", "2024:03:10 03:00:00", "2024:11:03 00:59:59",
+              "2024:11:03 02:00:00", "2024:07:15 12:00:00"}) {
+            std::tm fields{};
+            ASSERT_TRUE(strptime(date, "%Y:%m:%d %H:%M:%S", &fields));
+            fields.tm_isdst = -1;
+            EXPECT_EQ(exifMoment(date, "", ""), std::optional<Moment>(mktime(&fields) * 1000000LL))
+                << zone << " " << date;
+        }
     }
     if (kept) {
         setenv("TZ", kept->c_str(), 1);
