@@ -62,8 +62,6 @@ class BoundedFile final : public ByteSource {
     BoundedFile& operator=(const BoundedFile&) = delete;
     std::uint64_t size() const override { return size_; }
     Bytes bytesAt(std::uint64_t offset, std::size_t length) override;
-    // Whether a stop ended a read.
-    bool stopped() const { return stopped_; }
 
   private:
     // Reads `length` bytes at `offset` into `into`; false on a stop, a failure or the budget
@@ -74,6 +72,7 @@ class BoundedFile final : public ByteSource {
     std::uint64_t size_;
     const StopAsked& stop_;
     std::size_t budget_;
+    // Once a stop ended a read, nothing more is read.
     bool stopped_ = false;
     std::size_t headBytes_;
     // Unset until the first call; empty when the head could not be read.
