@@ -1,4 +1,4 @@
-#include <cstdio>
+#include <optional>
 #include <vector>
 
 #include <QApplication>
@@ -12,13 +12,19 @@
 
 namespace {
 
-// --help, --version and a wrong argument are answered before any display is needed: over SSH
-// or on a text console too. A core application is enough to word them in the language asked.
-tobrelk::window::CommandLine readCommandLineWithoutDisplay(int argc, char* argv[]) {
+// --help, --version, a wrong argument and a missing display are answered before any display is
+// needed: over SSH or on a text console too. A core application is enough to word them in the
+// language asked.
+std::optional<tobrelk::window::CommandLine> readCommandLineWithoutDisplay(int argc, char* argv[]) {
     int coreArgc = argc;
     std::vector<char*> coreArgv(argv, argv + argc + 1);
     const QCoreApplication core(coreArgc, coreArgv.data());
-    return tobrelk::window::readCommandLine(tobrelk::window::withoutQtOptions({argv, argv + argc}));
+    auto commandLine =
+        tobrelk::window::readCommandLine(tobrelk::window::withoutQtOptions({argv, argv + argc}));
+    // Without a display Qt aborts with a message that suggests reinstalling; say what is missing
+    // instead.
+    if (!tobrelk::window::graphicalDisplayNamed(argc, argv)) return std::nullopt;
+    return commandLine;
 }
 
 }  // namespace
@@ -31,24 +37,16 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(QStringLiteral("tobrelk"));
     QCoreApplication::setApplicationName(QStringLiteral("tobrelk"));
     const auto commandLine = readCommandLineWithoutDisplay(argc, argv);
-    // Without a display Qt aborts with a message that suggests reinstalling; say what is missing
-    // instead.
-    if (!tobrelk::window::graphicalDisplayNamed(argc, argv)) {
-        std::fputs(
-            "no graphical display: set DISPLAY or WAYLAND_DISPLAY, or run inside a desktop "
-            "session\n",
-            stderr);
-        return 1;
-    }
+    if (!commandLine) return 1;
     const auto application = tobrelk::window::openGraphicalApplication(argc, argv);
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TOBRELK_APP_ID));
     tobrelk::platform::PosixFileSystem fileSystem;
     tobrelk::window::MessageBoxes messages;
-    tobrelk::window::TFormTobrelk FormTobrelk(fileSystem, messages, commandLine.language);
+    tobrelk::window::TFormTobrelk FormTobrelk(fileSystem, messages, commandLine->language);
     FormTobrelk.show();
     FormTobrelk.centreOnScreen();
     FormTobrelk.takeUpJournals();
-    FormTobrelk.openOnPaths(commandLine.paths);
+    FormTobrelk.openOnPaths(commandLine->paths);
     return application->exec();
 }

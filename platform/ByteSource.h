@@ -1,9 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <span>
 
 namespace tobrelk::platform {
@@ -22,6 +22,12 @@ class ByteSource {
     // The `length` bytes at `offset`, valid until the next call; empty when they lie past the
     // end or cannot be had.
     virtual Bytes bytesAt(std::uint64_t offset, std::size_t length) = 0;
+    // Up to `length` bytes at `offset`, fewer where the source ends, as a stream reads them.
+    Bytes bytesUpTo(std::uint64_t offset, std::size_t length) {
+        if (offset >= size()) return {};
+        return bytesAt(offset,
+                       static_cast<std::size_t>(std::min<std::uint64_t>(length, size() - offset)));
+    }
 };
 
 // Bytes held in memory.
@@ -47,44 +53,6 @@ class ByteWindow final : public ByteSource {
     ByteSource& whole_;
     std::uint64_t offset_;
     std::uint64_t size_;
-};
-
-// An open regular file read through pread: its first `headBytes` at the first call, in one
-// read, then the parts asked for beyond it, in reads of at most 64 KB, never more than
-// `budget` bytes in all. `stop` is asked before each read: whatever the file holds and however
-// long it is, a reading ends within a bounded number of short reads, and at once when stopped.
-class BoundedFile final : public ByteSource {
-  public:
-    BoundedFile(int descriptor, std::uint64_t size, const StopAsked& stop, std::size_t headBytes,
-                std::size_t budget);
-    ~BoundedFile() override;
-    BoundedFile(const BoundedFile&) = delete;
-    BoundedFile& operator=(const BoundedFile&) = delete;
-    std::uint64_t size() const override { return size_; }
-    Bytes bytesAt(std::uint64_t offset, std::size_t length) override;
-
-  private:
-    // Reads `length` bytes at `offset` into `into`; false on a stop, a failure or the budget
-    // spent.
-    bool readInto(unsigned char* into, std::uint64_t offset, std::size_t length);
-
-    int descriptor_;
-    std::uint64_t size_;
-    const StopAsked& stop_;
-    std::size_t budget_;
-    // Once a stop ended a read, nothing more is read.
-    bool stopped_ = false;
-    std::size_t headBytes_;
-    // Unset until the first call; empty when the head could not be read.
-    std::unique_ptr<unsigned char[]> head_;
-    std::size_t headCapacity_ = 0;
-    std::size_t headRead_ = 0;
-    bool headTried_ = false;
-    // The last part read beyond the head.
-    std::unique_ptr<unsigned char[]> part_;
-    std::size_t partCapacity_ = 0;
-    std::uint64_t partOffset_ = 0;
-    std::size_t partLength_ = 0;
 };
 
 }  // namespace tobrelk::platform

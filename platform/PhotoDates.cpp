@@ -11,10 +11,8 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include "Descriptor.h"
+#include "BoundedFile.h"
 #include "ExifPlace.h"
 #include "ExifTags.h"
 
@@ -27,12 +25,12 @@ namespace tobrelk::platform {
 namespace {
 
 // Read at once: a JPEG's Exif segment, at most 64 KB, comes at or near its start.
-constexpr std::size_t kStartBytes = 64 * 1024;
+constexpr std::size_t kStartBytes = BoundedFile::kMostStartBytes;
 // The most of a file handed to the library, in memory: never the file itself, which the
 // library may read to its end.
 constexpr std::uint64_t kLibraryBytes = 1024 * 1024;
-// The most read of one file, whatever it holds.
-constexpr std::size_t kReadBudget = 4 * kLibraryBytes;
+// The most read of one file, whatever it holds: a few megabytes, and a walk of a million parts.
+constexpr ReadLimits kPhotoLimits{4 * kLibraryBytes, 1024 * 1024};
 
 // A whole number of exactly `digits` decimal digits at `position`, or -1.
 int numberAt(std::string_view text, std::size_t position, std::size_t digits) {
@@ -283,18 +281,11 @@ std::optional<Moment> exifMoment(std::string_view date, std::string_view subSeco
 
 std::optional<PhotoDate> readPhotoDate(const FileName& path, const StopAsked& stop) {
     silenceLibrary();
-    // Opened without waiting, and read only when it is a regular file: a FIFO named like a
-    // photo is never waited on, nor a device read.
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat status {};
-    if (file.get() < 0 || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return std::nullopt;
-    }
-    PhotoDate date{std::nullopt, momentOf(status.st_mtim)};
-    BoundedFile bytes(file.get(), static_cast<std::uint64_t>(status.st_size), stop, kStartBytes,
-                      kReadBudget);
+    BoundedFile file(AT_FDCWD, path, kPhotoLimits, kStartBytes, stop);
+    if (!file.isOpen()) return std::nullopt;
+    PhotoDate date{std::nullopt, momentOf(file.status().st_mtim)};
     try {
-        date.taken = dateTaken(bytes);
+        date.taken = dateTaken(file);
     } catch (const std::exception&) {
         date.taken = std::nullopt;
     }

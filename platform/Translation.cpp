@@ -25,8 +25,8 @@ std::string translate(const char* context, const char* text, std::nullptr_t, std
     const int counted = int(std::min<std::size_t>(count, INT_MAX));
     if (translator) return translator(context, text, counted);
     std::string untranslated(text);
-    const std::size_t marker = untranslated.find("%n");
-    if (marker != std::string::npos) untranslated.replace(marker, 2, std::to_string(counted));
+    const std::size_t marker = untranslated.find("%Ln");
+    if (marker != std::string::npos) untranslated.replace(marker, 3, std::to_string(counted));
     return untranslated;
 }
 

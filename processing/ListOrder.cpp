@@ -7,8 +7,9 @@
 #include <unordered_set>
 
 #include <QCollator>
-#include <QLocale>
 #include <QString>
+
+#include "NaturalOrder.h"
 
 namespace tobrelk::processing {
 namespace {
@@ -78,9 +79,7 @@ ListOrder orderByDetail(const std::vector<std::string>& entries,
 ListOrder orderByName(const std::vector<std::string>& entries,
                       const platform::FileSystem& fileSystem) {
     Parted parted = partByNames(entries, fileSystem.listFiles("."));
-    QCollator collator(QLocale(QLocale::French, QLocale::France));
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QCollator collator = naturalCollator();
     // A key per name spares the collator a comparison of whole texts at every step of the
     // sort; kept beside its entry's index, the sort reaches it without a look-up.
     struct Keyed {

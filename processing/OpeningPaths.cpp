@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/ErrorText.h"
@@ -133,6 +135,32 @@ Opening sortPathsToOpen(const platform::FileSystem& fileSystem,
     return opening;
 }
 
+FilesTaken filesToTake(const std::vector<platform::FileName>& given,
+                       const std::vector<std::string>& listed,
+                       const std::vector<std::string>& entries) {
+    // Only the names given are looked up: both lists may hold a million names.
+    enum class Fate { NotListed, ToTake, AlreadyListed, Counted };
+    std::unordered_map<std::string_view, Fate> fates;
+    for (const platform::FileName& name : given) fates.emplace(name, Fate::NotListed);
+    for (const std::string& name : listed) {
+        if (const auto found = fates.find(name); found != fates.end()) found->second = Fate::ToTake;
+    }
+    for (const std::string& entry : entries) {
+        const auto found = fates.find(entry);
+        if (found != fates.end() && found->second == Fate::ToTake) {
+            found->second = Fate::AlreadyListed;
+        }
+    }
+    FilesTaken taken;
+    for (const platform::FileName& name : given) {
+        Fate& fate = fates.at(name);
+        if (fate == Fate::ToTake) taken.names.push_back(name);
+        if (fate == Fate::AlreadyListed) ++taken.alreadyListed;
+        if (fate != Fate::NotListed) fate = Fate::Counted;
+    }
+    return taken;
+}
+
 std::string leftOutMessage(const std::vector<LeftOutPath>& leftOut) {
     std::string message = platform::translate(
         "OpeningPaths",
@@ -145,7 +173,7 @@ std::string leftOutMessage(const std::vector<LeftOutPath>& leftOut) {
                                                   reasonText(leftOut[k])});
     }
     if (leftOut.size() > listed) {
-        message += '\n' + platform::translate("OpeningPaths", "… et %n autre(s)", nullptr,
+        message += '\n' + platform::translate("OpeningPaths", "… et %Ln autre(s)", nullptr,
                                               leftOut.size() - listed);
     }
     return message;

@@ -44,6 +44,19 @@ struct Opening {
 Opening sortPathsToOpen(const platform::FileSystem& fileSystem,
                         const std::vector<std::string>& paths);
 
+// What goes into a processing list holding `entries` when files named `given` are opened on
+// or dropped, in a file list of `listed`.
+struct FilesTaken {
+    // Each name given that the file list shows and the processing list lacks, once, in the
+    // order given.
+    std::vector<platform::FileName> names;
+    // How many other names given, each counted once, the processing list held already.
+    std::size_t alreadyListed = 0;
+};
+FilesTaken filesToTake(const std::vector<platform::FileName>& given,
+                       const std::vector<std::string>& listed,
+                       const std::vector<std::string>& entries);
+
 // The text of the one box that tells which paths were left out and why.
 std::string leftOutMessage(const std::vector<LeftOutPath>& leftOut);
 

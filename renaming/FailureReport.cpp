@@ -49,10 +49,10 @@ FailureReport failureReport(const std::vector<Rename>& entries,
     }
     if (failures == 0) return {};
     const std::string header = platform::translate(
-        "FailureReport", "%n fichier(s) n'a (n'ont) pas été renommé(s)\u00a0:", nullptr, failures);
+        "FailureReport", "%Ln fichier(s) n'a (n'ont) pas été renommé(s)\u00a0:", nullptr, failures);
     FailureReport report{header + shortLines, {}};
     if (failures > kReportedFailures) {
-        report.summary += '\n' + platform::translate("FailureReport", "… et %n autre(s)", nullptr,
+        report.summary += '\n' + platform::translate("FailureReport", "… et %Ln autre(s)", nullptr,
                                                      failures - kReportedFailures);
     }
     if (report.summary != header + fullLines) report.details = header + fullLines;

@@ -23,7 +23,7 @@ std::string hiddenNamesNotice(const std::vector<Rename>& entries,
     }
     if (hidden == 0) return {};
     return platform::translate("HiddenNames",
-                               "%n fichier(s) porte(nt) maintenant un nom caché (commençant par "
+                               "%Ln fichier(s) porte(nt) maintenant un nom caché (commençant par "
                                "un point) et n'apparai(ssen)t plus dans la liste des fichiers. "
                                "Ctrl+Z (Annuler le dernier renommage) lui (leur) rend son (leur) "
                                "nom.",

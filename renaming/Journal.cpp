@@ -303,8 +303,8 @@ class JournalReader {
     std::uint64_t count(std::string_view field) const {
         const auto announced = number<std::uint64_t>(field);
         if (announced > mostEntries)
-            refuse(platform::fillIn(platform::translate("Journal", "plus de %1 entrées annoncées"),
-                                    {std::to_string(mostEntries)}));
+            refuse(platform::translate("Journal", "plus de %Ln entrée(s) annoncée(s)", nullptr,
+                                       mostEntries));
         return announced;
     }
 

@@ -1,6 +1,8 @@
 #include "Numbering.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -12,10 +14,19 @@
 namespace tobrelk::renaming {
 
 platform::FileName numericName(std::int64_t number, int width, std::string_view oldName) {
-    std::string digits = std::to_string(number < 0 ? -number : number);
-    if (static_cast<int>(digits.size()) < width) digits.insert(0, width - digits.size(), '0');
-    if (number < 0) digits.insert(0, 1, '-');
-    return digits + std::string(processing::extractFileExt(oldName));
+    // Written in place, in one string: a chain of rules numbers each name of a long list.
+    char digits[20];
+    const std::uint64_t magnitude =
+        number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+    const auto count =
+        static_cast<std::size_t>(std::to_chars(digits, std::end(digits), magnitude).ptr - digits);
+    const std::string_view extension = processing::extractFileExt(oldName);
+    const std::size_t zeros = width > static_cast<int>(count) ? width - count : 0;
+    platform::FileName name;
+    name.reserve((number < 0 ? 1 : 0) + zeros + count + extension.size());
+    if (number < 0) name += '-';
+    name.append(zeros, '0').append(digits, count).append(extension);
+    return name;
 }
 
 std::vector<Rename> numericRenames(const std::vector<platform::FileName>& names, std::int32_t start,

@@ -206,18 +206,18 @@ std::string predictedOutcome(const Rename& rename, const Outcome& outcome) {
 
 std::string previewSummary(const RunPreview& preview) {
     std::string summary = platform::translate(
-        "RunPreview", "%n fichier(s) sera (seront) renommé(s)", nullptr, preview.renamed);
+        "RunPreview", "%Ln fichier(s) sera (seront) renommé(s)", nullptr, preview.renamed);
     if (preview.failing > 0) {
-        summary += ", " + platform::translate("RunPreview", "%n ne le sera (seront) pas", nullptr,
+        summary += ", " + platform::translate("RunPreview", "%Ln ne le sera (seront) pas", nullptr,
                                               preview.failing);
     }
     if (preview.unchanged > 0) {
-        summary += ", " + platform::translate("RunPreview", "%n garde(nt) son (leur) nom", nullptr,
+        summary += ", " + platform::translate("RunPreview", "%Ln garde(nt) son (leur) nom", nullptr,
                                               preview.unchanged);
     }
     // As the run's own notice will say: those files leave the file list.
     if (preview.hidden > 0) {
-        summary += ", " + platform::translate("RunPreview", "%n deviendra (deviendront) caché(s)",
+        summary += ", " + platform::translate("RunPreview", "%Ln deviendra (deviendront) caché(s)",
                                               nullptr, preview.hidden);
     }
     return summary + ".";

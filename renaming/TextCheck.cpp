@@ -3,7 +3,6 @@
 #include "platform/Translation.h"
 
 namespace tobrelk::renaming {
-namespace {
 
 bool holdsControlCharacter(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -19,8 +18,6 @@ bool holdsControlCharacter(std::string_view text) {
     return false;
 }
 
-}  // namespace
-
 ControlCharacterInText::ControlCharacterInText()
     : std::runtime_error(platform::translate(
           "TextCheck",
@@ -28,10 +25,16 @@ ControlCharacterInText::ControlCharacterInText()
           "tabulation…) qui ne peut pas entrer dans un nom de fichier\u00a0: aucun fichier n'a été "
           "renommé")) {}
 
+SlashInText::SlashInText()
+    : std::runtime_error(platform::translate(
+          "TextCheck",
+          "Le texte contient le caractère «\u00a0/\u00a0», qui sépare les répertoires et ne peut "
+          "pas entrer dans un nom de fichier\u00a0: aucun fichier n'a été renommé")) {}
+
 void checkNamingText(TextPlacement placement, std::string_view text) {
-    if (placement != TextPlacement::Erase && holdsControlCharacter(text)) {
-        throw ControlCharacterInText();
-    }
+    if (placement == TextPlacement::Erase) return;
+    if (holdsControlCharacter(text)) throw ControlCharacterInText();
+    if (text.find('/') != std::string_view::npos) throw SlashInText();
 }
 
 }  // namespace tobrelk::renaming

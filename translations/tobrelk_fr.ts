@@ -4,97 +4,100 @@
 <context>
     <name>FailureReport</name>
     <message numerus="yes">
-        <source>%n fichier(s) n&apos;a (n&apos;ont) pas été renommé(s)&#xa0;:</source>
+        <source>%Ln fichier(s) n&apos;a (n&apos;ont) pas été renommé(s)&#xa0;:</source>
         <translation>
-            <numerusform>%n fichier n&apos;a pas été renommé&#xa0;:</numerusform>
-            <numerusform>%n fichiers n&apos;ont pas été renommés&#xa0;:</numerusform>
+            <numerusform>%Ln fichier n&apos;a pas été renommé&#xa0;:</numerusform>
+            <numerusform>%Ln fichiers n&apos;ont pas été renommés&#xa0;:</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>… et %n autre(s)</source>
+        <source>… et %Ln autre(s)</source>
         <translation>
-            <numerusform>… et %n autre</numerusform>
-            <numerusform>… et %n autres</numerusform>
+            <numerusform>… et %Ln autre</numerusform>
+            <numerusform>… et %Ln autres</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>HiddenNames</name>
     <message numerus="yes">
-        <source>%n fichier(s) porte(nt) maintenant un nom caché (commençant par un point) et n&apos;apparai(ssen)t plus dans la liste des fichiers. Ctrl+Z (Annuler le dernier renommage) lui (leur) rend son (leur) nom.</source>
+        <source>%Ln fichier(s) porte(nt) maintenant un nom caché (commençant par un point) et n&apos;apparai(ssen)t plus dans la liste des fichiers. Ctrl+Z (Annuler le dernier renommage) lui (leur) rend son (leur) nom.</source>
         <translation>
-            <numerusform>%n fichier porte maintenant un nom caché (commençant par un point) et n&apos;apparaît plus dans la liste des fichiers. Ctrl+Z (Annuler le dernier renommage) lui rend son nom.</numerusform>
-            <numerusform>%n fichiers portent maintenant un nom caché (commençant par un point) et n&apos;apparaissent plus dans la liste des fichiers. Ctrl+Z (Annuler le dernier renommage) leur rend leur nom.</numerusform>
+            <numerusform>%Ln fichier porte maintenant un nom caché (commençant par un point) et n&apos;apparaît plus dans la liste des fichiers. Ctrl+Z (Annuler le dernier renommage) lui rend son nom.</numerusform>
+            <numerusform>%Ln fichiers portent maintenant un nom caché (commençant par un point) et n&apos;apparaissent plus dans la liste des fichiers. Ctrl+Z (Annuler le dernier renommage) leur rend leur nom.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Journal</name>
+    <message numerus="yes">
+        <source>plus de %Ln entrée(s) annoncée(s)</source>
+        <translation>
+            <numerusform>plus de %Ln entrée annoncée</numerusform>
+            <numerusform>plus de %Ln entrées annoncées</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>OpeningPaths</name>
     <message numerus="yes">
-        <source>… et %n autre(s)</source>
+        <source>… et %Ln autre(s)</source>
         <translation>
-            <numerusform>… et %n autre</numerusform>
-            <numerusform>… et %n autres</numerusform>
+            <numerusform>… et %Ln autre</numerusform>
+            <numerusform>… et %Ln autres</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>RenameProgress</name>
     <message numerus="yes">
-        <source>%1 sur %n fichier(s) traité(s)</source>
+        <source>%L1 sur %Ln fichier(s) traité(s)</source>
         <translation>
-            <numerusform>%1 sur %n fichier traité</numerusform>
-            <numerusform>%1 sur %n fichiers traités</numerusform>
+            <numerusform>%L1 sur %Ln fichier traité</numerusform>
+            <numerusform>%L1 sur %Ln fichiers traités</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 sur %n fichier(s) lu(s)</source>
+        <source>%L1 sur %Ln fichier(s) lu(s)</source>
         <translation>
-            <numerusform>%1 sur %n fichier lu</numerusform>
-            <numerusform>%1 sur %n fichiers lus</numerusform>
+            <numerusform>%L1 sur %Ln fichier lu</numerusform>
+            <numerusform>%L1 sur %Ln fichiers lus</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>RunPreview</name>
     <message numerus="yes">
-        <source>%n fichier(s) sera (seront) renommé(s)</source>
+        <source>%Ln fichier(s) sera (seront) renommé(s)</source>
         <translation>
-            <numerusform>%n fichier sera renommé</numerusform>
-            <numerusform>%n fichiers seront renommés</numerusform>
+            <numerusform>%Ln fichier sera renommé</numerusform>
+            <numerusform>%Ln fichiers seront renommés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n ne le sera (seront) pas</source>
+        <source>%Ln ne le sera (seront) pas</source>
         <translation>
-            <numerusform>%n ne le sera pas</numerusform>
-            <numerusform>%n ne le seront pas</numerusform>
+            <numerusform>%Ln ne le sera pas</numerusform>
+            <numerusform>%Ln ne le seront pas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n garde(nt) son (leur) nom</source>
+        <source>%Ln garde(nt) son (leur) nom</source>
         <translation>
-            <numerusform>%n garde son nom</numerusform>
-            <numerusform>%n gardent leur nom</numerusform>
+            <numerusform>%Ln garde son nom</numerusform>
+            <numerusform>%Ln gardent leur nom</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n deviendra (deviendront) caché(s)</source>
+        <source>%Ln deviendra (deviendront) caché(s)</source>
         <translation>
-            <numerusform>%n deviendra caché</numerusform>
-            <numerusform>%n deviendront cachés</numerusform>
+            <numerusform>%Ln deviendra caché</numerusform>
+            <numerusform>%Ln deviendront cachés</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>tobrelk::window::RunSession</name>
-    <message numerus="yes">
-        <source>Renommage arrêté&#xa0;: %1 sur %n fichier(s) renommé(s).</source>
-        <translation>
-            <numerusform>Renommage arrêté&#xa0;: %1 sur %n fichier renommé.</numerusform>
-            <numerusform>Renommage arrêté&#xa0;: %1 sur %n fichiers renommés.</numerusform>
-        </translation>
-    </message>
     <message numerus="yes">
         <source>Rendre à ce(s) fichier(s) son (leur) ancien nom&#xa0;?</source>
         <translation>
@@ -103,78 +106,106 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Le dernier renommage a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il a renommé %n fichier(s).
+        <source>Renommage arrêté&#xa0;: %L1 sur %Ln fichier(s) renommé(s).</source>
+        <translation>
+            <numerusform>Renommage arrêté&#xa0;: %L1 sur %Ln fichier renommé.</numerusform>
+            <numerusform>Renommage arrêté&#xa0;: %L1 sur %Ln fichiers renommés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Le renommage à annuler a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il a renommé %Ln fichier(s).
 Leur rendre leur ancien nom&#xa0;?</source>
         <translation>
-            <numerusform>Le dernier renommage a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il a renommé %n fichier.
+            <numerusform>Le renommage à annuler a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il a renommé %Ln fichier.
 Lui rendre son ancien nom&#xa0;?</numerusform>
-            <numerusform>Le dernier renommage a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il a renommé %n fichiers.
+            <numerusform>Le renommage à annuler a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il a renommé %Ln fichiers.
 Leur rendre leur ancien nom&#xa0;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Dans «&#xa0;%1&#xa0;», %n fichier(s) a (ont) retrouvé son (leur) ancien nom.</source>
-        <translation>
-            <numerusform>Dans «&#xa0;%1&#xa0;», %n fichier a retrouvé son ancien nom.</numerusform>
-            <numerusform>Dans «&#xa0;%1&#xa0;», %n fichiers ont retrouvé leur ancien nom.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n fichier(s) a (ont) déjà son (leur) nouveau nom</source>
-        <translation>
-            <numerusform>%n fichier a déjà son nouveau nom</numerusform>
-            <numerusform>%n fichiers ont déjà leur nouveau nom</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n pas encore.</source>
-        <translation>
-            <numerusform>%n pas encore.</numerusform>
-            <numerusform>%n pas encore.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Le renommage annulé a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il avait renommé %n fichier(s).
+        <source>Le renommage annulé a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il avait renommé %Ln fichier(s).
 Leur redonner leur nouveau nom&#xa0;?</source>
         <translation>
-            <numerusform>Le renommage annulé a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il avait renommé %n fichier.
+            <numerusform>Le renommage annulé a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il avait renommé %Ln fichier.
 Lui redonner son nouveau nom&#xa0;?</numerusform>
-            <numerusform>Le renommage annulé a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il avait renommé %n fichiers.
+            <numerusform>Le renommage annulé a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il avait renommé %Ln fichiers.
 Leur redonner leur nouveau nom&#xa0;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Ce renommage a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il a renommé %n fichier(s).
+        <source>Ce renommage a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il a renommé %Ln fichier(s).
 Leur rendre leur ancien nom&#xa0;?</source>
         <translation>
-            <numerusform>Ce renommage a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il a renommé %n fichier.
+            <numerusform>Ce renommage a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il a renommé %Ln fichier.
 Lui rendre son ancien nom&#xa0;?</numerusform>
-            <numerusform>Ce renommage a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il a renommé %n fichiers.
+            <numerusform>Ce renommage a eu lieu dans «&#xa0;%1&#xa0;», qui n&apos;est pas le répertoire affiché. Il a renommé %Ln fichiers.
 Leur rendre leur ancien nom&#xa0;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Dans «&#xa0;%1&#xa0;», %n fichier(s) a (ont) retrouvé son (leur) nouveau nom.</source>
+        <source>Dans «&#xa0;%1&#xa0;», %Ln fichier(s) a (ont) retrouvé son (leur) ancien nom.</source>
         <translation>
-            <numerusform>Dans «&#xa0;%1&#xa0;», %n fichier a retrouvé son nouveau nom.</numerusform>
-            <numerusform>Dans «&#xa0;%1&#xa0;», %n fichiers ont retrouvé leur nouveau nom.</numerusform>
+            <numerusform>Dans «&#xa0;%1&#xa0;», %Ln fichier a retrouvé son ancien nom.</numerusform>
+            <numerusform>Dans «&#xa0;%1&#xa0;», %Ln fichiers ont retrouvé leur ancien nom.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dans «&#xa0;%1&#xa0;», %Ln fichier(s) a (ont) retrouvé son (leur) nouveau nom.</source>
+        <translation>
+            <numerusform>Dans «&#xa0;%1&#xa0;», %Ln fichier a retrouvé son nouveau nom.</numerusform>
+            <numerusform>Dans «&#xa0;%1&#xa0;», %Ln fichiers ont retrouvé leur nouveau nom.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln fichier(s) a (ont) déjà son (leur) nouveau nom</source>
+        <translation>
+            <numerusform>%Ln fichier a déjà son nouveau nom</numerusform>
+            <numerusform>%Ln fichiers ont déjà leur nouveau nom</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln pas encore.</source>
+        <translation>
+            <numerusform>%Ln pas encore.</numerusform>
+            <numerusform>%Ln pas encore.</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>tobrelk::window::TFormTobrelk</name>
     <message numerus="yes">
-        <source>%n sans date</source>
+        <source>%Ln sans date</source>
         <translation>
-            <numerusform>%n sans date</numerusform>
-            <numerusform>%n sans date</numerusform>
+            <numerusform>%Ln sans date</numerusform>
+            <numerusform>%Ln sans date</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n fichier(s) sans date de prise de vue, placé(s) par date de modification</source>
+        <source>%Ln fichier(s) sans date de prise de vue, placé(s) par date de modification</source>
         <translation>
-            <numerusform>%n fichier sans date de prise de vue, placé par date de modification</numerusform>
-            <numerusform>%n fichiers sans date de prise de vue, placés par date de modification</numerusform>
+            <numerusform>%Ln fichier sans date de prise de vue, placé par date de modification</numerusform>
+            <numerusform>%Ln fichiers sans date de prise de vue, placés par date de modification</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln fichier(s) ajouté(s) à la liste</source>
+        <translation>
+            <numerusform>%Ln fichier ajouté à la liste</numerusform>
+            <numerusform>%Ln fichiers ajoutés à la liste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln y était (étaient) déjà</source>
+        <translation>
+            <numerusform>, %Ln y était déjà</numerusform>
+            <numerusform>, %Ln y étaient déjà</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Répertoire relu&#xa0;: %Ln entrée(s) retirée(s), son (leurs) fichier(s) a (ont) disparu</source>
+        <translation>
+            <numerusform>Répertoire relu&#xa0;: %Ln entrée retirée, son fichier a disparu</numerusform>
+            <numerusform>Répertoire relu&#xa0;: %Ln entrées retirées, leurs fichiers ont disparu</numerusform>
         </translation>
     </message>
 </context>

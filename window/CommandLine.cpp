@@ -48,10 +48,11 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments) {
     parser.setApplicationDescription(QCoreApplication::translate(
         "CommandLine",
         "Renomme en une seule opération de nombreux fichiers d'un même répertoire."));
-    // Qt's own help option is worded in texts its French translation lacks.
+    // Qt's own help option is worded in texts its French translation lacks; this one is worded
+    // as Qt's French words --version.
     parser.addOption(
         QCommandLineOption({QStringLiteral("h"), kHelpOption},
-                           QCoreApplication::translate("CommandLine", "Affiche cette aide.")));
+                           QCoreApplication::translate("CommandLine", "Afficher cette aide.")));
     parser.addVersionOption();
     parser.addOption(QCommandLineOption(
         kLanguageOption,
@@ -61,13 +62,14 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments) {
             "(anglais). Sans cette option, la dernière choisie dans la fenêtre."),
         QCoreApplication::translate("CommandLine", "langue")));
     // One name in the usage line and before the description.
-    const QString paths = QCoreApplication::translate("CommandLine", "[CHEMIN...]");
+    const QString paths = QCoreApplication::translate("CommandLine", "[CHEMIN…]");
     parser.addPositionalArgument(
         paths,
         QCoreApplication::translate(
             "CommandLine",
             "Un répertoire\u00a0: Tobrelk s'ouvre dessus. Ou des fichiers d'un même "
-            "répertoire\u00a0: Tobrelk s'ouvre sur ce répertoire, ces fichiers marqués."),
+            "répertoire\u00a0: Tobrelk s'ouvre sur ce répertoire, ces fichiers dans la liste "
+            "à traiter."),
         paths);
     parser.process(decoded);
     if (parser.isSet(kHelpOption)) showHelp(parser);

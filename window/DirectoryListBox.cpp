@@ -96,7 +96,11 @@ TDirectoryListBox::TDirectoryListBox(DirectoryListModel& lines, QWidget* parent)
 }
 
 void TDirectoryListBox::requestOpen(int row) {
-    if (row >= 0 && row != model_.currentRow()) emit openRequested(row);
+    if (row == model_.currentRow()) {
+        emit rereadRequested();
+    } else if (row >= 0) {
+        emit openRequested(row);
+    }
 }
 
 void TDirectoryListBox::keyPressEvent(QKeyEvent* event) {

@@ -36,7 +36,8 @@ class DirectoryListModel : public QAbstractListModel {
 
 // The directory list control. A double-click opens the line under the pointer; Space opens the
 // highlighted line, for those who work from the keyboard (Enter belongs to the default button).
-// It shows a model that its owner made.
+// Opening the chosen directory's own line asks to read it again. It shows a model that its
+// owner made.
 class TDirectoryListBox : public QListView {
     Q_OBJECT
   public:
@@ -49,6 +50,8 @@ class TDirectoryListBox : public QListView {
   signals:
     // The user asked to open the directory of a line other than the chosen one.
     void openRequested(int row);
+    // The user opened the chosen directory's own line.
+    void rereadRequested();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

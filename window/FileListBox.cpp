@@ -43,6 +43,11 @@ void FileListModel::markNamed(const std::vector<std::string>& names) {
     marksChanged();
 }
 
+void FileListModel::setMarks(processing::Marks marks) {
+    marks_ = std::move(marks);
+    marksChanged();
+}
+
 void FileListModel::markAll() {
     std::fill(marks_.begin(), marks_.end(), 1);
     marksChanged();

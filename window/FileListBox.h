@@ -32,6 +32,8 @@ class FileListModel : public QAbstractListModel {
     void markByExtension(std::string_view extension);
     // Turns on the flags of exactly these names, compared byte for byte.
     void markNamed(const std::vector<std::string>& names);
+    // Replaces every flag: `marks` holds one per name.
+    void setMarks(processing::Marks marks);
     void markAll();
     void clearMarks();
     void toggleMark(int row);

@@ -143,8 +143,11 @@ void TFormTobrelk::createComponents() {
         statusPanel->setFixedWidth(width);
         statusPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         StatusBar1->addWidget(statusPanel);
-        (versionPanel_ ? datesPanel_ : versionPanel_) = statusPanel;
+        (versionPanel_ ? notePanel_ : versionPanel_) = statusPanel;
     }
+    // The note widens its panel, from its 50 pixels, as far as it needs: cut short, "1 sans
+    // date" read "1 sans da".
+    notePanel_->setMaximumWidth(QWIDGETSIZE_MAX);
 
     Panel1 = panel(this, "Panel1", {0, 0, 878, 640});
     Panel5 = panel(Panel1, "Panel5", {1, 1, 876, 56});
@@ -214,6 +217,12 @@ void TFormTobrelk::createComponents() {
     Button3 = button(Panel2, "Button3", {1, 86, 243, 44}, face(kSansSerif, 19, true));
     Button3->setDefault(true);
 
+    // Separators between the groups of a context menu: a separator belongs to one place.
+    const auto separate = [this](QWidget* list) {
+        auto* separator = new QAction(this);
+        separator->setSeparator(true);
+        list->addAction(separator);
+    };
     mnuApercuNumerique = new QAction(this);
     mnuApercuNumerique->setObjectName(QStringLiteral("mnuApercuNumerique"));
     // Function keys: no text field nor list of the window claims them.
@@ -234,7 +243,9 @@ void TFormTobrelk::createComponents() {
     mnuTriModification = mnuTrier->addAction(QString());
     mnuTriTaille = mnuTrier->addAction(QString());
     mnuInverser = mnuTrier->addAction(QString());
+    separate(ListBox1);
     ListBox1->addAction(mnuTrier->menuAction());
+    separate(ListBox1);
     mnuAnnuler = new QAction(this);
     mnuAnnuler->setObjectName(QStringLiteral("mnuAnnuler"));
     // Text fields take Ctrl+Z for themselves before a window shortcut sees it.
@@ -260,12 +271,19 @@ void TFormTobrelk::createComponents() {
         list->setContextMenuPolicy(Qt::ActionsContextMenu);
         list->addActions({mnuAnnuler, mnuRetablir, mnuHistorique});
     }
+    mnuActualiser = new QAction(this);
+    mnuActualiser->setObjectName(QStringLiteral("mnuActualiser"));
+    mnuActualiser->setShortcut(QKeySequence(Qt::Key_F5));
+    mnuActualiser->setShortcutVisibleInContextMenu(true);
+    separate(FileListBox1);
+    FileListBox1->addAction(mnuActualiser);
     auto* contextMenuKey = new QAction(this);
     contextMenuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
     addAction(contextMenuKey);
     connect(contextMenuKey, &QAction::triggered, this, &TFormTobrelk::openContextMenuOfFocus);
     mnuLangue = new QAction(this);
     mnuLangue->setObjectName(QStringLiteral("mnuLangue"));
+    separate(ListBox1);
     ListBox1->addAction(mnuLangue);
 }
 
@@ -292,11 +310,12 @@ void TFormTobrelk::retranslateUi() {
     Button2->setText(tr("Nommage Texte"));
     Label4->setText(tr("Liste des Fichiers à Traiter"));
     Label8->setText(tr("Nombre de Fichiers : .............."));
-    eNbreFichiers->setToolTip(tr("nom de base"));
+    // The same French hint on two fields, each told apart for its English.
+    eNbreFichiers->setToolTip(tr("nom de base", "Nombre de Fichiers"));
     NumDepart->setText(tr("Numéro de Départ : ................"));
     spinNbreDepart->setToolTip(tr("numero de base"));
     Label9->setText(tr("Nombre de Chiffres : ..............."));
-    eNbreChiffres->setToolTip(tr("nom de base"));
+    eNbreChiffres->setToolTip(tr("nom de base", "Nombre de Chiffres"));
     Button3->setText(tr("Nommage Numérique"));
     Button3->setToolTip(tr("Les nouveaux nom ne doivent pas exister dans le répertoire"));
     mnuApercuNumerique->setText(tr("Aperçu du nommage numérique…"));
@@ -310,6 +329,7 @@ void TFormTobrelk::retranslateUi() {
     mnuAnnuler->setText(tr("Annuler le dernier renommage"));
     mnuRetablir->setText(tr("Rétablir le renommage annulé"));
     mnuHistorique->setText(tr("Historique des renommages…"));
+    mnuActualiser->setText(tr("Actualiser"));
     // Each entry is worded in the language it leads to, for a user who cannot read the other.
     mnuLangue->setText(language_ == Language::French ? QStringLiteral("English interface")
                                                      : QStringLiteral("Interface en français"));

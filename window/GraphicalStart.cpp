@@ -20,6 +20,9 @@ struct HeldMessage {
     QString text;
 };
 std::vector<HeldMessage> heldMessages;
+// What to say should the display named not answer, worded while the translations are installed:
+// the application that opens the display has none yet.
+std::string unansweredDisplay;
 
 std::string namedDisplays() {
     std::string named;
@@ -33,10 +36,7 @@ std::string namedDisplays() {
 
 void holdWhileOpening(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "the graphical display does not answer (%s): set DISPLAY or WAYLAND_DISPLAY "
-                     "to a running one, or run inside a desktop session\n",
-                     namedDisplays().c_str());
+        std::fprintf(stderr, "%s\n", unansweredDisplay.c_str());
         std::_Exit(EXIT_FAILURE);
     }
     heldMessages.push_back({type, context.category ? context.category : "", text});
@@ -55,13 +55,29 @@ void settleRuntimeDirectory() {
 }
 
 bool graphicalDisplayNamed(int argc, char* argv[]) {
+    bool named = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+                 !qEnvironmentVariableIsEmpty("DISPLAY") ||
+                 !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "-platform" || argument == "--platform") return true;
+        if (argument == "-platform" || argument == "--platform") named = true;
     }
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-           !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (!named) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate(
+                         "GraphicalStart",
+                         "aucun affichage graphique\u00a0: définissez DISPLAY ou WAYLAND_DISPLAY, "
+                         "ou lancez Tobrelk dans une session de bureau")));
+        return false;
+    }
+    unansweredDisplay =
+        QCoreApplication::translate("GraphicalStart",
+                                    "l'affichage graphique ne répond pas (%1)\u00a0: donnez à "
+                                    "DISPLAY ou WAYLAND_DISPLAY un affichage en marche, ou lancez "
+                                    "Tobrelk dans une session de bureau")
+            .arg(QString::fromStdString(namedDisplays()))
+            .toStdString();
+    return true;
 }
 
 std::unique_ptr<QApplication> openGraphicalApplication(int& argc, char* argv[]) {

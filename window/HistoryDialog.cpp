@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -14,6 +15,26 @@
 #include "ReadOnlyTable.h"
 
 namespace tobrelk::window {
+namespace {
+
+// What a run did reads from its start: cut short, it loses its end rather than its middle, as
+// a directory would.
+class EndElidedDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->textElideMode = Qt::ElideRight;
+    }
+};
+
+// The widest what a run did may make its column, in average characters; a longer text, of a
+// long text put before the names, is cut at its end, whole in its tooltip.
+constexpr int kWidestAction = 60;
+
+}  // namespace
 
 HistoryDialog::HistoryDialog(std::vector<renaming::RunSummary> runs, const QLocale& locale,
                              QWidget* parent)
@@ -33,8 +54,8 @@ HistoryDialog::HistoryDialog(std::vector<renaming::RunSummary> runs, const QLoca
     columns->setStretchLastSection(true);
     const int character = fontMetrics().averageCharWidth();
     columns->resizeSection(HistoryModel::Directory, character * 36);
-    columns->resizeSection(HistoryModel::Action, character * 30);
-    fitDatesAndCounts();
+    table->setItemDelegateForColumn(HistoryModel::Action, new EndElidedDelegate(table));
+    fitColumns();
     connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { offerUndo(); });
     choose(0);
@@ -66,14 +87,20 @@ void HistoryDialog::setRuns(std::vector<renaming::RunSummary> runs) {
     const int row = chosenRow();
     const std::string chosen = row >= 0 ? model_->runAt(row).journal : std::string();
     model_->setRuns(std::move(runs));
-    fitDatesAndCounts();
+    fitColumns();
     choose(std::max(model_->rowOf(chosen), 0));
 }
 
-void HistoryDialog::fitDatesAndCounts() {
+void HistoryDialog::fitColumns() {
     // A date and a count read wrong when cut: their columns take what they hold, headers too.
     table->resizeColumnToContents(HistoryModel::Time);
     table->resizeColumnToContents(HistoryModel::Renamed);
+    // What a run did is shown whole, up to a width.
+    table->resizeColumnToContents(HistoryModel::Action);
+    const int widest = fontMetrics().averageCharWidth() * kWidestAction;
+    if (table->columnWidth(HistoryModel::Action) > widest) {
+        table->setColumnWidth(HistoryModel::Action, widest);
+    }
 }
 
 void HistoryDialog::choose(int row) {

@@ -36,7 +36,7 @@ class HistoryDialog : public QDialog {
 
   private:
     void choose(int row);
-    void fitDatesAndCounts();
+    void fitColumns();
     // "Annuler ce renommage" is offered for a run with files still to take back.
     void offerUndo();
     // The row of the run chosen; -1 when there is none.

@@ -4,10 +4,21 @@
 #include <utility>
 
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include "ErrorReport.h"
 
 namespace tobrelk::window {
+namespace {
+
+// The locale's long date without its day of the week: "17 décembre 2026", "December 17, 2026",
+// "17 December 2026".
+QString dateFormatOf(const QLocale& locale) {
+    static const QRegularExpression weekday(QStringLiteral("dddd[,.]?\\s*"));
+    return locale.dateFormat(QLocale::LongFormat).remove(weekday).trimmed();
+}
+
+}  // namespace
 
 HistoryModel::HistoryModel(std::vector<renaming::RunSummary> runs, QLocale locale, QObject* parent)
     : QAbstractTableModel(parent), runs_(std::move(runs)), locale_(std::move(locale)) {}
@@ -40,7 +51,7 @@ QString HistoryModel::text(const renaming::RunSummary& run, int column) const {
     switch (column) {
         case Time: {
             const QDateTime ended = QDateTime::fromSecsSinceEpoch(run.time);
-            return tr("%1 à %2").arg(locale_.toString(ended.date(), QStringLiteral("d MMMM yyyy")),
+            return tr("%1 à %2").arg(locale_.toString(ended.date(), dateFormatOf(locale_)),
                                      locale_.toString(ended.time(), QLocale::ShortFormat));
         }
         case Directory:
@@ -59,8 +70,10 @@ QString HistoryModel::text(const renaming::RunSummary& run, int column) const {
 QVariant HistoryModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     switch (role) {
+        // A text cut short to fit its column is whole in its tooltip and to a screen reader.
         case Qt::DisplayRole:
         case Qt::ToolTipRole:
+        case Qt::AccessibleTextRole:
             return text(runAt(index.row()), index.column());
         case Qt::TextAlignmentRole:
             if (index.column() != Renamed) return {};

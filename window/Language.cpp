@@ -14,6 +14,8 @@ namespace {
 const QString kLanguageKey = QStringLiteral("interface/language");
 const QString kEnglishTranslation = QStringLiteral(":/i18n/tobrelk_en.qm");
 const QString kFrenchPlurals = QStringLiteral(":/i18n/tobrelk_fr.qm");
+const QString kQtFrenchMended = QStringLiteral(":/i18n/tobrelk_qt_fr.qm");
+const QString kQtEnglishMended = QStringLiteral(":/i18n/tobrelk_qt_en.qm");
 
 QString nameOf(Language language) {
     return language == Language::English ? QStringLiteral("en") : QStringLiteral("fr");
@@ -42,7 +44,7 @@ QTranslator& englishTranslator() {
     return translatorOf(translator, kEnglishTranslation, QString());
 }
 
-// Our texts are written with both forms of a plural, "%n fichier(s)": French chooses its own
+// Our texts are written with both forms of a plural, "%Ln fichier(s)": French chooses its own
 // forms (0 and 1 take the singular) from this translation.
 QTranslator& frenchPlurals() {
     static QPointer<QTranslator> translator;
@@ -57,6 +59,19 @@ QTranslator& qtFrenchTranslator() {
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
+// Where Qt's own French is wrong or mixed (the spaces before colons of --help, straight quotes,
+// three dots), our own wording of those texts, looked up before Qt's.
+QTranslator& qtFrenchMended() {
+    static QPointer<QTranslator> translator;
+    return translatorOf(translator, kQtFrenchMended, QString());
+}
+
+// The same for Qt's English, written with three dots and straight quotes.
+QTranslator& qtEnglishMended() {
+    static QPointer<QTranslator> translator;
+    return translatorOf(translator, kQtEnglishMended, QString());
+}
+
 }  // namespace
 
 std::optional<Language> languageNamed(const QString& name) {
@@ -67,8 +82,12 @@ std::optional<Language> languageNamed(const QString& name) {
 }
 
 QLocale localeOf(Language language) {
-    return language == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                         : QLocale(QLocale::French, QLocale::France);
+    if (language == Language::French) return QLocale(QLocale::French, QLocale::France);
+    // The user's own English, with its clock and its order of day and month; American English
+    // for a user whose system speaks another language.
+    const QLocale system = QLocale::system();
+    return system.language() == QLocale::English ? system
+                                                 : QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
 Language rememberedLanguage() {
@@ -80,16 +99,22 @@ void rememberLanguage(Language language) {
 }
 
 void installLanguage(Language language) {
-    for (QTranslator* translator :
-         {&englishTranslator(), &frenchPlurals(), &qtFrenchTranslator()}) {
+    for (QTranslator* translator : {&englishTranslator(), &frenchPlurals(), &qtFrenchTranslator(),
+                                    &qtFrenchMended(), &qtEnglishMended()}) {
         QCoreApplication::removeTranslator(translator);
     }
+    // The translator installed last is asked first.
     if (language == Language::English) {
         QCoreApplication::installTranslator(&englishTranslator());
+        QCoreApplication::installTranslator(&qtEnglishMended());
     } else {
         QCoreApplication::installTranslator(&frenchPlurals());
         QCoreApplication::installTranslator(&qtFrenchTranslator());
+        QCoreApplication::installTranslator(&qtFrenchMended());
     }
+    // %Ln and %L1 group a count's digits as the language does: 17 872 in French (a narrow
+    // no-break space), 17,872 in English.
+    QLocale::setDefault(localeOf(language));
     platform::setTranslator(&coreText);
 }
 

@@ -22,11 +22,11 @@ constexpr qint64 kUpdateEveryMilliseconds = 50;
 QString countText(ProgressOf work, std::size_t done, int files) {
     const QString label =
         work == ProgressOf::Renaming
-            ? QCoreApplication::translate("RenameProgress", "%1 sur %n fichier(s) traité(s)",
+            ? QCoreApplication::translate("RenameProgress", "%L1 sur %Ln fichier(s) traité(s)",
                                           nullptr, files)
-            : QCoreApplication::translate("RenameProgress", "%1 sur %n fichier(s) lu(s)", nullptr,
+            : QCoreApplication::translate("RenameProgress", "%L1 sur %Ln fichier(s) lu(s)", nullptr,
                                           files);
-    return label.arg(done);
+    return label.arg(qulonglong{done});
 }
 
 }  // namespace

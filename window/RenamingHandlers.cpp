@@ -46,8 +46,11 @@ void TFormTobrelk::checkDigitsField() const {
 std::optional<renaming::BatchResult> TFormTobrelk::performRun(const renaming::PlannedRun& run) {
     auto performed = runSession_.perform(run);
     if (!performed) return std::nullopt;
-    // What a cancelled run did not reach stays in the list for another run.
+    // What a cancelled run did not reach stays in the list for another run, and the count
+    // says how much that is.
+    const bool stopped = !performed->notReached.empty();
     ListBox1->items().assign(std::move(performed->notReached));
+    if (stopped) eNbreFichiers->setText(QString::number(ListBox1->count()));
     return std::move(performed->batch);
 }
 

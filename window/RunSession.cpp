@@ -30,7 +30,7 @@ std::optional<RunSession::Performed> RunSession::perform(const renaming::Planned
     auto notReached = renaming::entriesNotReached(run.renames, result.batch);
     if (!notReached.empty() && result.renamed > 0) {
         enum Choice { GoBack, StopHere };
-        const QString question = tr("Renommage arrêté\u00a0: %1 sur %n fichier(s) renommé(s).",
+        const QString question = tr("Renommage arrêté\u00a0: %L1 sur %Ln fichier(s) renommé(s).",
                                     nullptr, static_cast<int>(run.renames.size()))
                                      .arg(result.renamed) +
                                  '\n' +
@@ -52,8 +52,8 @@ void RunSession::undo(const std::string& shownDirectory) {
     // Files renamed where the user is not looking are renamed only once the user says so.
     if (newest->directory != shownDirectory &&
         !elsewhereConfirmed(
-            {tr("Le dernier renommage a eu lieu dans «\u00a0%1\u00a0», qui n'est pas le "
-                "répertoire affiché. Il a renommé %n fichier(s).\nLeur rendre leur ancien "
+            {tr("Le renommage à annuler a eu lieu dans «\u00a0%1\u00a0», qui n'est pas le "
+                "répertoire affiché. Il a renommé %Ln fichier(s).\nLeur rendre leur ancien "
                 "nom\u00a0?",
                 nullptr, static_cast<int>(newest->undoRenames.size())),
              tr("Annuler le renommage")},
@@ -69,7 +69,7 @@ void RunSession::redo(const std::string& shownDirectory) {
     const std::optional<NewestNumbering> before = newestNumbering();
     returnKeptRun(undone->directory, shownDirectory,
                   {tr("Le renommage annulé a eu lieu dans «\u00a0%1\u00a0», qui n'est pas le "
-                      "répertoire affiché. Il avait renommé %n fichier(s).\nLeur redonner leur "
+                      "répertoire affiché. Il avait renommé %Ln fichier(s).\nLeur redonner leur "
                       "nouveau nom\u00a0?",
                       nullptr, static_cast<int>(undone->renamed)),
                    tr("Rétablir le renommage")},
@@ -92,7 +92,7 @@ void RunSession::undoRun(const std::string& journal, const std::string& shownDir
     if (numbering && numbering->journal != journal) numbering.reset();
     returnKeptRun(run->directory, shownDirectory,
                   {tr("Ce renommage a eu lieu dans «\u00a0%1\u00a0», qui n'est pas le répertoire "
-                      "affiché. Il a renommé %n fichier(s).\nLeur rendre leur ancien nom\u00a0?",
+                      "affiché. Il a renommé %Ln fichier(s).\nLeur rendre leur ancien nom\u00a0?",
                       nullptr, static_cast<int>(run->renamed)),
                    tr("Annuler le renommage")},
                   renaming::Direction::Back, [this, &journal](const renaming::StepCallback& steps) {
@@ -157,9 +157,10 @@ void RunSession::reportReturn(const std::string& directory, const std::string& s
             [](const auto& outcome) { return outcome.status == renaming::Status::Done; }));
         const QString said =
             direction == renaming::Direction::Back
-                ? tr("Dans «\u00a0%1\u00a0», %n fichier(s) a (ont) retrouvé son (leur) ancien nom.",
+                ? tr("Dans «\u00a0%1\u00a0», %Ln fichier(s) a (ont) retrouvé son (leur) ancien "
+                     "nom.",
                      nullptr, renamed)
-                : tr("Dans «\u00a0%1\u00a0», %n fichier(s) a (ont) retrouvé son (leur) nouveau "
+                : tr("Dans «\u00a0%1\u00a0», %Ln fichier(s) a (ont) retrouvé son (leur) nouveau "
                      "nom.",
                      nullptr, renamed);
         messages_.showMessage(
@@ -193,16 +194,17 @@ void RunSession::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfini
         runs_.finish(unfinished, renaming::Direction::Forward);
         offerUndoAndRedo();
         messages_.showMessage(kApplicationTitle, displayText(platform::fillIn(
-                                                     tr("Le renommage dans «\u00a0%1\u00a0» était "
-                                                        "allé à son terme\u00a0; son journal est "
-                                                        "clos.")
+                                                     tr("Le renommage interrompu dans "
+                                                        "«\u00a0%1\u00a0» avait déjà renommé "
+                                                        "tous ses fichiers\u00a0: il n'y a rien "
+                                                        "à reprendre.")
                                                          .toStdString(),
                                                      {directory})));
         return;
     }
     QString counts =
-        tr("%n fichier(s) a (ont) déjà son (leur) nouveau nom", nullptr, int(done.done)) + ", " +
-        tr("%n pas encore.", nullptr, int(done.notDone));
+        tr("%Ln fichier(s) a (ont) déjà son (leur) nouveau nom", nullptr, int(done.done)) + ", " +
+        tr("%Ln pas encore.", nullptr, int(done.notDone));
     if (done.identityUnchecked) counts += '\n' + identityUncheckedText();
     const std::string question = platform::fillIn(
         (tr("Un renommage a été interrompu dans «\u00a0%1\u00a0».") + '\n' + counts + '\n' +

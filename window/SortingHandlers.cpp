@@ -2,8 +2,6 @@
 #include <string>
 #include <vector>
 
-#include <QLabel>
-
 #include "RenameProgress.h"
 #include "UTobrelk.h"
 #include "processing/ListOrder.h"
@@ -27,11 +25,10 @@ void TFormTobrelk::mnuTriPriseDeVueClick(QObject*) {
     if (!sorted || ListBox1->entries() != entries) return;
     ListBox1->reorder(sorted->order);
     const auto undated = static_cast<int>(sorted->withoutDate);
-    datesPanel_->setText(tr("%n sans date", nullptr, undated));
-    datesPanel_->setToolTip(
-        tr("%n fichier(s) sans date de prise de vue, placé(s) par date de "
-           "modification",
-           nullptr, undated));
+    showNote(tr("%Ln sans date", nullptr, undated),
+             tr("%Ln fichier(s) sans date de prise de vue, placé(s) par date de "
+                "modification",
+                nullptr, undated));
 }
 
 void TFormTobrelk::mnuTriModificationClick(QObject*) {

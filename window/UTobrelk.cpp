@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -72,15 +73,20 @@ void TFormTobrelk::bindEvents() {
     on(mnuAnnuler, &QAction::triggered, &TFormTobrelk::mnuAnnulerClick);
     on(mnuRetablir, &QAction::triggered, &TFormTobrelk::mnuRetablirClick);
     on(mnuHistorique, &QAction::triggered, &TFormTobrelk::mnuHistoriqueClick);
+    on(mnuActualiser, &QAction::triggered, &TFormTobrelk::mnuActualiserClick);
     for (auto change : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
         connect(&ListBox1->items(), change, this, &TFormTobrelk::offerEntryActions);
+        connect(&ListBox1->items(), change, this, &TFormTobrelk::clearNote);
     }
     connect(&ListBox1->items(), &QAbstractItemModel::modelReset, this,
             &TFormTobrelk::offerEntryActions);
+    connect(&ListBox1->items(), &QAbstractItemModel::modelReset, this, &TFormTobrelk::clearNote);
     on(mnuLangue, &QAction::triggered, &TFormTobrelk::mnuLangueClick);
     connect(DirectoryListBox1, &TDirectoryListBox::openRequested, this, [this](int row) {
         guarded([this, row] { openDirectory(DirectoryListBox1->lines().pathAt(row)); });
     });
+    connect(DirectoryListBox1, &TDirectoryListBox::rereadRequested, this,
+            [this] { guarded([this] { rereadDirectory(); }); });
     connect(DriveComboBox1, &TDriveComboBox::volumeChosen, this,
             [this](int row) { guarded([this, row] { chooseDrive(row); }); });
     // Keys of the processing list alone, and no entries of its context menu.
@@ -90,6 +96,10 @@ void TFormTobrelk::bindEvents() {
         connect(move, &QShortcut::activated, this,
                 [this, places] { guarded([this, places] { moveSelectedEntries(places); }); });
     }
+    auto* deleteKey =
+        new QShortcut(QKeySequence::Delete, ListBox1, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(deleteKey, &QShortcut::activated, this,
+            [this] { guarded([this] { deleteSelectedEntries(); }); });
     connect(&ListBox1->items(), &ProcessingListModel::entriesDropped, this,
             [this](const std::vector<std::uint32_t>& moved, std::size_t before) {
                 guarded([this, &moved, before] { dropEntries(moved, before); });
@@ -148,18 +158,36 @@ void TFormTobrelk::openDirectory(const std::string& path) {
 }
 
 void TFormTobrelk::showDirectory(const std::string& path) {
+    showListing(readDirectory(path));
+}
+
+TFormTobrelk::DirectoryListing TFormTobrelk::readDirectory(const std::string& path) {
     // Read everything first, so that a directory that cannot be listed changes nothing.
-    auto subdirectories = fileSystem_.listSubdirectories(path);
-    auto files = fileSystem_.listFiles(path);
+    DirectoryListing listing{{}, fileSystem_.listSubdirectories(path), fileSystem_.listFiles(path)};
     fileSystem_.changeDirectory(path);
-    const std::string directory = fileSystem_.currentDirectory();
-    processing::sortNamesIgnoringCase(subdirectories);
-    processing::sortNamesIgnoringCase(files);
-    DirectoryListBox1->setDirectory(directory, std::move(subdirectories));
-    FileListBox1->setNames(std::move(files));
-    DriveComboBox1->showVolumeOf(directory);
+    listing.directory = fileSystem_.currentDirectory();
+    processing::sortNamesIgnoringCase(listing.subdirectories);
+    processing::sortNamesIgnoringCase(listing.files);
+    return listing;
+}
+
+void TFormTobrelk::showListing(DirectoryListing listing) {
+    DirectoryListBox1->setDirectory(listing.directory, std::move(listing.subdirectories));
+    FileListBox1->setNames(std::move(listing.files));
+    DriveComboBox1->showVolumeOf(listing.directory);
     const int volume = DriveComboBox1->currentIndex();
-    if (volume >= 0) lastDirectoryOnVolume_[DriveComboBox1->mountPointAt(volume)] = directory;
+    if (volume >= 0) {
+        lastDirectoryOnVolume_[DriveComboBox1->mountPointAt(volume)] = listing.directory;
+    }
+}
+
+void TFormTobrelk::showNote(const QString& note, const QString& tip) {
+    notePanel_->setText(note);
+    notePanel_->setToolTip(tip);
+}
+
+void TFormTobrelk::clearNote() {
+    showNote({});
 }
 
 void TFormTobrelk::readFileList() {

@@ -19,6 +19,7 @@
 #include "SpinEdit.h"
 #include "UserMessages.h"
 #include "platform/FileSystem.h"
+#include "processing/OpeningPaths.h"
 #include "renaming/BatchRun.h"
 #include "renaming/Run.h"
 
@@ -47,12 +48,11 @@ class TFormTobrelk : public QWidget, private RunWindow {
                  std::optional<Language> language = std::nullopt, QWidget* parent = nullptr);
 
     void centreOnScreen();
-    // Opens the window where paths given on the command line or dropped on it point: on a
-    // directory, or on the directory of files with those files marked. When that cannot be
-    // done, one box says which paths were left out and why, and the window stays as it is.
+    // Opens the window where paths given on the command line point: on a directory, or on the
+    // directory of files with exactly those files in the processing list (OpeningHandlers.cpp).
+    // When that cannot be done, one box says which paths were left out and why, and the window
+    // stays as it is.
     void openOnPaths(const std::vector<std::string>& paths);
-    // Opens `directory` as the user opens one, then marks those of its files that are named.
-    void openOn(const std::string& directory, const std::vector<platform::FileName>& namesToMark);
     // Takes up what the journals of earlier runs hold: asks what to do with each run an
     // interruption left unfinished, and offers the undo of the last finished one.
     void takeUpJournals();
@@ -60,7 +60,9 @@ class TFormTobrelk : public QWidget, private RunWindow {
     // The controls, from the top left, each with its label, followed by the handlers of its
     // events and the file that holds them. Every handler runs inside guarded() (UTobrelk.cpp).
 
-    // The status bar: the version, and how many files a sort by date taken found undated.
+    // The status bar: the version, and a note on the processing list's last change (how many
+    // files an opening or a re-read took or dropped, how many a sort by date taken found
+    // undated), which goes at the list's next change.
     QStatusBar* StatusBar1;
     // The frame of the whole window, and the banner above the lists (Banner.cpp).
     QFrame* Panel1;
@@ -74,7 +76,8 @@ class TFormTobrelk : public QWidget, private RunWindow {
     // The volumes; choosing one opens the directory last shown there (chooseDrive, UTobrelk.cpp).
     TDriveComboBox* DriveComboBox1;
     // The directory list; opening a line lists it (openDirectory, UTobrelk.cpp), then empties the
-    // processing list (EditingHandlers.cpp).
+    // processing list (EditingHandlers.cpp). Opening the line of the directory shown re-reads it
+    // as F5 does (mnuActualiserClick).
     TDirectoryListBox* DirectoryListBox1;
     void DirectoryListBox1Change(QObject* Sender);
     // The file list; a double-click marks its .mp3 files and adds the marked ones to the
@@ -123,9 +126,9 @@ class TFormTobrelk : public QWidget, private RunWindow {
     QPushButton* Button2;
     void Button2Click(QObject* Sender);
 
-    // The processing list, "Liste des Fichiers à Traiter"; a double-click deletes the entry
-    // (EditingHandlers.cpp), Alt+Up, Alt+Down and a drag move the selected ones
-    // (moveSelectedEntries and dropEntries, SortingHandlers.cpp).
+    // The processing list, "Liste des Fichiers à Traiter"; a double-click deletes the entry and
+    // Delete the selected ones (EditingHandlers.cpp), Alt+Up, Alt+Down and a drag move the
+    // selected ones (moveSelectedEntries and dropEntries, SortingHandlers.cpp).
     QFrame* Panel9;
     QFrame* Panel10;
     QLabel* Label4;
@@ -143,7 +146,7 @@ class TFormTobrelk : public QWidget, private RunWindow {
     QPushButton* Button3;
     void Button3Click(QObject* Sender);
 
-    // The context menus' entries.
+    // The context menus' entries, in groups between separators.
     // "Aperçu du nommage numérique…" and "Aperçu du nommage texte…", in the processing list's
     // context menu, with F7 and F8 (PreviewHandlers.cpp).
     QAction* mnuApercuNumerique;
@@ -177,6 +180,11 @@ class TFormTobrelk : public QWidget, private RunWindow {
     // the one chosen (HistoryHandler.cpp, the dialog in HistoryDialog.cpp).
     QAction* mnuHistorique;
     void mnuHistoriqueClick(QObject* Sender);
+    // "Actualiser", last in the file list's context menu, with F5: reads the directory shown
+    // again, keeping the marks and the processing list but for the files gone
+    // (OpeningHandlers.cpp).
+    QAction* mnuActualiser;
+    void mnuActualiserClick(QObject* Sender);
     // "English interface" or "Interface en français", last in the processing list's context
     // menu: switches every text of the window at once, and for the next start (UTobrelk.cpp).
     QAction* mnuLangue;
@@ -210,9 +218,37 @@ class TFormTobrelk : public QWidget, private RunWindow {
     // failure.
     void openDirectory(const std::string& path);
     void showDirectory(const std::string& path);
+    // A directory entered, as the lists show it: its absolute path, its subdirectories and
+    // its files, each sorted.
+    struct DirectoryListing {
+        std::string directory;
+        std::vector<std::string> subdirectories;
+        std::vector<platform::FileName> files;
+    };
+    // Enters `path` and lists it, changing no control; throws when it cannot.
+    DirectoryListing readDirectory(const std::string& path);
+    void showListing(DirectoryListing listing);
     void chooseDrive(int row);
     // Re-reads the file list from the chosen directory; every selection flag goes off.
     void readFileList();
+    // Reads the directory shown again, keeping the marks by name and the processing list, less
+    // the entries whose file left, and notes how many those were (OpeningHandlers.cpp).
+    void rereadDirectory();
+
+    // Opening on paths and taking dropped ones (OpeningHandlers.cpp). Where `paths` lead; none,
+    // after the box that says why, when they cannot be opened.
+    std::optional<processing::Opening> openingFor(const std::vector<std::string>& paths);
+    // Files dropped from the directory shown join the processing list; the directory shown
+    // dropped is read again; another directory opens, once the user agrees to empty the list.
+    void takeDroppedPaths(const std::vector<std::string>& paths);
+    // Opens `directory` as the user opens one, then puts the named files into the processing
+    // list.
+    void openOn(const std::string& directory, const std::vector<platform::FileName>& files);
+    // Marks the named files and adds those the processing list lacks, in the order given, then
+    // shows the count as a fill does and notes how many were added.
+    void takeFiles(const std::vector<platform::FileName>& files);
+    // Whether the user agrees to empty the processing list to open `directory`.
+    bool emptyingConfirmed(const std::string& directory);
 
     // The runs the controls ask for, read without changing any control (RunRequests.cpp).
     renaming::PlannedRun plannedNumbering() const;
@@ -249,6 +285,10 @@ class TFormTobrelk : public QWidget, private RunWindow {
     // The start number the run had before or after it, unless the user typed another since.
     void startNumberMoved(std::int32_t from, std::int32_t to) override;
 
+    // The status bar's note, shown whole; the processing list's changes clear it (UTobrelk.cpp).
+    void showNote(const QString& note, const QString& tip = {});
+    void clearNote();
+
     // The processing list's count and entries (FillingHandlers.cpp, EditingHandlers.cpp).
     // Writes the processing list's entry count and its digit width into their fields.
     void showProcessingCount();
@@ -271,8 +311,8 @@ class TFormTobrelk : public QWidget, private RunWindow {
     Language language_;
     // The status bar's first panel, which shows the version.
     QLabel* versionPanel_ = nullptr;
-    // The second panel, which tells how many files a sort by date taken found without a date.
-    QLabel* datesPanel_ = nullptr;
+    // The second panel, which holds the note on the processing list's last change.
+    QLabel* notePanel_ = nullptr;
     // The last directory shown on each volume, by mount point.
     std::map<std::string, std::string> lastDirectoryOnVolume_;
     // The lists' models, which the form owns and the lists show (FormDescription.cpp).

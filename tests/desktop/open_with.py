@@ -1,6 +1,7 @@
 """Starts the installed Tobrelk as a file manager's "Open with" does, through its menu entry
 with files as arguments, and checks over the accessibility bus that the window shows their
-directory with exactly those files marked, a name that is not UTF-8 among them.
+directory with exactly those files marked and in the processing list, in the order given, a
+name that is not UTF-8 among them and a file without an extension left beside them.
 
 Arguments: the installed menu entry, and the directory holding the installed program.
 Needs an X display, a D-Bus session bus, gio and python3-pyatspi.
@@ -17,7 +18,7 @@ import pyatspi
 
 from accessibility_tree import announced_name, check, descendants, failures, wait_for
 
-FILES = [b"notes.txt", b"photo1.jpg", b"photo2.jpg", b"caf\xe9.jpg"]
+FILES = [b"notes.txt", b"photo1.jpg", b"photo2.jpg", b"caf\xe9.jpg", b"README"]
 GIVEN = [b"photo2.jpg", b"caf\xe9.jpg"]
 
 
@@ -35,13 +36,19 @@ def tobrelk_window():
     return None
 
 
-def file_list_entries(window):
-    """The file list's entries as the screen reader reads them, each with its marked state."""
+def list_entries(window, name):
+    """A list's entries as the screen reader reads them, each with its selected state."""
     for accessible in descendants(window):
-        if accessible.getRole() == pyatspi.ROLE_LIST and announced_name(accessible) == \
-                "Fichiers à Renommer":
+        if accessible.getRole() == pyatspi.ROLE_LIST and announced_name(accessible) == name:
             return [(entry.name, entry.getState().contains(pyatspi.STATE_SELECTED))
                     for entry in accessible]
+    return None
+
+
+def field_text(window, name):
+    for accessible in descendants(window):
+        if accessible.getRole() == pyatspi.ROLE_TEXT and announced_name(accessible) == name:
+            return accessible.queryText().getText(0, -1)
     return None
 
 
@@ -63,7 +70,7 @@ def main():
                        env=environment, cwd="/", check=True)
         app, window = wait_for(tobrelk_window, "Tobrelk's window on the accessibility bus")
         try:
-            entries = wait_for(lambda: file_list_entries(window), "the file list")
+            entries = wait_for(lambda: list_entries(window, "Fichiers à Renommer"), "the file list")
             names = sorted(name for name, _ in entries)
             check(names == sorted(shown(name) for name in FILES),
                   "the file list shows %s, not the files' directory" % names)
@@ -71,6 +78,12 @@ def main():
             check(marked == sorted(shown(name) for name in GIVEN),
                   "the file list marks %s" % marked)
             print("opened on the files' directory with %s marked" % marked)
+            taken = [name for name, _ in list_entries(window, "Liste des Fichiers à Traiter")]
+            check(taken == [shown(name) for name in GIVEN],
+                  "the processing list holds %s, not the files given in their order" % taken)
+            count = field_text(window, "Nombre de Fichiers")
+            check(count == str(len(GIVEN)), "Nombre de Fichiers shows %r" % count)
+            print("the processing list holds %s" % taken)
         finally:
             os.kill(app.get_process_id(), signal.SIGTERM)
     if failures:

@@ -113,11 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {Renaming::Numeric, "1"},
                   {{"1.jpg", "*?.jpg"}, {"2", "p.q:r"}, {"3", "x.y\\z"}},
                   {}},
-        NamesCase{"TextWithASlash",
-                  {"a.jpg"},
-                  {Renaming::Before, "x/"},
-                  {{"a.jpg", "a.jpg"}},
-                  {"a.jpg"}}),
+        // Refused at the click, before any rename: no file fails.
+        NamesCase{"TextWithASlash", {"a.jpg"}, {Renaming::Before, "x/"}, {{"a.jpg", "a.jpg"}}, {}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(HostileTest, TheSizeReportMeasuresEveryAwkwardName) {

@@ -1,17 +1,13 @@
-#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
-#include <future>
 #include <optional>
 #include <string>
 #include <utility>
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "BytesRead.h"
 #include "Pictures.h"
 #include "TempDirectory.h"
 #include "platform/PhotoDates.h"
@@ -127,17 +123,6 @@ INSTANTIATE_TEST_SUITE_P(
              kDigitized}),
     [](const auto& info) { return std::string(info.param.what); });
 
-// The number of bytes this thread has read from files so far.
-long long bytesReadByThisThread() {
-    std::ifstream counts("/proc/thread-self/io");
-    std::string name;
-    long long value = 0;
-    while (counts >> name >> value) {
-        if (name == "rchar:") return value;
-    }
-    return -1;
-}
-
 // A terabyte-long file whose start looks like a picture (a video or a disk image named
 // .jpg; a sparse file here) is read a few megabytes at most and gives no date, whatever its
 // parts claim.
@@ -158,46 +143,14 @@ TEST(PhotoDates, AHugeFileIsReadInPartOnly) {
                                       {"photoshopStart", std::string("8BPS\0\1")}}) {
         directory.write("film.jpg", start);
         directory.resize("film.jpg", kTebibyte);
-        const long long before = bytesReadByThisThread();
+        const std::int64_t before = testing::bytesReadByThisThread();
         const auto date = readPhotoDate(directory.pathOf("film.jpg"));
-        const long long read = bytesReadByThisThread() - before;
+        const std::int64_t read = testing::bytesReadByThisThread() - before;
         ASSERT_TRUE(date) << what;
         EXPECT_EQ(date->taken, std::nullopt) << what;
         EXPECT_LE(read, 5LL << 20) << what;
         EXPECT_GT(read, 0) << what;
     }
-}
-
-// A stop asked in the middle of a file's reading ends it before its next read.
-TEST(PhotoDates, AStopEndsTheReadingBeforeTheNextRead) {
-    TempDirectory directory;
-    directory.write("film.jpg", "8BPS");
-    directory.resize("film.jpg", kTebibyte);
-    int asked = 0;
-    const auto date = readPhotoDate(directory.pathOf("film.jpg"), [&asked] { return ++asked > 2; });
-    ASSERT_TRUE(date);
-    EXPECT_EQ(date->taken, std::nullopt);
-    EXPECT_EQ(asked, 3);
-    int askedWithoutStop = 0;
-    readPhotoDate(directory.pathOf("film.jpg"), [&askedWithoutStop] {
-        ++askedWithoutStop;
-        return false;
-    });
-    EXPECT_GT(askedWithoutStop, 3);
-}
-
-// A FIFO named like a photo holds no date and is never waited on, though no program writes to
-// it.
-TEST(PhotoDates, AFifoNamedLikeAPhotoIsNotWaitedOn) {
-    TempDirectory directory;
-    const std::string fifo = directory.pathOf("photo.jpg");
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    auto reading = std::async(std::launch::async, [&fifo] { return readPhotoDate(fifo); });
-    const bool answered = reading.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
-    // A reading that waits is let go by a writer, so that the test fails rather than hangs.
-    if (!answered) close(open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
-    EXPECT_TRUE(answered);
-    EXPECT_EQ(reading.get(), std::nullopt);
 }
 
 // Pictures longer than the start read at once: a JPEG's date comes from that start, a PNG's

@@ -111,6 +111,36 @@ TEST_F(OpeningPaths, LeavesEverythingOutWhenAnyPathCannotBeOpened) {
     }
 }
 
+// What an opening or a drop puts into the processing list: files the file list shows, each
+// once, in the order given, and none the list holds already.
+TEST(FilesToTake, TakesEachFileShownOnceInTheOrderGiven) {
+    const Names listed = {"a.jpg", "b.jpg", "c.jpg", "README"};
+    struct Case {
+        const char* title;
+        Names given;
+        Names entries;
+        Names taken;
+        std::size_t alreadyListed;
+    };
+    const std::vector<Case> cases = {
+        {"into an empty list", {"c.jpg", "a.jpg"}, {}, {"c.jpg", "a.jpg"}, 0},
+        {"a name given twice", {"b.jpg", "a.jpg", "b.jpg"}, {}, {"b.jpg", "a.jpg"}, 0},
+        {"beside entries",
+         {"c.jpg", "a.jpg", "b.jpg"},
+         {"b.jpg", "size: 3"},
+         {"c.jpg", "a.jpg"},
+         1},
+        {"all listed already", {"a.jpg", "a.jpg"}, {"a.jpg", "a.jpg"}, {}, 1},
+        {"gone since", {"gone.jpg", "README"}, {"gone.jpg"}, {"README"}, 0},
+        {"bytes, not text", {"A.JPG", "a.jpg"}, {}, {"a.jpg"}, 0},
+    };
+    for (const Case& each : cases) {
+        const FilesTaken taken = filesToTake(each.given, listed, each.entries);
+        EXPECT_EQ(taken.names, each.taken) << each.title;
+        EXPECT_EQ(taken.alreadyListed, each.alreadyListed) << each.title;
+    }
+}
+
 TEST(LeftOutMessage, SaysWhyForEachPathAndCountsThoseNotListed) {
     EXPECT_EQ(
         leftOutMessage({{"/p/absent.jpg", LeftOutReason::Missing},

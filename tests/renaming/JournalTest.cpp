@@ -263,7 +263,7 @@ TEST(Journal, RefusesWholeWhatIsMalformedTruncatedOrHostile) {
         {replaced(valid, "failure 17", "failure -17"), "ligne 14\u00a0: " + badNumber},
         // Counts beyond reason or that the lines do not bear out.
         {replaced(valid, "steps 2", "steps 10000001"),
-         "ligne 10\u00a0: plus de 10000000 entrées annoncées"},
+         "ligne 10\u00a0: plus de 10\u202f000\u202f000 entrées annoncées"},
         {replaced(valid, "steps 2", "steps 99999999999999999999"), "ligne 10\u00a0: " + badNumber},
         {replaced(valid, "steps 2", "steps 10000000"), "ligne 13\u00a0: " + mismatch},
         {replaced(valid, "steps 2", "steps 1"), "ligne 12\u00a0: " + mismatch},

@@ -20,9 +20,19 @@ TEST(TextCheck, RefusesAControlCharacterThatWouldGoIntoTheNames) {
     }
 }
 
+// A new name holding "/" would be a path: the text is refused before any rename is tried.
+TEST(TextCheck, RefusesASlashThatWouldGoIntoTheNames) {
+    for (const std::string& text : std::vector<std::string>{"/", "old/", "/x", "a/b/c"}) {
+        for (const auto placement : {TextPlacement::Before, TextPlacement::After}) {
+            EXPECT_THROW(checkNamingText(placement, text), SlashInText) << text;
+        }
+        EXPECT_NO_THROW(checkNamingText(TextPlacement::Erase, text)) << text;
+    }
+}
+
 TEST(TextCheck, LetsAnyOtherTextThrough) {
-    for (const std::string& text :
-         std::vector<std::string>{"", "2021_", " ", "é ü ß € 😀", "\xc2\xa0", "\xc3\x85", "\xff"}) {
+    for (const std::string& text : std::vector<std::string>{
+             "", "2021_", " ", "é ü ß € 😀", "\xc2\xa0", "\xc3\x85", "\xff", "\\", "a:b"}) {
         EXPECT_NO_THROW(checkNamingText(TextPlacement::Before, text)) << text;
     }
 }
@@ -33,6 +43,9 @@ TEST(TextCheck, SaysThatNothingWasRenamed) {
         "Le texte contient un caractère de contrôle (saut de ligne, retour chariot, "
         "tabulation…) qui ne peut pas entrer dans un nom de fichier\u00a0: aucun fichier n'a "
         "été renommé");
+    EXPECT_STREQ(SlashInText().what(),
+                 "Le texte contient le caractère «\u00a0/\u00a0», qui sépare les répertoires et "
+                 "ne peut pas entrer dans un nom de fichier\u00a0: aucun fichier n'a été renommé");
 }
 
 }  // namespace

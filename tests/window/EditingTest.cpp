@@ -69,8 +69,34 @@ TEST_P(DeletionTest, DoubleClickDeletesTheEntryUnderThePointerAlike) {
     expectCounts(GetParam().count, GetParam().digits);
 }
 
+TEST_P(DeletionTest, DeleteKeyDeletesTheSelectedEntryAlike) {
+    fill(GetParam().files);
+    clickEntry(GetParam().row);
+    form().ListBox1->setFocus();
+    pressKey(Qt::Key_Delete);
+    EXPECT_EQ(processingList(), GetParam().left);
+    EXPECT_EQ(form().ListBox1->itemIndex(), GetParam().current);
+    expectCounts(GetParam().count, GetParam().digits);
+}
+
 INSTANTIATE_TEST_SUITE_P(Rows, DeletionTest, kDeletions,
                          [](const auto& info) { return std::string(info.param.label); });
+
+// Delete takes out every entry selected, as the button does; in the file list it deletes
+// nothing.
+TEST_F(EditingTest, DeleteKeyDeletesEverySelectedEntryAndOnlyInTheProcessingList) {
+    fill({"a", "b", "c", "d"});
+    clickEntry(0);
+    clickEntry(2, Qt::ControlModifier);
+    form().FileListBox1->setFocus();
+    pressKey(Qt::Key_Delete);
+    EXPECT_EQ(processingList(), (Names{"a", "b", "c", "d"}));
+    EXPECT_EQ(directory.names(), (Names{"a", "b", "c", "d", "other.txt"}));
+    form().ListBox1->setFocus();
+    pressKey(Qt::Key_Delete);
+    EXPECT_EQ(processingList(), (Names{"b", "d"}));
+    expectCounts("2", "1");
+}
 
 TEST_F(EditingTest, WithoutACurrentEntryNothingIsDeleted) {
     fill({"a", "b"});

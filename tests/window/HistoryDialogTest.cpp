@@ -6,12 +6,16 @@
 #include <QAccessible>
 #include <QDateTime>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include "CaseName.h"
 #include "WindowTest.h"
 #include "window/HistoryDialog.h"
+#include "window/HistoryModel.h"
+#include "window/Language.h"
 
 namespace tobrelk::testing {
 namespace {
@@ -63,8 +67,9 @@ QString timeOfDay(std::int64_t time) {
 class HistoryDialogTest : public ::testing::Test {
   protected:
     // Shows the history of `runs`, active and focused as the user meets it.
-    HistoryDialog& show(std::vector<RunSummary> runs = kRuns) {
-        dialog.emplace(std::move(runs), QLocale(QLocale::French), nullptr);
+    HistoryDialog& show(std::vector<RunSummary> runs = kRuns,
+                        const QLocale& locale = QLocale(QLocale::French)) {
+        dialog.emplace(std::move(runs), locale, nullptr);
         QObject::connect(&*dialog, &HistoryDialog::undoRequested,
                          [this](const std::string& journal) { asked.push_back(journal); });
         dialog->show();
@@ -82,6 +87,21 @@ class HistoryDialogTest : public ::testing::Test {
             texts.push_back(model.index(row, column).data().toString());
         }
         return texts;
+    }
+
+    // The cell of `row` and `column` as `delegate` draws it in a space too narrow for its text,
+    // the table asking for `elide`.
+    QImage drawn(const QAbstractItemDelegate& delegate, int row, int column,
+                 Qt::TextElideMode elide) {
+        QStyleOptionViewItem option;
+        option.initFrom(dialog->table->viewport());
+        option.rect = QRect(0, 0, 160, dialog->table->rowHeight(row));
+        option.textElideMode = elide;
+        QImage image(option.rect.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        delegate.paint(&painter, option, dialog->table->model()->index(row, column));
+        return image;
     }
 
     std::optional<HistoryDialog> dialog;
@@ -109,6 +129,48 @@ TEST_F(HistoryDialogTest, EachRunShowsWhenWhereWhatHowManyAndItsState) {
     EXPECT_GT(dialog->table->columnWidth(0), metrics.horizontalAdvance(december));
     EXPECT_GT(dialog->table->columnWidth(3),
               dialog->table->horizontalHeader()->sectionSizeHint(3) - 1);
+}
+
+// The date in the user's English, with its clock, and the counts grouped as English does.
+TEST_F(HistoryDialogTest, EnglishDatesAndCountsFollowTheLocale) {
+    window::installLanguage(window::Language::English);
+    const struct {
+        QLocale locale;
+        QString date, clock;
+    } cases[] = {{QLocale(QLocale::English, QLocale::UnitedStates), "December 17, 2026", "h:mm AP"},
+                 {QLocale(QLocale::English, QLocale::UnitedKingdom), "17 December 2026", "HH:mm"}};
+    for (const auto& [locale, date, clock] : cases) {
+        show(kRuns, locale);
+        const QTime noon = QDateTime::fromSecsSinceEpoch(kNoon17December2026).time();
+        EXPECT_EQ(row(0)[0], date + " at " + noon.toString(clock));
+        EXPECT_EQ(row(1)[3], "100,000");
+    }
+    window::installLanguage(window::Language::French);
+}
+
+// What a run did is never cut in its middle: its column fits it, up to a width beyond which it
+// is cut at its end, whole in its tooltip and to a screen reader.
+TEST_F(HistoryDialogTest, WhatARunDidIsShownWholeOrCutAtItsEnd) {
+    const std::string longText(200, 'x');
+    show({numbering("6", 100, RunState::Done),
+          textRun("5", TextPlacement::Before, longText, RunState::Done)});
+    const int action = window::HistoryModel::Action;
+    const QString numbered = "numérotation à partir de 100";
+    const QString whole = "«\u00a0" + QString::fromStdString(longText) + "\u00a0» avant le nom";
+    EXPECT_EQ(row(0)[action], numbered);
+    const QFontMetrics metrics = dialog->table->fontMetrics();
+    EXPECT_GT(dialog->table->columnWidth(action), metrics.horizontalAdvance(numbered));
+    EXPECT_LT(dialog->table->columnWidth(action), metrics.horizontalAdvance(whole));
+    const QModelIndex cut = dialog->table->model()->index(1, action);
+    EXPECT_EQ(cut.data(Qt::ToolTipRole).toString(), whole);
+    EXPECT_EQ(cut.data(Qt::AccessibleTextRole).toString(), whole);
+    // The table asks its cells to cut in the middle, as a directory reads best.
+    ASSERT_EQ(dialog->table->textElideMode(), Qt::ElideMiddle);
+    const QStyledItemDelegate plain;
+    const QImage shown =
+        drawn(*dialog->table->itemDelegateForIndex(cut), 1, action, Qt::ElideMiddle);
+    EXPECT_EQ(shown, drawn(plain, 1, action, Qt::ElideRight));
+    EXPECT_NE(shown, drawn(plain, 1, action, Qt::ElideMiddle));
 }
 
 // Arrows choose the run; its undo is offered while some of its files are still renamed.

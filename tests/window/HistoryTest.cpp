@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ReachingTheHistory,
                                            // Just before "English interface", the last entry.
                                            Reaching{"processing list menu", "ListBox1", 2},
                                            // The last entry.
-                                           Reaching{"file list menu", "FileListBox1", 1}),
+                                           Reaching{"file list menu", "FileListBox1", 2}),
                          testing::NamedByPrintTo());
 
 }  // namespace

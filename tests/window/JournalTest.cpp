@@ -229,7 +229,7 @@ TEST_F(JournalTest, CtrlZAfterARestartInAnotherDirectoryAsksBeforeActingThere) {
     };
     const Box question{RecordingMessages::Kind::Question, "Tobrelk",
                        QString::fromStdString(
-                           "Le dernier renommage a eu lieu dans « " + directory.pathOf("photos") +
+                           "Le renommage à annuler a eu lieu dans « " + directory.pathOf("photos") +
                            " », qui n'est pas le répertoire affiché. Il a renommé 2 "
                            "fichiers.\nLeur rendre leur ancien nom ?"),
                        "Annuler le renommage|Ne rien faire"};
@@ -325,12 +325,12 @@ TEST_F(JournalTest, ARunWhoseJournalCouldNotBeMarkedFinishedIsClosedAtTheNextSta
     ASSERT_EQ(mount("tmpfs", journals.c_str(), "tmpfs", MS_REMOUNT, "size=1m"), 0);
     messages.boxes.clear();
     restart();
-    EXPECT_EQ(
-        messages.boxes,
-        (std::vector<Box>{{RecordingMessages::Kind::Message, "Tobrelk",
-                           QString::fromStdString("Le renommage dans «\u00a0" + directory.path() +
-                                                  "\u00a0» était allé à son terme\u00a0; son "
-                                                  "journal est clos.")}}));
+    EXPECT_EQ(messages.boxes,
+              (std::vector<Box>{{RecordingMessages::Kind::Message, "Tobrelk",
+                                 QString::fromStdString(
+                                     "Le renommage interrompu dans «\u00a0" + directory.path() +
+                                     "\u00a0» avait déjà renommé tous ses fichiers\u00a0: il n'y a "
+                                     "rien à reprendre.")}}));
     undo();
     EXPECT_EQ(directory.contents(), (Files{{"a.jpg", "a.jpg"}, {"b.jpg", "b.jpg"}}));
     ASSERT_EQ(umount2(journals.c_str(), MNT_DETACH), 0);

@@ -42,10 +42,10 @@ const Texts kFrench{
     "Remplir la Boite de Selection", "Nommage Numérique",
     "Annuler le dernier renommage",  "English interface"};
 const Texts kEnglish{"Tobrelk Version 3.35 - 2021",
-                     "Choose the directory holding the Files to Rename",
-                     "Fill the List",
+                     "Choose the Folder Containing the Files to Rename",
+                     "Add to List",
                      "Rename with Numbers",
-                     "Undo the last renaming",
+                     "Undo Rename",
                      "Interface en français"};
 
 // Every control's text size, by name: what fitting the texts decided.
@@ -156,9 +156,9 @@ TEST_F(LanguageTest, AnUnknownLanguageIsRefusedOnTheTerminal) {
 TEST_F(LanguageTest, QtRefusesAnUnknownOptionInTheLanguageAskedFor) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(window::readCommandLine({"tobrelk", "--bogus"}),
-                ::testing::ExitedWithCode(EXIT_FAILURE), "Option inconnue");
+                ::testing::ExitedWithCode(EXIT_FAILURE), "Option inconnue «\u00a0bogus\u00a0»\\.");
     EXPECT_EXIT(window::readCommandLine({"tobrelk", "--language", "en", "--bogus"}),
-                ::testing::ExitedWithCode(EXIT_FAILURE), "Unknown option 'bogus'");
+                ::testing::ExitedWithCode(EXIT_FAILURE), "Unknown option “bogus”\\.");
 }
 
 TEST_F(LanguageTest, EveryLocaleWithoutAChoiceShowsTheFrenchWindow) {
@@ -197,8 +197,8 @@ TEST_F(LanguageTest, QtsOwnTextsAreInTheWindowsLanguage) {
     const struct {
         std::optional<Language> language;
         QString details, undo, selectAll;
-    } cases[] = {{std::nullopt, "Montrer les détails...", "&Annuler", "Tout sélectionner"},
-                 {Language::English, "Show Details...", "&Undo", "Select All"}};
+    } cases[] = {{std::nullopt, "Afficher les détails…", "&Annuler", "Tout sélectionner"},
+                 {Language::English, "Show Details…", "&Undo", "Select All"}};
     for (const auto& [language, details, undo, selectAll] : cases) {
         openWindow(posixFileSystem, language);
         const QtTexts texts = qtTextsOf(form());
@@ -208,7 +208,8 @@ TEST_F(LanguageTest, QtsOwnTextsAreInTheWindowsLanguage) {
     }
 }
 
-// French counts none and one in the singular, English one alone.
+// French counts none and one in the singular, English one alone; each groups a count's digits
+// its own way, French with a narrow no-break space.
 TEST_F(LanguageTest, PluralsFollowTheRuleOfEachLanguage) {
     const struct {
         Language language;
@@ -222,6 +223,11 @@ TEST_F(LanguageTest, PluralsFollowTheRuleOfEachLanguage) {
         {Language::English, 0, "0 files will be renamed."},
         {Language::English, 1, "1 file will be renamed, 1 will not be, 1 keeps its name."},
         {Language::English, 2, "2 files will be renamed, 2 will not be, 2 keep their names."},
+        {Language::French, 17872,
+         "17\u202f872 fichiers seront renommés, 17\u202f872 ne le seront pas, 17\u202f872 gardent "
+         "leur nom."},
+        {Language::English, 17872,
+         "17,872 files will be renamed, 17,872 will not be, 17,872 keep their names."},
     };
     for (const auto& [language, count, summary] : cases) {
         window::installLanguage(language);
@@ -240,10 +246,10 @@ TEST_F(LanguageTest, MessagesFromTheRenamingAreInTheChosenLanguage) {
     using Kind = RecordingMessages::Kind;
     EXPECT_EQ(messages.boxes,
               (std::vector<RecordingMessages::Box>{
-                  {Kind::Error, "Tobrelk", "'abc' is not a valid integer value."},
+                  {Kind::Error, "Tobrelk", "“abc” is not a valid whole number."},
                   {Kind::Error, "Tobrelk",
-                   "Tobrelk opens on a directory alone or on files of one directory; it stays in "
-                   "the directory shown. Left out:\n“" +
+                   "Tobrelk opens on a single folder or on files from one folder, so it stays in "
+                   "the folder shown. Left out:\n“" +
                        QString::fromStdString(missing) + "”: not found"}}));
 }
 

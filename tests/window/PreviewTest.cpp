@@ -115,12 +115,16 @@ class PreviewTest : public WindowTest {
     QString summary;
 };
 
+// Separators show as "\t".
 const std::vector<QString> kMenu{"Aperçu du nommage numérique…\tF7",
                                  "Aperçu du nommage texte…\tF8",
+                                 "\t",
                                  "Trier la liste\t",
+                                 "\t",
                                  "Annuler le dernier renommage\tCtrl+Z (off)",
                                  "Rétablir le renommage annulé\tCtrl+Shift+Z (off)",
                                  "Historique des renommages…\tCtrl+H",
+                                 "\t",
                                  "English interface\t"};
 
 // Shift+F10, arrows and Enter: the numbering preview shows each entry's fate.

@@ -87,6 +87,7 @@ TEST_F(ProgressTest, CancelStopsAfterTheCurrentFileAndKeepsTheRestInTheList) {
     EXPECT_EQ(fileList(), (Names{"1.jpg", "2.jpg", "3.jpg", "4.jpg", "e.jpg", "f.jpg", "g.jpg"}));
     EXPECT_EQ(directory.read("4.jpg"), "d.jpg");
     EXPECT_EQ(processingList(), (Names{"e.jpg", "f.jpg", "g.jpg"}));
+    EXPECT_EQ(form().eNbreFichiers->text(), "3");
     EXPECT_EQ(form().spinNbreDepart->text(), "5");
     // Closing the question stops there.
     EXPECT_EQ(messages.boxes, (std::vector<RecordingMessages::Box>{stopQuestion(4, 7)}));

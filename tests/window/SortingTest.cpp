@@ -144,18 +144,24 @@ TEST_F(SortingTest, TwoCamerasSortByDateTakenAndNumberInThatOrder) {
     click(form().Button1);
     sortByKeys(ByDateTaken);
 
+    // Separators, whose text is empty, set the groups apart.
     EXPECT_EQ(contextMenu, (QStringList{"Aperçu du nommage numérique…", "Aperçu du nommage texte…",
-                                        "Trier la liste", "Annuler le dernier renommage",
+                                        "", "Trier la liste", "", "Annuler le dernier renommage",
                                         "Rétablir le renommage annulé",
-                                        "Historique des renommages…", "English interface"}));
+                                        "Historique des renommages…", "", "English interface"}));
     EXPECT_EQ(sortMenu,
               (QStringList{"par nom", "par date de prise de vue", "par date de modification",
                            "par taille", "inverser l'ordre"}));
     EXPECT_EQ(processingList(), (Names{"a-1.jpg", "b-1.jpg", "b-2.jpg", "c.jpg", "a-2.jpg"}));
     EXPECT_EQ(datesPanel()->text(), "1 sans date");
+    QApplication::processEvents();
+    EXPECT_GE(datesPanel()->contentsRect().width(),
+              datesPanel()->fontMetrics().horizontalAdvance(datesPanel()->text()))
+        << "the note is shown whole";
     EXPECT_EQ(form().eNbreFichiers->text(), "5");
 
     run({Renaming::Numeric, "1"});
+    EXPECT_EQ(datesPanel()->text(), "") << "the list changed";
     const std::map<std::string, std::string> numbered = {{"1.jpg", before.at("a-1.jpg")},
                                                          {"2.jpg", before.at("b-1.jpg")},
                                                          {"3.jpg", before.at("b-2.jpg")},

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -66,12 +67,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{3, "jp", {"photo.jpg"}, {"photo.g"}, {}},
                       TextCase{1, "", {"a.jpg", "b.jpg"}, {"a.jpg", "b.jpg"}, {}},
                       TextCase{1, "old\\", {"photo.jpg"}, {"old\\photo.jpg"}, {}},
-                      TextCase{1,
-                               "sub/",
-                               {"photo.jpg"},
-                               {"photo.jpg"},
-                               "1 fichier n'a pas été renommé\u00a0:\n«\u00a0photo.jpg\u00a0» → "
-                               "«\u00a0sub/photo.jpg\u00a0»\u00a0: nom refusé"},
                       TextCase{3,
                                "PHOTO.JPG",
                                {"photo.jpg"},
@@ -85,6 +80,33 @@ INSTANTIATE_TEST_SUITE_P(
                                "1 fichier n'a pas été renommé\u00a0:\n"
                                "«\u00a0a_1.jpg\u00a0» → «\u00a0a.jpg\u00a0»\u00a0: existe déjà"}),
     testing::NamedByPrintTo());
+
+using TextRefusalTest = WindowTest;
+
+// A new name holding "/" would be a path into a subdirectory: the click is refused with one box
+// that names the character, before any rename, and the list stays for another text.
+TEST_F(TextRefusalTest, ASlashIsRefusedAtTheClickAndTheListKept) {
+    directory.write("a.jpg", "a.jpg");
+    directory.write("b.jpg", "b.jpg");
+    directory.makeDirectory("sub");
+    const auto before = directory.contents();
+    openWindow();
+    fillInOrder({"b.jpg", "a.jpg"});
+    for (const Renaming& renaming :
+         {Renaming{Renaming::Before, "sub/"}, Renaming{Renaming::After, "/x"}}) {
+        messages.boxes.clear();
+        run(renaming);
+        EXPECT_EQ(directory.contents(), before) << renaming.value.toStdString();
+        EXPECT_EQ(processingList(), (Names{"b.jpg", "a.jpg"}));
+        EXPECT_EQ(messages.boxes,
+                  (std::vector<RecordingMessages::Box>{
+                      {RecordingMessages::Kind::Error, "Tobrelk",
+                       "Le texte contient le caractère «\u00a0/\u00a0», qui sépare les "
+                       "répertoires et ne peut pas entrer dans un nom de fichier\u00a0: aucun "
+                       "fichier n'a été renommé."}}));
+    }
+    EXPECT_FALSE(form().mnuAnnuler->isEnabled()) << "no run was made";
+}
 
 }  // namespace
 }  // namespace tobrelk::testing
