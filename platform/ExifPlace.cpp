@@ -8,7 +8,7 @@
 namespace tobrelk::platform {
 namespace {
 
-using Kind = ExifPlace::Kind;
+using PlaceKind = ExifPlace::Kind;
 
 std::string_view textOf(Bytes bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -35,18 +35,18 @@ ExifPlace inPng(ByteSource& file) {
     std::uint64_t position = 8;
     for (;;) {
         const Bytes header = file.bytesAt(position, 8);
-        if (header.empty()) return {Kind::None};
+        if (header.empty()) return {PlaceKind::None};
         const std::uint64_t length = bigEndian(header);
         const std::string_view type = textOf(header.subspan(4));
-        if (type == "IEND") return {Kind::None};
-        if (file.size() - position < length + kChunkFrame) return {Kind::None};
-        if (type == "eXIf") return {Kind::Tiff, position + 8, length};
+        if (type == "IEND") return {PlaceKind::None};
+        if (file.size() - position < length + kChunkFrame) return {PlaceKind::None};
+        if (type == "eXIf") return {PlaceKind::Tiff, position + 8, length};
         if (type == "tEXt" || type == "zTXt" || type == "iTXt") {
             for (const std::string_view keyword :
                  {"Raw profile type exif", "Raw profile type APP1"}) {
                 if (length > keyword.size() && startsWith(file, position + 8, keyword) &&
                     startsWith(file, position + 8 + keyword.size(), std::string_view("\0", 1))) {
-                    return {Kind::PngText, position, length + kChunkFrame};
+                    return {PlaceKind::PngText, position, length + kChunkFrame};
                 }
             }
         }
@@ -60,15 +60,15 @@ ExifPlace inWebp(ByteSource& file) {
     std::uint64_t position = 12;
     for (;;) {
         const Bytes header = file.bytesAt(position, 8);
-        if (header.empty()) return {Kind::None};
+        if (header.empty()) return {PlaceKind::None};
         const std::uint64_t length = littleEndian(header.subspan(4));
         const bool exif = textOf(header.first(4)) == "EXIF";
         position += 8;
-        if (file.size() - position < length) return {Kind::None};
+        if (file.size() - position < length) return {PlaceKind::None};
         if (exif) {
             const std::uint64_t skipped =
                 startsWith(file, position, std::string_view("Exif\0\0", 6)) ? 6 : 0;
-            return {Kind::Tiff, position + skipped, length - std::min(length, skipped)};
+            return {PlaceKind::Tiff, position + skipped, length - std::min(length, skipped)};
         }
         // Chunks are padded to an even length.
         position += length + (length & 1);
@@ -78,10 +78,10 @@ ExifPlace inWebp(ByteSource& file) {
 // A Fujifilm raw photo: a JPEG preview, whose place its header gives, holds the Exif data.
 ExifPlace inRaf(ByteSource& file) {
     const Bytes place = file.bytesAt(84, 8);
-    if (place.empty()) return {Kind::Unknown};
+    if (place.empty()) return {PlaceKind::Unknown};
     const std::uint64_t offset = bigEndian(place);
     const std::uint64_t size = bigEndian(place.subspan(4));
-    if (offset >= file.size() || size > file.size() - offset) return {Kind::Unknown};
+    if (offset >= file.size() || size > file.size() - offset) return {PlaceKind::Unknown};
     ByteWindow jpeg(file, offset, size);
     ExifPlace exif = findJpegExif(jpeg);
     exif.offset += offset;
@@ -96,12 +96,12 @@ ExifPlace findExif(ByteSource& file) {
     if (magic.starts_with("\xFF\xD8")) return findJpegExif(file);
     if (magic.starts_with(std::string_view("II*\0", 4)) ||
         magic.starts_with(std::string_view("MM\0*", 4))) {
-        return {Kind::Tiff, 0, file.size()};
+        return {PlaceKind::Tiff, 0, file.size()};
     }
     if (magic.starts_with("\x89PNG\r\n\x1A\n")) return inPng(file);
     if (magic.starts_with("RIFF") && magic.substr(8).starts_with("WEBP")) return inWebp(file);
     if (magic.starts_with("FUJIFILMCCD-RAW")) return inRaf(file);
-    return {Kind::Unknown};
+    return {PlaceKind::Unknown};
 }
 
 }  // namespace tobrelk::platform
