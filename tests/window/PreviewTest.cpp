@@ -111,6 +111,7 @@ class PreviewTest : public WindowTest {
 // Separators show as "\t".
 const std::vector<QString> kMenu{"Aperçu du nommage numérique…\tF7",
                                  "Aperçu du nommage texte…\tF8",
+                                 "Renommer selon des règles…\tCtrl+R",
                                  "\t",
                                  "Trier la liste\t",
                                  "\t",
