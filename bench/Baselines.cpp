@@ -56,9 +56,9 @@ void renameAll(const std::vector<std::pair<std::string, std::string>>& renames) 
 
 void checkTypeAndRenameAll(const std::vector<std::pair<std::string, std::string>>& renames) {
     for (const auto& [from, to] : renames) {
-        struct stat status {};
-        if (fstatat(AT_FDCWD, from.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(status.st_mode)) {
+        struct statx status {};
+        if (statx(AT_FDCWD, from.c_str(), 0, STATX_TYPE | STATX_BTIME, &status) != 0 ||
+            !S_ISREG(status.stx_mode)) {
             throw std::runtime_error("not a regular file");
         }
         if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {

@@ -21,8 +21,8 @@ void writeAndSync(const std::string& path, const std::string& bytes);
 // renameat2 of every pair, never replacing.
 void renameAll(const std::vector<std::pair<std::string, std::string>>& renames);
 
-// What a safe rename must do for every pair: lstat to be sure it moves a regular file, then
-// renameat2, never replacing.
+// What a safe rename must do for every pair: statx to be sure it moves a regular file (and learn
+// its birth time for the journal), then renameat2, never replacing.
 void checkTypeAndRenameAll(const std::vector<std::pair<std::string, std::string>>& renames);
 
 // For every name, the calls a careful size report makes: stat, a write test (open for

@@ -25,6 +25,7 @@ const BenchDirectory& stateDirectory(int files) {
     const platform::JournalFiles journals(directory->path());
     for (std::size_t run = 0; run < renaming::kMostRunsKept; ++run) {
         const renaming::RunJournal header{.finished = true,
+                                          .sequence = run + 1,
                                           .directory = "/home/ana/Photos",
                                           .identity = {1, 2, 3},
                                           .placement = renaming::TextPlacement::Before,
@@ -32,15 +33,16 @@ const BenchDirectory& stateDirectory(int files) {
                                           .startBefore = 1,
                                           .startAfter = 1,
                                           .renamed = static_cast<std::uint64_t>(files)};
-        journals.write(platform::JournalFiles::newName(), [&](const platform::BytesSink& sink) {
-            renaming::writeJournal(
-                header, static_cast<std::size_t>(files),
-                [](std::size_t i) {
-                    const std::string name = BenchDirectory::fileName(static_cast<int>(i));
-                    return renaming::JournalStep{"2024 " + name, name, 1000000 + i, 1};
-                },
-                sink);
-        });
+        journals.write(
+            platform::JournalFiles::newName(run + 1), [&](const platform::BytesSink& sink) {
+                renaming::writeJournal(
+                    header, static_cast<std::size_t>(files),
+                    [](std::size_t i) {
+                        const std::string name = BenchDirectory::fileName(static_cast<int>(i));
+                        return renaming::JournalStep{"2024 " + name, name, 1000000 + i, 1};
+                    },
+                    sink);
+            });
     }
     return *directory;
 }

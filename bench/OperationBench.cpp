@@ -1,8 +1,10 @@
 // Filling, sorting, measuring and renaming through the real window, each against the bare
 // system work it stands on.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -37,11 +39,11 @@ int countOf(const benchmark::State& state) {
 
 // Times one click of `button` in a window whose processing list holds every file.
 template <typename Prepare>
-void timeClick(benchmark::State& state, QPushButton* window::TFormTobrelk::*button,
-               Prepare prepare) {
+void timeClick(benchmark::State& state, QPushButton* window::TFormTobrelk::*button, Prepare prepare,
+               Renaming renaming = Renaming::Batched) {
     for (auto _ : state) {
         BenchDirectory directory(countOf(state), 0);
-        WindowFixture window(directory.path());
+        WindowFixture window(directory.path(), renaming);
         prepare(*window.form);
         const auto start = Clock::now();
         (window.form.get()->*button)->click();
@@ -119,6 +121,10 @@ void numberEverything(benchmark::State& state) {
     timeClick(state, &window::TFormTobrelk::Button3, fillEverything);
 }
 
+void numberEverythingOneByOne(benchmark::State& state) {
+    timeClick(state, &window::TFormTobrelk::Button3, fillEverything, Renaming::OneByOne);
+}
+
 void prefixEverything(benchmark::State& state) {
     timeClick(state, &window::TFormTobrelk::Button2, [](window::TFormTobrelk& form) {
         fillEverything(form);
@@ -152,10 +158,17 @@ void baselineNumberEverything(benchmark::State& state) {
     baselineRenames(state, numberedName, renameAll);
 }
 
-// The goal of a numbering run: within 1.3 times the checks and renames a safe run cannot skip.
+// The goal of a numbering run renaming one file after the other: within 1.05 times the checks
+// and renames a safe run cannot skip, made the same way.
+void requiredNumberOneByOne(benchmark::State& state) {
+    baselineRenames(state, numberedName, checkTypeAndRenameAll);
+    state.counters["goal"] = 1.05;
+}
+
+// With its free moves handed to the kernel together, no slower than that loop.
 void requiredNumberEverything(benchmark::State& state) {
     baselineRenames(state, numberedName, checkTypeAndRenameAll);
-    state.counters["goal"] = 1.3;
+    state.counters["goal"] = 1.0;
 }
 
 // Reports every rename done without touching a file: what a run costs beyond its renames.
@@ -164,6 +177,10 @@ class RenamingNothing : public platform::PosixFileSystem {
     platform::RenameResult renameNoReplace(const platform::FileName&,
                                            const platform::FileName&) override {
         return {};
+    }
+    void renameEachNoReplace(int, std::span<const platform::NameMove>,
+                             std::span<platform::RenameResult> renamed) override {
+        std::fill(renamed.begin(), renamed.end(), platform::RenameResult());
     }
 };
 
@@ -233,10 +250,10 @@ void baselinePreviewEverything(benchmark::State& state) {
     planEveryFile(state, false);
 }
 
-// The goal of a preview: within 1.5 times the listing, names and plan it cannot skip.
+// The goal of a preview: within 1.2 times the listing, names and plan it cannot skip.
 void requiredPreviewEverything(benchmark::State& state) {
     planEveryFile(state, true);
-    state.counters["goal"] = 1.5;
+    state.counters["goal"] = 1.2;
 }
 
 BENCHMARK(fillHalf)->Name("ours/fill half by extension")->TOBRELK_COUNTS;
@@ -248,6 +265,8 @@ BENCHMARK(baselineMeasureEverything)->Name("baseline/size report")->TOBRELK_COUN
 BENCHMARK(numberEverything)->Name("ours/numeric renaming")->TOBRELK_TIMED_ONCE;
 BENCHMARK(baselineNumberEverything)->Name("baseline/numeric renaming")->TOBRELK_TIMED_ONCE;
 BENCHMARK(requiredNumberEverything)->Name("required/numeric renaming")->TOBRELK_TIMED_ONCE;
+BENCHMARK(numberEverythingOneByOne)->Name("ours/numeric renaming one by one")->TOBRELK_TIMED_ONCE;
+BENCHMARK(requiredNumberOneByOne)->Name("required/numeric renaming one by one")->TOBRELK_TIMED_ONCE;
 BENCHMARK(journalOfRun)->Name("ours/journal of a run")->TOBRELK_COUNTS;
 BENCHMARK(baselineJournalOfRun)->Name("baseline/journal of a run")->TOBRELK_COUNTS;
 BENCHMARK(previewEverything)->Name("ours/preview")->TOBRELK_COUNTS->UseManualTime();

@@ -81,7 +81,7 @@ void TableReporter::Finalize() {
                 "ours (s)", "required (s)", "ratio", "goal");
     for (const auto& [key, times] : times_) {
         if (times.required == 0) continue;
-        std::printf("%-34s %8s %12.4f %12.4f %7.2f %5.1f\n", key.first.c_str(), key.second.c_str(),
+        std::printf("%-34s %8s %12.4f %12.4f %7.2f %5.2f\n", key.first.c_str(), key.second.c_str(),
                     times.ours, times.required, ratio(times.ours, times.required), times.goal);
     }
     std::printf("\n%-34s %8s %12s %12s\n", "against a time", "files", "ours (s)", "goal (s)");

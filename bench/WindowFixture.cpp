@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include <cerrno>
 #include <stdexcept>
 
 #include <unistd.h>
@@ -15,7 +16,8 @@ std::unique_ptr<window::TFormTobrelk> openWindow(const std::string& directory,
     return form;
 }
 
-WindowFixture::WindowFixture(const std::string& directory)
-    : form(openWindow(directory, fileSystem, messages)) {}
+WindowFixture::WindowFixture(const std::string& directory, Renaming renaming)
+    : fileSystem(renaming == Renaming::Batched ? 0 : ENOSYS),
+      form(openWindow(directory, fileSystem, messages)) {}
 
 }  // namespace tobrelk::bench

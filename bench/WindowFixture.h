@@ -4,16 +4,24 @@
 #include <string>
 
 #include "RecordingMessages.h"
-#include "platform/PosixFileSystem.h"
+#include "RingAnswered.h"
 #include "window/UTobrelk.h"
 
 namespace tobrelk::bench {
 
+// How the window's file system renames the moves of a run that depend on no other.
+enum class Renaming {
+    // Together through io_uring, as the system allows.
+    Batched,
+    // One after the other, io_uring refused as a system without it refuses it.
+    OneByOne,
+};
+
 // The real window started in `directory`, its message boxes recorded.
 struct WindowFixture {
-    explicit WindowFixture(const std::string& directory);
+    explicit WindowFixture(const std::string& directory, Renaming renaming = Renaming::Batched);
 
-    platform::PosixFileSystem fileSystem;
+    testing::RingAnswered fileSystem;
     testing::RecordingMessages messages;
     std::unique_ptr<window::TFormTobrelk> form;
 };

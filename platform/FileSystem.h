@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <fcntl.h>
 
 #include "CallResult.h"
 #include "FileName.h"
@@ -32,6 +36,10 @@ struct DirectoryEntry {
     // As the listing gives it; 0 where the file system numbers no inodes.
     std::uint64_t inode = 0;
 };
+
+// Called with each entry of a listing as it is read: its name, valid during the call alone, what
+// it holds and its inode number, as DirectoryEntry has them.
+using EntryVisitor = std::function<void(std::string_view name, PathKind kind, std::uint64_t inode)>;
 
 // A regular file of a directory, with what listing it tells.
 struct FileDetails {
@@ -66,7 +74,14 @@ struct FileMark {
     // Nanoseconds since the epoch; 0 where the file system keeps no birth time.
     std::uint64_t birth = 0;
     std::int64_t size = 0;
+    // Whether the file holds kPlaceholderMark alone: a name a killed rename reserved.
+    bool placeholder = false;
 };
+
+// What the file that reserves a name for a rename without the no-replace flag holds, so that
+// after a kill a recovery tells it from anyone's file, an empty one included.
+inline constexpr std::string_view kPlaceholderMark =
+    "Tobrelk: this name was reserved for a file being renamed.\n";
 
 // Whether an inode number a listing gives can tell a file: 0 and -1 (as 32 or 64 bits) are
 // what file systems without numbers give every file.
@@ -85,6 +100,16 @@ class FileSystemError : public std::runtime_error {
   private:
     SystemError error_;
 };
+
+// One rename of a batch: the old name and the new one, each ending in a NUL.
+struct NameMove {
+    const char* from;
+    const char* to;
+};
+
+// Names given to a call that takes a directory resolve there; kCurrentDirectory stands for the
+// process's current directory, as for the *at system calls.
+inline constexpr int kCurrentDirectory = AT_FDCWD;
 
 // Outcome of the write test the size report makes before measuring a file.
 enum class WriteAccess { Granted, NotFound, Refused };
@@ -115,6 +140,13 @@ class FileSystem {
     // Every entry of the directory but "." and "..", hidden ones included, unsorted: what a
     // batch of renames meets there. Throws FileSystemError.
     virtual std::vector<DirectoryEntry> listEntries(const std::string& directory) const = 0;
+    // The entries listEntries gives, each handed to `visit` as it is read rather than held:
+    // a million of them take 50 MB. Throws FileSystemError.
+    virtual void visitEntries(const std::string& directory, const EntryVisitor& visit) const {
+        for (const DirectoryEntry& entry : listEntries(directory)) {
+            visit(entry.name, entry.kind, entry.inode);
+        }
+    }
     // The files listFiles gives, each with its size and modification time, unsorted. Throws
     // FileSystemError.
     virtual std::vector<FileDetails> listFileDetails(const std::string& directory) const = 0;
@@ -135,21 +167,30 @@ class FileSystem {
     // file is never replaced. Only a regular file (or a link to one) is renamed: a name that
     // holds a directory fails with EISDIR, one that holds anything else with ENOENT. A change
     // of case alone works on case-insensitive file systems too. Where the file system lacks
-    // the no-replace flag, a process killed during the rename may leave an empty file under
-    // the new name. A success gives the file's birth time, which the check of its kind learns.
-    // Never throws: a failure is returned with its error.
+    // the no-replace flag, the new name is first reserved by a file holding kPlaceholderMark,
+    // which a process killed during the rename may leave behind. A success gives the file's birth
+    // time, which the check of its kind learns. Never throws: a failure is returned with its error.
     virtual RenameResult renameNoReplace(const FileName& from, const FileName& to) = 0;
+    // Renames each of `moves`, names of `directory`, as renameNoReplace renames one file, with
+    // the same checks and outcomes: `renamed[i]` receives the outcome of moves[i]. The moves
+    // must depend on no other: no name comes twice among them, so that they may go to the
+    // system together, in any order. Never throws.
+    virtual void renameEachNoReplace(int directory, std::span<const NameMove> moves,
+                                     std::span<RenameResult> renamed) = 0;
+    // How many moves of `directory` renameEachNoReplace takes together; 1 where it renames one
+    // file after the other, so that a batch asks whether to go on between any two. Never
+    // throws.
+    virtual std::size_t renamesAtOnce(int directory) = 0;
 
     // The regular file `name` holds, a link followed as renameNoReplace follows it, as one call
     // finds it now; none when the name holds anything else or cannot be examined. Never throws.
     virtual std::optional<FileMark> fileMark(const FileName& name) const = 0;
 
-    // Removes `name` only while it holds an empty regular file numbered `inode`, such as the
+    // Removes `name` only while it holds a regular file of kPlaceholderMark alone, the
     // placeholder a rename without the no-replace flag leaves when it is killed; anything else
-    // under that name fails with EEXIST and stays. With 0, where the file system numbers no
-    // files, any empty regular file under that name is taken for the placeholder. Never throws:
-    // a failure is returned with its error.
-    virtual RenameResult removeEmptyFile(const FileName& name, std::uint64_t inode) = 0;
+    // under that name, an empty file too, fails with EEXIST and stays. Never throws: a failure
+    // is returned with its error.
+    virtual RenameResult removePlaceholder(const FileName& name) = 0;
 
     // Whether the file could be opened for writing by this program alone. Touches nothing and
     // never blocks. A name that holds no regular file is NotFound; a file whose permission

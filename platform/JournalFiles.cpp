@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,7 +25,9 @@ namespace tobrelk::platform {
 namespace {
 
 constexpr char kJournalSuffix[] = ".journal";
-constexpr char kTemporarySuffix[] = ".new";
+// Followed by the writer's process id and a count of its own: no writer ever opens another's.
+constexpr std::string_view kTemporaryInfix = ".new-";
+constexpr char kSequenceName[] = "sequence";
 constexpr char kRefusedSuffix[] = ".refused";
 constexpr char kForgottenSuffix[] = ".forgotten";
 
@@ -117,10 +121,15 @@ std::string stateDirectory() {
 HeldJournal::HeldJournal(int descriptor) : descriptor_(descriptor) {}
 
 HeldJournal::~HeldJournal() {
-    close(descriptor_);
+    if (descriptor_ >= 0) close(descriptor_);
 }
 
-JournalFiles::JournalFiles(std::string directory) : directory_(std::move(directory)) {}
+void HeldJournal::moveTo(int descriptor) {
+    close(std::exchange(descriptor_, descriptor));
+}
+
+JournalFiles::JournalFiles(std::string directory, Clock clock)
+    : directory_(std::move(directory)), clock_(std::move(clock)) {}
 
 void JournalFiles::write(const std::string& name, std::string_view bytes) const {
     write(name, [bytes](const BytesSink& sink) { sink(bytes); });
@@ -130,12 +139,22 @@ void JournalFiles::write(const std::string& name, const BytesSource& bytes) cons
     writeHeld(name, bytes);
 }
 
+void JournalFiles::write(const std::string& name, const BytesSource& bytes,
+                         HeldJournal& held) const {
+    const std::unique_ptr<HeldJournal> written = writeHeld(name, bytes);
+    held.moveTo(std::exchange(written->descriptor_, -1));
+}
+
 std::unique_ptr<HeldJournal> JournalFiles::writeHeld(const std::string& name,
                                                      const BytesSource& bytes) const {
+    static unsigned made = 0;
     makeDirectories(directory_);
     const std::string path = directory_ + '/' + name;
-    const std::string temporary = path + kTemporarySuffix;
-    Descriptor file(open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    const std::string temporary = path + std::string(kTemporaryInfix) + std::to_string(getpid()) +
+                                  '-' + std::to_string(made++);
+    // A name of this writer alone, never one already there.
+    Descriptor file(
+        open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (file.get() < 0) failToWrite(temporary, errno);
     try {
         // Locked before it has its name, so no other instance ever sees it unlocked.
@@ -153,11 +172,79 @@ std::unique_ptr<HeldJournal> JournalFiles::writeHeld(const std::string& name,
     return std::make_unique<HeldJournal>(file.release());
 }
 
-bool JournalFiles::heldElsewhere(const std::string& name) const {
+JournalTaking JournalFiles::take(const std::string& name) const {
     const std::string path = directory_ + '/' + name;
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-    if (file.get() < 0) return false;
-    return flock(file.get(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    // A writer may put a new file in its place between the open and the lock: the lock then
+    // holds a file no longer the journal, and is taken again.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        if (file.get() < 0) {
+            if (errno == ENOENT) return {};
+            fail(kCannotRead, path, errno);
+        }
+        if (flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK) return {nullptr, true};
+            fail(kCannotRead, path, errno);
+        }
+        struct stat locked {};
+        struct stat now {};
+        if (fstat(file.get(), &locked) != 0) fail(kCannotRead, path, errno);
+        if (lstat(path.c_str(), &now) != 0) {
+            if (errno == ENOENT) return {};
+            fail(kCannotRead, path, errno);
+        }
+        if (now.st_dev == locked.st_dev && now.st_ino == locked.st_ino) {
+            return {std::make_unique<HeldJournal>(file.release()), false};
+        }
+    }
+    // Rewritten without end by another program: it holds it, in effect.
+    return {nullptr, true};
+}
+
+std::uint64_t JournalFiles::nextSequence(const std::function<std::uint64_t()>& highestHeld) const {
+    makeDirectories(directory_);
+    const std::string path = directory_ + '/' + kSequenceName;
+    const Descriptor file(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (file.get() < 0) failToWrite(path, errno);
+    // Held only while the number is read and written again.
+    if (flock(file.get(), LOCK_EX) != 0) failToWrite(path, errno);
+    char digits[32];
+    const std::size_t length = readUpTo(file.get(), digits, sizeof digits - 1, path);
+    std::uint64_t last = 0;
+    // A count lost or damaged is no count: the journals' own numbers then come first.
+    const auto [end, error] = std::from_chars(digits, digits + length, last);
+    if (error != std::errc() || end == digits || last == 0) last = highestHeld();
+    const std::uint64_t next = last + 1;
+    const std::string text = std::to_string(next) + '\n';
+    // Never shorter than the number before, so the bytes written are the whole of it.
+    if (pwrite(file.get(), text.data(), text.size(), 0) != static_cast<ssize_t>(text.size()) ||
+        ftruncate(file.get(), static_cast<off_t>(text.size())) != 0 || fsync(file.get()) != 0) {
+        failToWrite(path, errno);
+    }
+    return next;
+}
+
+void JournalFiles::removeLeftovers() const {
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(directory_.c_str()), &closedir);
+    if (!dir) return;
+    while (const dirent* entry = readdir(dir.get())) {
+        const std::string_view name = entry->d_name;
+        const std::size_t infix =
+            name.find(std::string(kJournalSuffix) + std::string(kTemporaryInfix));
+        if (infix == std::string_view::npos) continue;
+        const std::string_view writer =
+            name.substr(infix + sizeof kJournalSuffix - 1 + kTemporaryInfix.size());
+        pid_t process = 0;
+        const auto [end, error] =
+            std::from_chars(writer.data(), writer.data() + writer.size(), process);
+        if (error != std::errc() || end == writer.data() || *end != '-') continue;
+        // A living writer's file, or one a writer holds, stays.
+        if (process <= 0 || kill(process, 0) == 0 || errno != ESRCH) continue;
+        const std::string path = directory_ + '/' + std::string(name);
+        const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        if (file.get() < 0 || flock(file.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        unlink(path.c_str());
+    }
 }
 
 bool JournalFiles::read(const std::string& name, std::size_t maximumBytes,
@@ -232,13 +319,12 @@ void JournalFiles::setAside(const std::string& name, SetAside why) const {
         fail(QT_TRANSLATE_NOOP("FileSystem", "Impossible de renommer le journal"), path, errno);
 }
 
-std::string JournalFiles::newName() {
+std::string JournalFiles::newName(std::uint64_t sequence) {
     static int made = 0;
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    char name[64];
-    std::snprintf(name, sizeof name, "run-%020lld-%d-%d%s",
-                  static_cast<long long>(std::chrono::nanoseconds(now).count()),
-                  static_cast<int>(getpid()), made++, kJournalSuffix);
+    char name[80];
+    std::snprintf(name, sizeof name, "run-s%020llu-%d-%d%s",
+                  static_cast<unsigned long long>(sequence), static_cast<int>(getpid()), made++,
+                  kJournalSuffix);
     return name;
 }
 

@@ -8,13 +8,17 @@
 #include <string_view>
 #include <vector>
 
+#include "Clock.h"
+
 namespace tobrelk::platform {
 
 // $XDG_STATE_HOME/tobrelk, or ~/.local/state/tobrelk when it is unset or not absolute.
 std::string stateDirectory();
 
-// A journal file held locked for as long as this lives, so that another instance of the
-// program never takes a run still going for one a crash stopped.
+// A journal held locked for as long as this lives, so that no other instance of the program
+// takes up, rewrites or removes it meanwhile: a run going on, the question about a run a kill
+// stopped and the recovery after it, an undo or a redo. The lock follows the journal each time
+// it is written anew.
 class HeldJournal {
   public:
     explicit HeldJournal(int descriptor);
@@ -23,7 +27,19 @@ class HeldJournal {
     HeldJournal& operator=(const HeldJournal&) = delete;
 
   private:
+    friend class JournalFiles;
+    // Holds the journal's new file, locked already, in place of the one it replaced.
+    void moveTo(int descriptor);
+
     int descriptor_;
+};
+
+// What taking a journal found.
+struct JournalTaking {
+    // Null when there is no such journal or another program holds it.
+    std::unique_ptr<HeldJournal> held;
+    // Whether another program holds it.
+    bool elsewhere = false;
 };
 
 // Why a journal is set aside: it could not be read, or the user dismissed a run that cannot be
@@ -51,19 +67,34 @@ using BytesReader = std::function<void(const BytesPull& next, std::size_t size)>
 // written, even after a power cut.
 class JournalFiles {
   public:
-    explicit JournalFiles(std::string directory);
+    // The journals of `directory`, `clock` telling when their runs ended.
+    explicit JournalFiles(std::string directory, Clock clock = systemClock());
 
     const std::string& directory() const { return directory_; }
+    // What the clock says now; for showing only.
+    std::int64_t now() const { return clock_(); }
 
     // Replaces the journal `name` (or creates it, and the directory) with `bytes`: written to
-    // a temporary file, flushed to disk, renamed into place, the directory flushed. Throws
-    // FileSystemError, leaving the journal as it was.
+    // a temporary file of this writer alone, locked from its creation, flushed to disk, renamed
+    // into place, the directory flushed. Throws FileSystemError, leaving the journal as it was.
+    // For a journal no other program knows yet, or that none holds.
     void write(const std::string& name, std::string_view bytes) const;
     void write(const std::string& name, const BytesSource& bytes) const;
     // As write, then keeps the new journal locked.
     std::unique_ptr<HeldJournal> writeHeld(const std::string& name, const BytesSource& bytes) const;
-    // Whether another process holds the journal locked.
-    bool heldElsewhere(const std::string& name) const;
+    // As write, for the journal `held` holds, which then holds the new one.
+    void write(const std::string& name, const BytesSource& bytes, HeldJournal& held) const;
+    // Locks the journal for this program, unless another holds it. Never blocks. Throws
+    // FileSystemError where it cannot be opened for another reason than its absence.
+    JournalTaking take(const std::string& name) const;
+    // The next number of the store's sequence, which orders its runs whatever the clock says:
+    // above every number drawn before. Kept in the directory and drawn under a lock, so that
+    // two programs never draw the same; where that count is missing or damaged, above what
+    // `highestHeld` says the journals hold. Throws FileSystemError.
+    std::uint64_t nextSequence(const std::function<std::uint64_t()>& highestHeld) const;
+    // Removes what writers killed on the way left: temporary files of no living process, which
+    // no one holds. Never throws.
+    void removeLeftovers() const;
 
     // Hands `reader` what pulls the journal's bytes part after part, so that it may stop at
     // the first bad line without reading the rest; false when there is no such journal.
@@ -85,11 +116,12 @@ class JournalFiles {
     // for why: it could not be read, or the user forgot its run.
     void setAside(const std::string& name, SetAside why = SetAside::Refused) const;
 
-    // A name no journal has yet; later names sort after earlier ones.
-    static std::string newName();
+    // A name no journal has yet, for the run numbered `sequence`.
+    static std::string newName(std::uint64_t sequence);
 
   private:
     std::string directory_;
+    Clock clock_;
 };
 
 }  // namespace tobrelk::platform

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include "Descriptor.h"
 #include "ErrorText.h"
 #include "PosixFileSystem.h"
 #include "StatxBirth.h"
@@ -31,7 +32,16 @@ std::optional<FileMark> PosixFileSystem::fileMark(const FileName& name) const {
               &status) != 0 ||
         !S_ISREG(status.stx_mode))
         return std::nullopt;
-    return FileMark{status.stx_ino, birthOf(status), static_cast<std::int64_t>(status.stx_size)};
+    FileMark mark{status.stx_ino, birthOf(status), static_cast<std::int64_t>(status.stx_size)};
+    // Only a file of the mark's size is opened to read it.
+    if (status.stx_size == kPlaceholderMark.size()) {
+        const Descriptor file(open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        struct stat opened {};
+        mark.placeholder = file.get() >= 0 && fstat(file.get(), &opened) == 0 &&
+                           opened.st_ino == status.stx_ino && S_ISREG(opened.st_mode) &&
+                           holdsPlaceholderMark(file.get());
+    }
+    return mark;
 }
 
 }  // namespace tobrelk::platform

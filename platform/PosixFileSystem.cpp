@@ -109,10 +109,16 @@ std::vector<FileName> PosixFileSystem::listSubdirectories(const std::string& dir
 
 std::vector<DirectoryEntry> PosixFileSystem::listEntries(const std::string& directory) const {
     std::vector<DirectoryEntry> entries;
-    forEachEntry(directory, [&entries](std::string_view name, const auto& kind, ino_t inode, int) {
-        entries.push_back({FileName(name), pathKind(kind()), inode});
+    visitEntries(directory, [&entries](std::string_view name, PathKind kind, std::uint64_t inode) {
+        entries.push_back({FileName(name), kind, inode});
     });
     return entries;
+}
+
+void PosixFileSystem::visitEntries(const std::string& directory, const EntryVisitor& visit) const {
+    forEachEntry(directory, [&visit](std::string_view name, const auto& kind, ino_t inode, int) {
+        visit(name, pathKind(kind()), inode);
+    });
 }
 
 std::vector<FileDetails> PosixFileSystem::listFileDetails(const std::string& directory) const {

@@ -16,7 +16,7 @@ bool isAscii(std::string_view name) {
 
 // A name beyond ASCII folded through Unicode, as UTF-8 bytes: comparing these bytes orders by
 // code point.
-std::string foldedKey(const std::string& name) {
+std::string foldedKey(std::string_view name) {
     const auto text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     return text.toCaseFolded().toStdString();
 }
@@ -81,6 +81,19 @@ void permute(std::vector<std::string>& names, std::vector<Item>& items) {
 }
 
 }  // namespace
+
+bool nameBefore(std::string_view a, std::string_view b) {
+    // Stored as the sort stores them, for names beyond ASCII alone.
+    std::string storedA;
+    std::string storedB;
+    const auto keyOf = [](std::string_view name, std::string& stored) -> Key {
+        if (isAscii(name)) return {name, true};
+        stored = foldedKey(name);
+        return {stored, false};
+    };
+    const int byKey = compareFrom(keyOf(a, storedA), keyOf(b, storedB), 0);
+    return byKey != 0 ? byKey < 0 : a < b;
+}
 
 void sortNamesIgnoringCase(std::vector<std::string>& names) {
     std::vector<std::string> storedKeys;

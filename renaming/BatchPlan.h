@@ -38,8 +38,27 @@ class LeftAs {
     std::uint32_t numberAfter_ = 0;
 };
 
+// Why a file of a run was left alone where no call failed: what an undo or a recovery found.
+enum class Reason : std::uint8_t {
+    // None of these: the error says why, if anything.
+    None,
+    // Found under another name than the run's: renamed since, by hand or by another program.
+    RenamedSince,
+    // The same, a later run of the history having renamed it.
+    RenamedByLaterRun,
+    // Known by name and size alone, it could be another file of the run of the same size.
+    Indistinguishable,
+};
+
 struct Outcome {
+    Outcome() = default;
+    Outcome(Status status, platform::SystemError error = {}, LeftAs leftAs = {})
+        : status(status), error(error), leftAs(leftAs) {}
+    // A failure no call made.
+    Outcome(Reason reason) : status(Status::Failed), reason(reason) {}
+
     Status status = Status::NotAttempted;
+    Reason reason = Reason::None;
     platform::SystemError error{};
     // Set when the file could be neither given its new name nor put back under its old one:
     // the name it now has.

@@ -36,14 +36,4 @@ std::size_t DirectoryIndex::find(std::string_view name, std::size_t hash) const 
     return kNotFound;
 }
 
-void DirectoryIndex::fetchEntry(std::size_t hash) const {
-    const auto check = static_cast<std::uint32_t>(hash >> 32);
-    for (std::size_t slot = hash & mask_; slots_[slot].entry != 0; slot = (slot + 1) & mask_) {
-        if (slots_[slot].check == check) {
-            __builtin_prefetch(&entries_[slots_[slot].entry - 1]);
-            return;
-        }
-    }
-}
-
 }  // namespace tobrelk::renaming

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -25,27 +24,6 @@ class DirectoryIndex {
     // The position in the listing of the entry named `name`, or kNotFound.
     std::size_t find(std::string_view name) const;
 
-    // Calls found(i, find(nameAt(i))) for each i below `count`, in order. Memory a look-up
-    // needs is fetched ahead while earlier look-ups are made, rather than waited for: its slot,
-    // then the entry that slot names.
-    template <typename NameAt, typename Found>
-    void findEach(std::size_t count, NameAt nameAt, Found found) const {
-        constexpr std::size_t kAhead = 8;
-        std::array<std::size_t, 2 * kAhead> hashes{};
-        for (std::size_t i = 0; i < count + 2 * kAhead; ++i) {
-            if (i >= 2 * kAhead) {
-                const std::size_t k = i - 2 * kAhead;
-                found(k, find(nameAt(k), hashes[k % hashes.size()]));
-            }
-            if (i >= kAhead && i - kAhead < count) fetchEntry(hashes[(i - kAhead) % hashes.size()]);
-            if (i < count) {
-                const std::size_t hash = hashOf(nameAt(i));
-                hashes[i % hashes.size()] = hash;
-                __builtin_prefetch(&slots_[hash & mask_]);
-            }
-        }
-    }
-
   private:
     struct Slot {
         // The upper half of the name's hash, compared before the name itself.
@@ -56,8 +34,6 @@ class DirectoryIndex {
 
     static std::size_t hashOf(std::string_view name);
     std::size_t find(std::string_view name, std::size_t hash) const;
-    // Starts fetching the first entry whose slot matches `hash`.
-    void fetchEntry(std::size_t hash) const;
 
     const std::vector<platform::DirectoryEntry>& entries_;
     std::vector<Slot> slots_;

@@ -8,6 +8,18 @@ namespace tobrelk::renaming {
 std::string failureReason(const Outcome& outcome) {
     if (outcome.status == Status::NameTakenInBatch)
         return platform::translate("FailureReport", "nom en double");
+    switch (outcome.reason) {
+        case Reason::None:
+            break;
+        case Reason::RenamedSince:
+            return platform::translate("FailureReport", "renommé depuis");
+        case Reason::RenamedByLaterRun:
+            return platform::translate("FailureReport", "renommé depuis par un renommage suivant");
+        case Reason::Indistinguishable:
+            return platform::translate("FailureReport",
+                                       "même taille qu'un autre fichier, impossible de les "
+                                       "distinguer");
+    }
     switch (outcome.error.number()) {
         case EEXIST:
         case ENOTEMPTY:

@@ -8,7 +8,7 @@
 namespace tobrelk::renaming {
 namespace {
 
-std::string quoted(const std::string& name, std::size_t characters) {
+std::string quoted(std::string_view name, std::size_t characters) {
     return platform::fillIn(platform::translate("FailureReport", "«\u00a0%1\u00a0»"),
                             {platform::escapedName(elideMiddle(name, characters))});
 }
@@ -23,7 +23,7 @@ std::string reason(const Outcome& outcome, std::size_t nameCharacters) {
     return text;
 }
 
-std::string line(const Rename& entry, const Outcome& outcome, std::size_t nameCharacters) {
+std::string line(RenameList::View entry, const Outcome& outcome, std::size_t nameCharacters) {
     return '\n' +
            platform::fillIn(platform::translate("FailureReport", "%1 → %2\u00a0: %3"),
                             {quoted(entry.from, nameCharacters), quoted(entry.to, nameCharacters),
@@ -32,8 +32,7 @@ std::string line(const Rename& entry, const Outcome& outcome, std::size_t nameCh
 
 }  // namespace
 
-FailureReport failureReport(const std::vector<Rename>& entries,
-                            const std::vector<Outcome>& outcomes) {
+FailureReport failureReport(BatchEntries entries, const std::vector<Outcome>& outcomes) {
     std::string shortLines;
     std::string fullLines;
     std::size_t failures = 0;

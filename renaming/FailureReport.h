@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "BatchEntries.h"
 #include "BatchPlan.h"
-#include "Rename.h"
 
 namespace tobrelk::renaming {
 
@@ -23,7 +23,6 @@ struct FailureReport {
     std::string details;
 };
 
-FailureReport failureReport(const std::vector<Rename>& entries,
-                            const std::vector<Outcome>& outcomes);
+FailureReport failureReport(BatchEntries entries, const std::vector<Outcome>& outcomes);
 
 }  // namespace tobrelk::renaming

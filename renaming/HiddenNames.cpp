@@ -5,18 +5,17 @@
 namespace tobrelk::renaming {
 namespace {
 
-bool isHidden(const platform::FileName& name) {
+bool isHidden(std::string_view name) {
     return name.starts_with('.');
 }
 
 }  // namespace
 
-bool becomesHidden(const Rename& entry, const Outcome& outcome) {
+bool becomesHidden(RenameList::View entry, const Outcome& outcome) {
     return outcome.status == Status::Done && isHidden(entry.to) && !isHidden(entry.from);
 }
 
-std::string hiddenNamesNotice(const std::vector<Rename>& entries,
-                              const std::vector<Outcome>& outcomes) {
+std::string hiddenNamesNotice(BatchEntries entries, const std::vector<Outcome>& outcomes) {
     std::size_t hidden = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (becomesHidden(entries[i], outcomes[i])) ++hidden;

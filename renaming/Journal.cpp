@@ -13,12 +13,13 @@ namespace tobrelk::renaming {
 namespace {
 
 constexpr std::string_view magic = "tobrelk journal ";
-// Still read: version 3, whose header says nothing of the run's time, text, count or state;
-// version 2, whose steps give the inode number alone, and version 1, whose directory has no
-// birth time either.
-constexpr std::string_view versions[] = {"1", "2", "3", "4"};
-constexpr std::string_view version = versions[3];
-constexpr std::string_view finishedStart = "tobrelk journal 4\nstate finished\n";
+// Still read: version 4, which orders runs by the clock alone and keeps no refusals of a plan
+// nor steps of a recovery; version 3, whose header says nothing of the run's time, text, count
+// or state; version 2, whose steps give the inode number alone, and version 1, whose directory
+// has no birth time either.
+constexpr std::string_view versions[] = {"1", "2", "3", "4", "5"};
+constexpr std::string_view version = versions[4];
+constexpr std::string_view finishedStart = "tobrelk journal 5\nstate finished\n";
 static_assert(finishedStart.starts_with(magic) &&
               finishedStart.substr(magic.size()).starts_with(version));
 // Far beyond any directory a run renames: a larger count comes from a damaged or hostile file.
@@ -26,10 +27,12 @@ constexpr std::uint64_t mostEntries = 10'000'000;
 // A name takes at most 3 × 255 bytes encoded, a path 3 × 4096: a longer line is no journal's,
 // and reading it whole would let a huge file without a line break fill the memory.
 constexpr std::size_t longestLine = 64 * 1024;
-// The words of a run's state on disk, the last for a run partly taken back by an undo stopped
-// on its way.
+// The words of a run's state on disk, then those for a run partly taken back by an undo stopped
+// on its way and for a run done whose undo took back no file.
 constexpr std::string_view stateWords[] = {"done", "taken-back", "partly-taken-back",
-                                           "stopped-taking-back"};
+                                           "stopped-taking-back", "could-not-take-back"};
+constexpr std::size_t kStoppedTakingBack = 3;
+constexpr std::size_t kCouldNotTakeBack = 4;
 constexpr std::string_view placementWords[] = {"before", "after", "erase"};
 // What the header of a journal may take: its directory a path of at most 4096 bytes, its text
 // shorter than a name, each encoded in at most three times as many, and a few numbers. A
@@ -98,10 +101,18 @@ class JournalReader {
         journal.finished = choice("state", "running", "finished");
         if (read >= 4) {
             const std::size_t state = word("run", stateWords);
-            journal.state = static_cast<RunState>(std::min<std::size_t>(state, 2));
-            journal.undoStopped = state == 3;
+            if (read < 5 && state == kCouldNotTakeBack)
+                refuse(platform::translate("Journal", "valeur inconnue"));
+            journal.state = state == kStoppedTakingBack  ? RunState::PartlyTakenBack
+                            : state == kCouldNotTakeBack ? RunState::Done
+                                                         : static_cast<RunState>(state);
+            journal.undoStopped = state == kStoppedTakingBack;
+            journal.undoFailed = state == kCouldNotTakeBack;
+            if (read >= 5) journal.sequence = number<std::uint64_t>(value("sequence"));
             journal.ended = number<std::int64_t>(value("ended"), 0);
             journal.takenBack = number<std::int64_t>(value("taken-back"), 0);
+            if (read >= 5)
+                journal.takenBackSequence = number<std::uint64_t>(value("taken-back-sequence"));
         }
         journal.directory = directory(value("directory"));
         journal.identity.device = number<std::uint64_t>(value("device"));
@@ -133,7 +144,8 @@ class JournalReader {
         }
         expect("failures", 2);
         const std::uint64_t failures = count(fields_[1]);
-        if (!journal.finished && failures > 0)
+        // From this version on, an unfinished journal keeps what its plan refused.
+        if (!journal.finished && failures > 0 && read < 5)
             refuse(platform::translate("Journal",
                                        "un journal inachevé ne peut pas contenir d'échecs"));
         journal.failures.reserve(reservable(failures));
@@ -147,6 +159,19 @@ class JournalReader {
             failure.to = decodedField(fields_[3]);
         }
         lineAfterEntries("failure");
+        if (read >= 5) {
+            expect("recovered-after", 2);
+            journal.recoveredAfter = number<std::uint64_t>(fields_[1]);
+            if (journal.recoveredAfter > steps)
+                refuse(platform::translate("Journal", "nombre invalide ou hors limites"));
+            value("recovery");
+            const std::uint64_t recovery = count(fields_[1]);
+            if (journal.finished && (recovery > 0 || journal.recoveredAfter > 0))
+                refuse(platform::translate("Journal",
+                                           "un journal achevé ne peut pas contenir de reprise"));
+            readSteps(journal.recovery, nullptr, "recovery-step", recovery, read);
+            lineAfterEntries("recovery-step");
+        }
         expect("end", 1);
         if (!unread().empty() || pull()) {
             ++line_;
@@ -404,11 +429,16 @@ void writeWithSteps(const RunJournal& journal, const StepsToWrite& steps,
         text += "\nstate running\n";
     }
     const bool stopped = journal.undoStopped && journal.state == RunState::PartlyTakenBack;
+    const bool failed = journal.undoFailed && journal.state == RunState::Done;
     text += "run ";
-    text += stateWords[stopped ? 3 : static_cast<std::size_t>(journal.state)];
+    text += stateWords[stopped  ? kStoppedTakingBack
+                       : failed ? kCouldNotTakeBack
+                                : static_cast<std::size_t>(journal.state)];
     text += '\n';
+    appendLine(text, "sequence", journal.sequence);
     appendLine(text, "ended", journal.ended);
     appendLine(text, "taken-back", journal.takenBack);
+    appendLine(text, "taken-back-sequence", journal.takenBackSequence);
     text += "directory ";
     appendEncoded(text, journal.directory);
     text += '\n';
@@ -449,6 +479,10 @@ void writeWithSteps(const RunJournal& journal, const StepsToWrite& steps,
         appendEntry(text, "failure", failure.error.number(), failure.from, failure.to);
         handOnFull();
     }
+    appendLine(text, "recovered-after", journal.recoveredAfter);
+    appendLine(text, "recovery", journal.recovery.size());
+    appendSteps("recovery-step", journal.recovery.size(),
+                [&journal](std::size_t i) { return journal.recovery[i]; });
     text += "end\n";
     sink(text);
 }

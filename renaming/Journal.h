@@ -33,19 +33,29 @@ struct JournalFailure {
 // run will make, in order, temporary names included; rewritten once the run ends, with the
 // renames that take it back, and again by each undo or redo of the run.
 struct RunJournal {
-    // Unfinished: `steps` is the plan. Finished: `steps` gives every file the run moved and that
-    // is not taken back yet its old name back (from the name it has now to the one it had),
-    // `undone` the same for the files taken back, and `failures` lists what the run could not
-    // rename.
+    // Unfinished: `steps` is the plan, and `failures` the entries it refused, which no step
+    // moves. Finished: `steps` gives every file the run moved and that is not taken back yet its
+    // old name back (from the name it has now to the one it had), `undone` the same for the
+    // files taken back, and `failures` lists what the run could not rename.
     bool finished = false;
     RunState state = RunState::Done;
     // Whether the last undo was stopped before it reached every file: Ctrl+Z then goes on with
     // this run rather than the one before.
     bool undoStopped = false;
+    // Whether the last undo took back no file, each failing: the run stays done, and Ctrl+Z
+    // goes on with the run before.
+    bool undoFailed = false;
+    // The run's place in the store's sequence (JournalFiles::nextSequence), drawn when its
+    // journal was first written, which orders the runs whatever the clock said; 0 for a journal
+    // of a version before, which its name orders among those.
+    std::uint64_t sequence = 0;
     // When the run ended, and when it was last taken back (wholly or in part), in nanoseconds
-    // since the epoch; 0 when unknown or never.
+    // since the epoch; 0 when unknown or never. For showing only.
     std::int64_t ended = 0;
     std::int64_t takenBack = 0;
+    // The number of the sequence drawn when the run was last taken back, which tells whether a
+    // run came after that undo; 0 when never, or by a version that kept only the time.
+    std::uint64_t takenBackSequence = 0;
     // Absolute.
     std::string directory;
     DirectoryIdentity identity;
@@ -60,6 +70,11 @@ struct RunJournal {
     std::vector<JournalStep> steps{};
     std::vector<JournalStep> undone{};
     std::vector<JournalFailure> failures{};
+    // Unfinished, once a recovery that knew the files by name and size alone began: how many of
+    // the plan's steps had been made then, and the recovery's own steps after them, in order.
+    // Replayed, they say which file each name holds, which sizes alone cannot.
+    std::uint64_t recoveredAfter = 0;
+    std::vector<JournalStep> recovery{};
     bool operator==(const RunJournal&) const = default;
 };
 

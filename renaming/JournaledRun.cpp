@@ -1,9 +1,10 @@
 #include "JournaledRun.h"
 
 #include <algorithm>
-#include <chrono>
+#include <map>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -19,10 +20,20 @@ namespace {
 
 // The journal of a batch over `entries` before its first rename: `header`, its steps (those
 // that brought files where the batch finds them) first, then every step the batch will make,
-// in order, each with what tells the file its entry names.
+// in order, each with what tells the file its entry names, and the entries `predicted` refuses
+// without a step.
 platform::BytesSource plannedJournal(RunJournal header, BatchEntries entries,
-                                     const std::vector<BatchStep>& steps,
+                                     const BatchResult& predicted,
                                      const EntryIdentity& identityOf) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const Outcome& outcome = predicted.outcomes[i];
+        if (outcome.status != Status::Failed && outcome.status != Status::NameTakenInBatch)
+            continue;
+        // No errno tells a name another entry takes.
+        header.failures.push_back({platform::FileName(entries[i].from),
+                                   platform::FileName(entries[i].to), outcome.error});
+    }
+    const std::vector<BatchStep>& steps = predicted.performed;
     return [header = std::move(header), entries, &steps,
             &identityOf](const platform::BytesSink& sink) {
         const std::size_t before = header.steps.size();
@@ -73,12 +84,6 @@ std::vector<JournalStep> stepsToTemporaryNames(const FilesOfRun& files, const Re
     return steps;
 }
 
-std::int64_t nanosecondsNow() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
 // The journal's bytes, with the steps and undone steps of `packed`.
 platform::BytesSource journalBytes(const RunJournal& journal, const PackedSteps& packed) {
     return [&journal, &packed](const platform::BytesSink& sink) {
@@ -86,21 +91,10 @@ platform::BytesSource journalBytes(const RunJournal& journal, const PackedSteps&
     };
 }
 
-// The journal without its steps, undone steps and failures.
+// The journal without its failures, of a journal whose steps and undone steps are held apart.
 RunJournal headerOf(const RunJournal& journal) {
-    RunJournal header{.finished = journal.finished,
-                      .state = journal.state,
-                      .undoStopped = journal.undoStopped,
-                      .ended = journal.ended,
-                      .takenBack = journal.takenBack,
-                      .directory = journal.directory,
-                      .identity = journal.identity,
-                      .kind = journal.kind,
-                      .placement = journal.placement,
-                      .text = journal.text,
-                      .startBefore = journal.startBefore,
-                      .startAfter = journal.startAfter,
-                      .renamed = journal.renamed};
+    RunJournal header = journal;
+    header.failures.clear();
     return header;
 }
 
@@ -128,9 +122,10 @@ RunState stateOf(const PackedSteps& packed) {
     return packed.undone.empty() ? RunState::Done : RunState::PartlyTakenBack;
 }
 
-// The finished journal of `run`, done, without its steps.
-RunJournal headerOfRun(const PerformedRun& run) {
+// The finished journal of `run`, numbered `sequence`, done, without its steps.
+RunJournal headerOfRun(const PerformedRun& run, std::uint64_t sequence) {
     return {.finished = true,
+            .sequence = sequence,
             .directory = run.directory,
             .identity = run.identity,
             .kind = run.kind,
@@ -148,14 +143,17 @@ JournalStep undoStep(const PerformedRun& run, std::size_t i) {
             undoBirth(run, i), undoSize(run, i)};
 }
 
-// The journal of `run` and its undo, finished: its steps give the files their old names back.
-platform::BytesSource finishedJournal(const PerformedRun& run, const std::vector<Rename>& renames,
+// The journal of `run` and its undo, finished at `ended`: its steps give the files their old
+// names back.
+platform::BytesSource finishedJournal(const PerformedRun& run, std::uint64_t sequence,
+                                      std::int64_t ended, BatchEntries renames,
                                       const std::vector<Outcome>& outcomes) {
-    RunJournal journal = headerOfRun(run);
-    journal.ended = nanosecondsNow();
+    RunJournal journal = headerOfRun(run, sequence);
+    journal.ended = ended;
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         if (outcomes[i].status == Status::Failed && outcomes[i].error.number() > 0) {
-            journal.failures.push_back({renames[i].from, renames[i].to, outcomes[i].error});
+            journal.failures.push_back({platform::FileName(renames[i].from),
+                                        platform::FileName(renames[i].to), outcomes[i].error});
         }
     }
     return [&run, journal = std::move(journal)](const platform::BytesSink& sink) {
@@ -187,6 +185,13 @@ std::string unreadableJournal(const platform::JournalFiles& files, const std::st
     return platform::fillIn(
         platform::translate("Journal", "Le journal «\u00a0%1\u00a0» n'a pas pu être lu\u00a0: %2"),
         {files.directory() + '/' + name, problem});
+}
+
+// Why an undo or a redo of a run another program holds does not go on.
+std::string heldElsewhere() {
+    return platform::translate("Journal",
+                               "Un autre Tobrelk ouvert s'occupe déjà de ce renommage : il "
+                               "n'est pas repris ici");
 }
 
 // Thrown where a run's path now leads to another directory than the one it renamed in.
@@ -255,6 +260,37 @@ PerformedRun performedRunOf(const RunJournal& journal, const std::string& name) 
     return run;
 }
 
+// Where `header` stands among the journals: by the sequence, and among journals of the versions
+// before it, which all come first, by their names, which their times begin.
+std::pair<std::uint64_t, std::string_view> placeOf(const RunJournal& header,
+                                                   const std::string& name) {
+    return {header.sequence, name};
+}
+
+// Whether the undo of `undone` came after the run `newest` ended: by the sequence where the
+// undo drew a number, by the times where both come from versions that kept only those.
+bool takenBackAfter(const RunJournal& undone, const RunJournal& newest,
+                    const platform::JournalStatus& newestStatus) {
+    if (undone.takenBackSequence > 0) return undone.takenBackSequence > newest.sequence;
+    return newest.sequence == 0 && undone.takenBack > endedOf(newest, newestStatus);
+}
+
+// Whether `a` was taken back after `b`.
+bool takenBackLater(const RunJournal& a, const RunJournal& b) {
+    return std::pair{a.takenBackSequence, a.takenBack} >
+           std::pair{b.takenBackSequence, b.takenBack};
+}
+
+// The entries the plan of `journal` refused, appended to `result` as the run reports them.
+void reportRefused(const RunJournal& journal, ReturnResult& result) {
+    for (const JournalFailure& refused : journal.failures) {
+        result.renames.push_back({refused.from, refused.to});
+        // No errno: the name another entry took first.
+        result.outcomes.push_back(refused.error ? Outcome(Status::Failed, refused.error)
+                                                : Outcome(Status::NameTakenInBatch));
+    }
+}
+
 // A run stopped while it was planned: every entry not reached, nothing to take back.
 JournaledResult stoppedBeforeRenaming(const PlannedRun& run) {
     JournaledResult result;
@@ -279,8 +315,9 @@ void JournaledRuns::relocate(const std::string& was, const std::string& present)
 JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback& betweenSteps) {
     const std::size_t entries = run.renames.size();
     const DirectoryIdentity identity = fileSystem_.directoryIdentity(".");
-    PredictedBatch predicted =
-        predictBatch(run.renames, [this] { return fileSystem_.listEntries("."); });
+    PredictedBatch predicted = predictBatch(
+        run.renames,
+        [this](const platform::EntryVisitor& visit) { fileSystem_.visitEntries(".", visit); });
     // Planning a long run takes seconds: it shows as progress, and stopping it then renames
     // nothing.
     if (betweenSteps && !betweenSteps(0, entries)) return stoppedBeforeRenaming(run);
@@ -291,41 +328,43 @@ JournaledResult JournaledRuns::perform(const PlannedRun& run, const StepCallback
         std::fill(inodes.begin(), inodes.end(), 0);
         sizes = sizesOfMoved(run.renames, predicted.batch.performed);
     }
-    const std::string name = platform::JournalFiles::newName();
+    const std::uint64_t sequence = nextSequence();
+    const std::string name = platform::JournalFiles::newName(sequence);
     const auto held = journals_.writeHeld(
         name,
         plannedJournal(
-            {.directory = run.directory,
+            {.sequence = sequence,
+             .directory = run.directory,
              .identity = identity,
              .kind = run.kind,
              .placement = run.placement,
              .text = run.text,
              .startBefore = run.startBefore,
              .startAfter = run.startBefore},
-            run.renames, predicted.batch.performed, [&](std::size_t entry) {
+            run.renames, predicted.batch, [&](std::size_t entry) {
                 return JournalStep{{}, {}, inodes[entry], 0, sizes.empty() ? -1 : sizes[entry]};
             }));
     // The tables of the prediction are done with.
     platform::returnMemoryFreedByPhase(entries);
 
-    JournaledResult result{.batch = carryOutBatch(renameInRunDirectory(), run.renames,
-                                                  std::move(predicted.batch), betweenSteps)};
+    JournaledResult result{
+        .batch = carryOutBatch(fileSystem_, run.renames, std::move(predicted.batch), betweenSteps)};
     std::vector<std::uint64_t> births = std::move(result.batch.births);
     record(performedRun(run, result.batch, std::move(inodes), identity, name, std::move(births),
                         std::move(sizes)),
-           run.renames, result);
+           sequence, run.renames, held.get(), result);
     // The window reads the directory again next.
     platform::returnMemoryFreedByPhase(entries);
     return result;
 }
 
-void JournaledRuns::record(PerformedRun performed, const std::vector<Rename>& renames,
-                           JournaledResult& result) {
+void JournaledRuns::record(PerformedRun performed, std::uint64_t sequence, BatchEntries renames,
+                           platform::HeldJournal* held, JournaledResult& result) {
     // What takes the steps back is kept instead.
     platform::freeNow(result.batch.performed);
     result.renamed = performed.undoRenames.size();
     try {
-        keep(performed, renames, result.batch.outcomes);
+        keep(performed, sequence, renames, result.batch.outcomes, held);
     } catch (const platform::FileSystemError& error) {
         result.journalProblem = journalNotFinished(result.batch, error.what());
     }
@@ -371,8 +410,10 @@ RunJournal JournaledRuns::journalToChange(const std::string& name, PackedSteps& 
     // The run held goes before its journal is read, so that a run of a million files is not
     // in memory twice; it is read again once its journal changed.
     const auto start = name.empty() ? std::nullopt : journals_.readStart(name, journalHeaderSize());
-    const bool finishedOnDisk =
-        start && parseJournalHeader(*start).journal.value_or(RunJournal{}).finished;
+    // A run whose journal could not be marked finished has its plan's there, and its number.
+    const std::optional<RunJournal> onDisk =
+        start ? parseJournalHeader(*start).journal : std::nullopt;
+    const bool finishedOnDisk = onDisk && onDisk->finished;
     if (finishedOnDisk) newest_.reset();
     std::optional<JournalReading> reading;
     if (finishedOnDisk) reading = readJournal(journals_, name, packed);
@@ -389,13 +430,14 @@ RunJournal JournaledRuns::journalToChange(const std::string& name, PackedSteps& 
             {name}));
     }
     if (!finished) packed = {stepsOfRun(*newest_), {}};
-    RunJournal journal = finished ? std::move(*reading->journal) : headerOfRun(*newest_);
+    RunJournal journal = finished ? std::move(*reading->journal)
+                                  : headerOfRun(*newest_, onDisk ? onDisk->sequence : 0);
     reading.reset();
     newest_.reset();
     if (held) {
         // Where the program last found the run's directory, should it have moved.
         journal.directory = std::move(heldDirectory);
-        if (!finished) journal.ended = nanosecondsNow();
+        if (!finished) journal.ended = journals_.now();
     }
     if (journal.ended == 0) {
         // Said once and for all, before the journal is written again.
@@ -408,9 +450,13 @@ RunJournal JournaledRuns::journalToChange(const std::string& name, PackedSteps& 
 ReturnResult JournaledRuns::carryOutAgain(const std::string& name, Direction direction,
                                           const StepCallback& betweenSteps) {
     try {
+        // The run's journal is this program's until the batch has said where its files are.
+        platform::JournalTaking taking = journals_.take(name);
+        if (taking.elsewhere) throw JournalError(heldElsewhere());
         PackedSteps packed;
         RunJournal journal = journalToChange(name, packed);
-        return carryOutAgain(name, std::move(journal), std::move(packed), direction, betweenSteps);
+        return carryOutAgain(name, std::move(journal), std::move(packed), direction,
+                             std::move(taking.held), betweenSteps);
     } catch (...) {
         // Stopped before the run's journal was written again: the runs are as their journals
         // say, the batch's own left for the next start when it renamed anything.
@@ -421,6 +467,7 @@ ReturnResult JournaledRuns::carryOutAgain(const std::string& name, Direction dir
 
 ReturnResult JournaledRuns::carryOutAgain(const std::string& name, RunJournal journal,
                                           PackedSteps packed, Direction direction,
+                                          std::unique_ptr<platform::HeldJournal> held,
                                           const StepCallback& betweenSteps) {
     const bool back = direction == Direction::Back;
     enterRunDirectory(journal.directory, journal.identity);
@@ -441,14 +488,17 @@ ReturnResult JournaledRuns::carryOutAgain(const std::string& name, RunJournal jo
         // Undone, the run goes from the start number it left back to the one it had.
         std::swap(header.startBefore, header.startAfter);
     }
-    const std::string batchName = platform::JournalFiles::newName();
+    // The undo's number: what tells whether a run came after it.
+    const std::uint64_t sequence = nextSequence();
+    const std::string batchName = platform::JournalFiles::newName(sequence);
+    std::unique_ptr<platform::HeldJournal> batchHeld;
     BatchResult batch = carryOutJournaled(
         batchName, std::move(header), plan.moves, std::move(listing),
         [&files, &plan](std::size_t move) {
             const std::size_t file = plan.fileOfMove[move];
             return JournalStep{{}, {}, files.inode(file), files.birth(file), files.fileSize(file)};
         },
-        betweenSteps);
+        batchHeld, betweenSteps);
     std::vector<Outcome> outcomes = returnOutcomes(plan, batch);
     platform::freeNow(batch.outcomes);
     platform::freeNow(batch.performed);
@@ -461,69 +511,105 @@ ReturnResult JournaledRuns::carryOutAgain(const std::string& name, RunJournal jo
     };
     const bool stopped = hasStatus(Status::NotAttempted);
     const bool moved = hasStatus(Status::Done);
+    bringBackInSight(files, direction, result);
+    tellLaterRuns(name, journal, files, result);
     // Each file at the end it went to joins the steps of that end; the others, failed or not
     // reached, stay where they were, to be tried again.
     sortOutReached(files, result.outcomes, back ? packed.undone : packed.steps);
     journal.undoStopped = false;
+    journal.undoFailed = false;
     if (packed.steps.empty() || !back || !packed.undone.empty()) {
         journal.state = stateOf(packed);
         // Ctrl+Z goes on with an undo the user stopped, and otherwise with the run before.
         journal.undoStopped = back && stopped && !packed.steps.empty();
     } else {
-        // Nothing taken back yet: stopped, the run is still the one to take back; failed
-        // throughout, it is left for the run before.
-        journal.state = stopped ? RunState::Done : RunState::PartlyTakenBack;
+        // Nothing taken back yet, the run is still done: stopped, it is still the one to take
+        // back; failed throughout, it is left for the run before.
+        journal.state = RunState::Done;
+        journal.undoFailed = !stopped;
     }
     // Only an undo that took something back is one a redo carries out again.
-    if (back && moved) journal.takenBack = nanosecondsNow();
-    journals_.write(name, journalBytes(journal, packed));
-    journals_.remove(batchName);
+    if (back && moved) {
+        journal.takenBack = journals_.now();
+        journal.takenBackSequence = sequence;
+    }
+    try {
+        write(name, journalBytes(journal, packed), held.get());
+        // Only once the run's journal says where the files are is the batch's done with.
+        journals_.remove(batchName);
+    } catch (const platform::FileSystemError& error) {
+        result.journalProblem = error.what();
+    }
     refresh();
     return result;
 }
 
-std::vector<JournaledRuns::KeptRun> JournaledRuns::keptRuns() const {
+std::vector<JournaledRuns::KeptRun> JournaledRuns::journalsInOrder() const {
     std::vector<std::string> names;
     try {
         names = journals_.names();
     } catch (const platform::FileSystemError&) {
         return {};
     }
-    std::vector<KeptRun> kept;
+    std::vector<KeptRun> journals;
     for (std::string& name : names) {
         try {
             const auto start = journals_.readStart(name, journalHeaderSize());
             if (!start) continue;
             JournalReading reading = parseJournalHeader(*start);
-            if (!reading.journal || !reading.journal->finished) continue;
+            if (!reading.journal) continue;
             const auto status = journals_.status(name);
             if (!status) continue;
-            kept.push_back({std::move(name), std::move(*reading.journal), *status});
+            journals.push_back({std::move(name), std::move(*reading.journal), *status});
         } catch (const platform::FileSystemError&) {
             // Not a journal the history can tell: the next start reports it and sets it aside.
         }
     }
+    std::sort(journals.begin(), journals.end(), [](const KeptRun& a, const KeptRun& b) {
+        return placeOf(a.header, a.name) < placeOf(b.header, b.name);
+    });
+    return journals;
+}
+
+std::vector<JournaledRuns::KeptRun> JournaledRuns::keptRuns() const {
+    std::vector<KeptRun> kept = journalsInOrder();
+    std::erase_if(kept, [](const KeptRun& run) { return !run.header.finished; });
     return kept;
+}
+
+std::uint64_t JournaledRuns::nextSequence() const {
+    // Should the store's own count be lost, its journals' numbers still come first.
+    return journals_.nextSequence([this] {
+        std::uint64_t highest = 0;
+        for (const KeptRun& run : journalsInOrder()) {
+            highest = std::max({highest, run.header.sequence, run.header.takenBackSequence});
+        }
+        return highest;
+    });
 }
 
 std::optional<JournaledRuns::Refused> JournaledRuns::refresh() {
     const std::vector<KeptRun> kept = keptRuns();
-    // Redo carries out again the run most recently taken back, so long as no run ended since:
-    // its undo is later than the end of the newest run, which every new run is. Runs taken back
-    // one after the other are then carried out again in the opposite order, each redo leaving
-    // the time of the undo before it the latest.
+    // Redo carries out again the run most recently taken back, so long as no run came since:
+    // its undo drew a later number of the sequence than the newest run, which every new run
+    // draws. Runs taken back one after the other are then carried out again in the opposite
+    // order, each redo leaving the undo before it the latest.
     redo_.reset();
     const KeptRun* redo = nullptr;
     for (const KeptRun& run : kept) {
         const RunJournal& header = run.header;
-        if (header.state == RunState::Done || header.takenBack == 0) continue;
-        if (!redo || header.takenBack > redo->header.takenBack) redo = &run;
+        if (header.state == RunState::Done ||
+            (header.takenBack == 0 && header.takenBackSequence == 0)) {
+            continue;
+        }
+        if (!redo || takenBackLater(header, redo->header)) redo = &run;
     }
-    if (redo && redo->header.takenBack > kept.back().header.ended) {
+    if (redo && takenBackAfter(redo->header, kept.back().header, kept.back().status)) {
         redo_ = summaryOf(redo->name, redo->header, redo->status);
     }
     const auto newest = std::find_if(kept.rbegin(), kept.rend(), [](const KeptRun& run) {
-        return run.header.state == RunState::Done || run.header.undoStopped;
+        return (run.header.state == RunState::Done && !run.header.undoFailed) ||
+               run.header.undoStopped;
     });
     if (newest == kept.rend()) {
         newest_.reset();
@@ -555,6 +641,9 @@ void JournaledRuns::prune(const std::string& newest) {
         if (runs <= bounds_.runs && bytes <= bounds_.bytes) return;
         if (run.name == newest) continue;
         try {
+            // A run another program is taking back stays one run longer.
+            const platform::JournalTaking taking = journals_.take(run.name);
+            if (!taking.held) continue;
             journals_.remove(run.name);
         } catch (const platform::FileSystemError&) {
             // Kept one run longer: the next run tidies it.
@@ -565,8 +654,29 @@ void JournaledRuns::prune(const std::string& newest) {
     }
 }
 
+void JournaledRuns::takeUnfinished(const std::string& name, const RunJournal& header,
+                                   StoredJournals& stored) {
+    platform::JournalTaking taking = journals_.take(name);
+    if (taking.elsewhere) {
+        stored.elsewhere.push_back(header.directory);
+        return;
+    }
+    if (!taking.held) return;
+    // Read again now that it is held: another program may have changed it meanwhile.
+    auto reading = readJournal(journals_, name);
+    if (!reading) return;
+    if (reading->journal && !reading->journal->finished) {
+        stored.unfinished.push_back({name, std::move(*reading->journal), std::move(taking.held)});
+        return;
+    }
+    if (reading->journal) return;
+    stored.problems.push_back(unreadableJournal(journals_, name, reading->problem));
+    journals_.setAside(name);
+}
+
 StoredJournals JournaledRuns::takeUp() {
     StoredJournals stored;
+    journals_.removeLeftovers();
     // Told once: out of the way, it neither comes back at each start nor stops the history.
     const auto setAside = [&](const std::string& name) {
         try {
@@ -578,7 +688,6 @@ StoredJournals JournaledRuns::takeUp() {
         }
     };
     for (const std::string& name : journals_.names()) {
-        bool refused = false;
         try {
             // Finished journals are read whole only when their run is undone: the start reads a
             // hundred runs' headers, not their millions of steps.
@@ -586,28 +695,43 @@ StoredJournals JournaledRuns::takeUp() {
             if (!start) continue;
             const JournalReading header = parseJournalHeader(*start);
             if (header.journal && header.journal->finished) continue;
-            auto reading = header.journal ? readJournal(journals_, name)
-                                          : std::optional<JournalReading>(header);
-            if (!reading) continue;
-            if (reading->journal) {
-                if (!journals_.heldElsewhere(name)) {
-                    stored.unfinished.push_back({name, std::move(*reading->journal)});
-                }
+            if (header.journal) {
+                takeUnfinished(name, *header.journal, stored);
                 continue;
             }
-            stored.problems.push_back(unreadableJournal(journals_, name, reading->problem));
-            refused = true;
+            stored.problems.push_back(unreadableJournal(journals_, name, header.problem));
         } catch (const platform::FileSystemError& error) {
             // Its text names the journal and says why already.
             stored.problems.push_back(error.what());
-            refused = true;
         }
-        if (refused) setAside(name);
+        setAside(name);
     }
     // The run Ctrl+Z takes back is read whole; one that does not read is refused in turn.
     while (const auto refused = refresh()) {
         stored.problems.push_back(refused->problem);
         if (!setAside(refused->name)) break;
+    }
+    return stored;
+}
+
+StoredJournals JournaledRuns::unfinishedIn(const std::string& directory) {
+    StoredJournals stored;
+    DirectoryIdentity identity;
+    try {
+        identity = fileSystem_.directoryIdentity(directory);
+    } catch (const platform::FileSystemError&) {
+        return stored;
+    }
+    for (const KeptRun& journal : journalsInOrder()) {
+        const RunJournal& header = journal.header;
+        if (header.finished ||
+            !(header.directory == directory || platform::sameDirectory(header.identity, identity)))
+            continue;
+        try {
+            takeUnfinished(journal.name, header, stored);
+        } catch (const platform::FileSystemError&) {
+            // Left for the next start, which reports it.
+        }
     }
     return stored;
 }
@@ -619,13 +743,19 @@ RunProgress JournaledRuns::progress(const UnfinishedJournal& unfinished) {
         throw anotherDirectory(journal.directory);
     }
     const FilesOfRun files = filesOfJournal(journal);
+    const StepsMade made(journal);
     // The names are looked at in the run's directory, which need not be the current one.
-    const ReturnPlan plan =
-        planReturn(files, fileSystem_.listEntries(journal.directory), Direction::Forward,
-                   [this, &journal](const platform::FileName& name) {
-                       return fileSystem_.fileMark(journal.directory + '/' + name);
-                   });
-    return {plan.underNewName, files.size() - plan.underNewName, plan.identityUnchecked};
+    const ReturnPlan plan = planReturn(
+        files, fileSystem_.listEntries(journal.directory), Direction::Forward,
+        [this, &journal](const platform::FileName& name) {
+            return fileSystem_.fileMark(journal.directory + '/' + name);
+        },
+        &made);
+    return {.done = plan.underNewName,
+            .notDone = plan.found - plan.underNewName,
+            .neither = files.size() - plan.found - plan.indistinguishable,
+            .indistinguishable = plan.indistinguishable,
+            .identityUnchecked = plan.identityUnchecked};
 }
 
 void JournaledRuns::forget(const UnfinishedJournal& unfinished) {
@@ -638,75 +768,149 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
     enterRunDirectory(journal.directory, journal.identity);
     const FilesOfRun files = filesOfJournal(journal);
     std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
-    ReturnPlan plan = planReturn(files, listing, direction, markOf());
+    const StepsMade made(journal);
+    ReturnPlan plan = planReturn(files, listing, direction, markOf(), &made);
     removePlaceholders(plan.placeholders, listing);
+    PredictedBatch predicted = predictBatch(
+        plan.moves, [&listing] { return std::move(listing); }, WithInodes::No);
+    if (plan.identityUnchecked && !plan.moves.empty()) {
+        // Known by name and size alone, the files are found after another kill only by
+        // replaying every step made: the journal says the recovery's before it makes them.
+        RunJournal recovering = journal;
+        if (plan.stepsReplayed <= made.planned()) {
+            recovering.recoveredAfter = plan.stepsReplayed;
+            recovering.recovery.clear();
+        } else {
+            recovering.recovery.resize(plan.stepsReplayed - made.planned());
+        }
+        for (const BatchStep& step : predicted.batch.performed) {
+            Rename names = stepRename(plan.moves, step);
+            const std::size_t file = plan.fileOfMove[step.entry];
+            recovering.recovery.push_back({std::move(names.from), std::move(names.to),
+                                           files.inode(file), files.birth(file),
+                                           files.fileSize(file)});
+        }
+        write(
+            unfinished.name,
+            [&recovering](const platform::BytesSink& sink) {
+                writeJournal(
+                    recovering, recovering.steps.size(),
+                    [&recovering](std::size_t i) { return recovering.steps[i]; }, sink);
+            },
+            unfinished.held.get());
+    }
     // The run's own journal stays on disk, unfinished, until every file is at the chosen end:
     // a kill on the way is asked about again, and its recovery finds each file by its inode
-    // under either name or a temporary one.
+    // under either name or a temporary one, or by replaying the steps made.
     const BatchResult batch =
-        carryOutBatch(renameInRunDirectory(), plan.moves,
-                      predictBatch(
-                          plan.moves, [&listing] { return std::move(listing); }, WithInodes::No)
-                          .batch,
-                      betweenSteps);
+        carryOutBatch(fileSystem_, plan.moves, std::move(predicted.batch), betweenSteps);
     std::vector<Outcome> outcomes = returnOutcomes(plan, batch);
     ReturnResult result{.renames = takeRenames(plan),
                         .outcomes = std::move(outcomes),
                         .identityUnchecked = plan.identityUnchecked};
+    bringBackInSight(files, direction, result);
+    tellLaterRuns(unfinished.name, journal, files, result);
     for (const Outcome& outcome : result.outcomes) {
         // Stopped: the journal stays, to be asked about again.
         if (outcome.status == Status::NotAttempted) return result;
     }
-    // An undo or a redo brought to one end leaves its run's journal saying where the files
-    // now are, and its own is done with: a kill between the two leaves the batch's to be
-    // finished again, which finds every file at its end.
-    if (direction == Direction::Back || journal.state != RunState::Done) {
-        if (journal.state != RunState::Done) settleKeptRun(journal);
-        journals_.remove(unfinished.name);
-        refresh();
-        return result;
+    reportRefused(journal, result);
+    try {
+        // An undo or a redo brought to one end leaves its run's journal saying where the files
+        // now are, and its own is done with: a kill between the two leaves the batch's to be
+        // finished again, which finds every file at its end.
+        if (direction == Direction::Back || journal.state != RunState::Done) {
+            if (journal.state != RunState::Done) settleKeptRun(journal, files, result, direction);
+            journals_.remove(unfinished.name);
+            refresh();
+            return result;
+        }
+        // Carried to its end, the run is the last one, and Ctrl+Z takes it back.
+        PerformedRun run = runOfJournal(journal, unfinished.name);
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (result.outcomes[i].status != Status::Done || files.to(i) == files.from(i)) continue;
+            run.undoRenames.push_back(files.from(i), files.to(i));
+            run.undoInodes.push_back(files.inode(i));
+            run.undoBirths.push_back(files.birth(i));
+            if (files.sized()) run.undoSizes.push_back(files.fileSize(i));
+        }
+        try {
+            // A journal of a version before, ordered before every numbered run, takes its place
+            // as the run that ended last.
+            const std::uint64_t sequence = journal.sequence > 0 ? journal.sequence : nextSequence();
+            keep(run, sequence, result.renames, result.outcomes, unfinished.held.get());
+        } catch (const platform::FileSystemError& error) {
+            result.journalProblem = error.what();
+            refresh();
+            // Taken back as the program holds it, its journal unfinished on disk.
+            if (!run.undoRenames.empty()) newest_ = std::move(run);
+            return result;
+        }
+    } catch (const platform::FileSystemError& error) {
+        result.journalProblem = error.what();
     }
-    // Carried to its end, the run is the last one, and Ctrl+Z takes it back.
-    PerformedRun run = runOfJournal(journal, unfinished.name);
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (result.outcomes[i].status != Status::Done || files.to(i) == files.from(i)) continue;
-        run.undoRenames.push_back(files.from(i), files.to(i));
-        run.undoInodes.push_back(files.inode(i));
-        run.undoBirths.push_back(files.birth(i));
-        if (files.sized()) run.undoSizes.push_back(files.fileSize(i));
-    }
-    keep(run, result.renames, result.outcomes);
     refresh();
     return result;
 }
 
-void JournaledRuns::settleKeptRun(const RunJournal& batch) {
+void JournaledRuns::settleKeptRun(const RunJournal& batch, const FilesOfRun& files,
+                                  const ReturnResult& result, Direction direction) {
     std::string name;
     for (const KeptRun& run : keptRuns()) {
-        // An old journal's end is its file's time, as the batch's header took it.
-        if (endedOf(run.header, run.status) == batch.ended &&
-            platform::sameDirectory(run.header.identity, batch.identity)) {
-            name = run.name;
-        }
+        // The batch's header is its run's; an old journal's end is its file's time, as the
+        // batch's header took it.
+        const bool ofRun = batch.sequence > 0 ? run.header.sequence == batch.sequence
+                                              : run.header.sequence == 0 &&
+                                                    endedOf(run.header, run.status) == batch.ended;
+        if (ofRun && platform::sameDirectory(run.header.identity, batch.identity)) name = run.name;
     }
     if (name.empty()) return;
     try {
+        const platform::JournalTaking taking = journals_.take(name);
+        if (!taking.held) return;
         PackedSteps packed;
         RunJournal journal = journalToChange(name, packed);
-        const std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
-        // Moves the files found at `end`, each by its identity, to the steps of that end.
-        const auto reached = [&](FilesOfRun& files, Direction end, StepList& there) {
-            const std::size_t before = there.size();
-            sortOutReached(files, planReturn(files, listing, end, markOf()).outcomes, there);
-            return there.size() > before;
+        // Where the batch brought each of its files, by the names it went from and to: those of
+        // a file of the run, which the batch took back or carried out again. The batch found
+        // them as the recovery does, by identity or by replaying its steps.
+        std::map<std::pair<std::string_view, std::string_view>, std::string_view> broughtTo;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (result.outcomes[i].status != Status::Done) continue;
+            broughtTo[{files.to(i), files.from(i)}] =
+                direction == Direction::Forward ? files.from(i) : files.to(i);
+        }
+        // Per file of the run, whether the batch brought it from one end to the other: from its
+        // new name to its old for a file not taken back, the other way for one taken back.
+        const auto reachedOtherEnd = [&](const FilesOfRun& of, bool takenBack) {
+            std::vector<Outcome> outcomes(of.size());
+            for (std::size_t k = 0; k < of.size(); ++k) {
+                const std::string_view from = takenBack ? of.to(k) : of.from(k);
+                const std::string_view to = takenBack ? of.from(k) : of.to(k);
+                const auto found = broughtTo.find({from, to});
+                if (found != broughtTo.end() && found->second == to)
+                    outcomes[k].status = Status::Done;
+            }
+            return outcomes;
         };
-        const bool back = reached(packed.steps, Direction::Back, packed.undone);
-        const bool forward = reached(packed.undone, Direction::Forward, packed.steps);
+        const std::vector<Outcome> takenBack = reachedOtherEnd(packed.steps, false);
+        const std::vector<Outcome> doneAgain = reachedOtherEnd(packed.undone, true);
+        StepList toUndone;
+        StepList toSteps;
+        sortOutReached(packed.steps, takenBack, toUndone);
+        sortOutReached(packed.undone, doneAgain, toSteps);
+        const bool back = !toUndone.empty();
+        const bool forward = !toSteps.empty();
+        for (std::size_t k = 0; k < toUndone.size(); ++k) packed.undone.push_back(toUndone, k);
+        for (std::size_t k = 0; k < toSteps.size(); ++k) packed.steps.push_back(toSteps, k);
         if (!back && !forward) return;
         journal.state = stateOf(packed);
         journal.undoStopped = false;
-        if (back) journal.takenBack = nanosecondsNow();
-        journals_.write(name, journalBytes(journal, packed));
+        journal.undoFailed = false;
+        if (back) {
+            journal.takenBack = journals_.now();
+            journal.takenBackSequence = nextSequence();
+        }
+        journals_.write(name, journalBytes(journal, packed), *taking.held);
     } catch (const JournalError&) {
         // The run's undo says why its journal cannot be read, should the user ask for it.
     } catch (const platform::FileSystemError&) {
@@ -714,48 +918,103 @@ void JournaledRuns::settleKeptRun(const RunJournal& batch) {
     }
 }
 
+void JournaledRuns::bringBackInSight(const FilesOfRun& files, Direction direction,
+                                     ReturnResult& result) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        Outcome& outcome = result.outcomes[i];
+        if (outcome.status != Status::Failed) continue;
+        platform::FileName& from = result.renames[i].from;
+        const platform::FileName hidden = outcome.leftAs.empty() ? from : outcome.leftAs.name();
+        if (!hidden.starts_with(kTemporaryNamePrefix)) continue;
+        platform::FileName other(direction == Direction::Back ? files.from(i) : files.to(i));
+        if (!fileSystem_.renameNoReplace(hidden, other)) continue;
+        from = std::move(other);
+        outcome.leftAs = {};
+    }
+}
+
+void JournaledRuns::tellLaterRuns(const std::string& name, const RunJournal& header,
+                                  const FilesOfRun& files, ReturnResult& result) const {
+    std::vector<std::size_t> renamedSince;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (result.outcomes[i].reason == Reason::RenamedSince) renamedSince.push_back(i);
+    }
+    if (renamedSince.empty()) return;
+    // Per file, the names it may have had after each later run, from both its names on.
+    std::vector<std::pair<std::string, std::string>> names;
+    for (const std::size_t i : renamedSince)
+        names.emplace_back(std::string(files.from(i)), std::string(files.to(i)));
+    for (const KeptRun& later : keptRuns()) {
+        if (placeOf(later.header, later.name) <= placeOf(header, name) ||
+            later.header.state == RunState::TakenBack ||
+            !platform::sameDirectory(later.header.identity, header.identity))
+            continue;
+        PackedSteps packed;
+        std::optional<JournalReading> reading;
+        try {
+            reading = readJournal(journals_, later.name, packed);
+        } catch (const platform::FileSystemError&) {
+            continue;
+        }
+        if (!reading || !reading->journal) continue;
+        // Each step of a later run gives a file from the name it has now back the one it had.
+        std::unordered_map<std::string_view, std::size_t> stepOfName;
+        for (std::size_t s = 0; s < packed.steps.size(); ++s)
+            stepOfName.emplace(packed.steps.to(s), s);
+        for (std::size_t k = 0; k < renamedSince.size(); ++k) {
+            const std::uint64_t inode = files.inode(renamedSince[k]);
+            for (std::string* had : {&names[k].first, &names[k].second}) {
+                const auto step = stepOfName.find(*had);
+                if (step == stepOfName.end()) continue;
+                const std::uint64_t moved = packed.steps.inode(step->second);
+                if (inode != 0 && moved != 0 && moved != inode) continue;
+                *had = packed.steps.from(step->second);
+            }
+        }
+    }
+    for (std::size_t k = 0; k < renamedSince.size(); ++k) {
+        const std::size_t i = renamedSince[k];
+        const std::string& now = result.renames[i].from;
+        if (names[k].first == now || names[k].second == now)
+            result.outcomes[i] = Outcome(Reason::RenamedByLaterRun);
+    }
+}
+
 MarkOf JournaledRuns::markOf() const {
     return [this](const platform::FileName& name) { return fileSystem_.fileMark(name); };
 }
 
-std::vector<std::int64_t> JournaledRuns::sizesOfMoved(const std::vector<Rename>& entries,
+std::vector<std::int64_t> JournaledRuns::sizesOfMoved(BatchEntries entries,
                                                       const std::vector<BatchStep>& steps) const {
     std::vector<std::int64_t> sizes(entries.size(), -1);
     for (const BatchStep& step : steps) {
         std::int64_t& size = sizes[step.entry];
         if (size >= 0) continue;
-        const auto mark = fileSystem_.fileMark(entries[step.entry].from);
+        const auto mark = fileSystem_.fileMark(platform::FileName(entries[step.entry].from));
         size = mark ? mark->size : -1;
     }
     return sizes;
-}
-
-RenameNoReplace JournaledRuns::renameInRunDirectory() {
-    return [this](const platform::FileName& from, const platform::FileName& to) {
-        return fileSystem_.renameNoReplace(from, to);
-    };
 }
 
 BatchResult JournaledRuns::carryOutJournaled(const std::string& name, RunJournal header,
                                              BatchEntries moves,
                                              std::vector<platform::DirectoryEntry> listing,
                                              const EntryIdentity& identityOf,
+                                             std::unique_ptr<platform::HeldJournal>& held,
                                              const StepCallback& betweenSteps) {
     if (moves.empty()) return {};
     PredictedBatch predicted = predictBatch(
         moves, [&listing] { return std::move(listing); }, WithInodes::No);
-    const auto held = journals_.writeHeld(
-        name, plannedJournal(std::move(header), moves, predicted.batch.performed, identityOf));
-    return carryOutBatch(renameInRunDirectory(), moves, std::move(predicted.batch), betweenSteps);
+    held = journals_.writeHeld(
+        name, plannedJournal(std::move(header), moves, predicted.batch, identityOf));
+    return carryOutBatch(fileSystem_, moves, std::move(predicted.batch), betweenSteps);
 }
 
-void JournaledRuns::removePlaceholders(const std::vector<platform::DirectoryEntry>& placeholders,
+void JournaledRuns::removePlaceholders(const std::vector<platform::FileName>& placeholders,
                                        std::vector<platform::DirectoryEntry>& listing) {
     std::unordered_set<std::string_view> removed;
-    for (const platform::DirectoryEntry& placeholder : placeholders) {
-        if (fileSystem_.removeEmptyFile(placeholder.name, placeholder.inode)) {
-            removed.insert(placeholder.name);
-        }
+    for (const platform::FileName& placeholder : placeholders) {
+        if (fileSystem_.removePlaceholder(placeholder)) removed.insert(placeholder);
     }
     std::erase_if(listing, [&removed](const platform::DirectoryEntry& entry) {
         return removed.contains(entry.name);
@@ -776,15 +1035,24 @@ void JournaledRuns::enterRunDirectory(const std::string& directory,
     throw anotherDirectory(directory);
 }
 
-void JournaledRuns::keep(const PerformedRun& run, const std::vector<Rename>& renames,
-                         const std::vector<Outcome>& outcomes) {
+void JournaledRuns::keep(const PerformedRun& run, std::uint64_t sequence, BatchEntries renames,
+                         const std::vector<Outcome>& outcomes, platform::HeldJournal* held) {
     if (run.undoRenames.empty()) {
         // Renamed nothing: the run before stays the one to take back.
         journals_.remove(run.journal);
         return;
     }
-    journals_.write(run.journal, finishedJournal(run, renames, outcomes));
+    write(run.journal, finishedJournal(run, sequence, journals_.now(), renames, outcomes), held);
     prune(run.journal);
+}
+
+void JournaledRuns::write(const std::string& name, const platform::BytesSource& bytes,
+                          platform::HeldJournal* held) const {
+    if (held) {
+        journals_.write(name, bytes, *held);
+    } else {
+        journals_.write(name, bytes);
+    }
 }
 
 }  // namespace tobrelk::renaming

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,10 +18,14 @@
 
 namespace tobrelk::renaming {
 
-// A journal a run left unfinished, as found at start-up.
+// A journal a run left unfinished, as found at start-up, held by this program from its
+// question to the end of its recovery: another program meanwhile neither asks about it nor
+// touches it.
 struct UnfinishedJournal {
     std::string name;
     RunJournal journal;
+    // None for a journal taken up without holding it.
+    std::unique_ptr<platform::HeldJournal> held{};
 };
 
 // What the journals hold at start-up besides the run to take back.
@@ -28,12 +33,19 @@ struct StoredJournals {
     std::vector<UnfinishedJournal> unfinished;
     // Journals that could not be read, each with why; they are set aside.
     std::vector<std::string> problems;
+    // The directories of the unfinished runs another program holds, asking about them or
+    // carrying them out.
+    std::vector<std::string> elsewhere;
 };
 
-// How far an interrupted run got: files under their new names, and the others.
+// How far an interrupted run got: files under their new names, those under their old name or
+// a temporary one, those under neither (renamed since, gone), and those files of the same size
+// keep from being told apart.
 struct RunProgress {
     std::size_t done = 0;
     std::size_t notDone = 0;
+    std::size_t neither = 0;
+    std::size_t indistinguishable = 0;
     // Whether the files were known by name and size alone, the file system giving no inode
     // numbers that tell them apart.
     bool identityUnchecked = false;
@@ -41,11 +53,15 @@ struct RunProgress {
 
 // A batch that brought the files of a journal to one end.
 struct ReturnResult {
-    // Per file of the run, for the failure report.
+    // Per file of the run, for the failure report; then the entries the run's plan refused,
+    // for a recovery.
     std::vector<Rename> renames;
     std::vector<Outcome> outcomes;
     // Whether the files were known by name and size alone, as in RunProgress.
     bool identityUnchecked = false;
+    // Why the journals could not be brought up to date once the files were renamed, if they
+    // could not: the next start then finds them as they were.
+    std::string journalProblem{};
 };
 
 // What tells the file of a batch's entry from another, as a step of its journal records it
@@ -121,16 +137,23 @@ class JournaledRuns {
     void relocate(const std::string& was, const std::string& present);
 
     // Takes up the journals at start-up: the last finished run becomes the newest, and what
-    // else they hold is returned.
+    // else they hold is returned, each unfinished journal held.
     StoredJournals takeUp();
+    // The unfinished journals of runs in `directory`, held, as takeUp returns them: what is to
+    // be asked again before a run, an undo or a redo there. None when the directory cannot be
+    // examined.
+    StoredJournals unfinishedIn(const std::string& directory);
 
     // How far the run of `unfinished` got. Throws FileSystemError when its directory is gone,
     // JournalError when it is another one now.
     RunProgress progress(const UnfinishedJournal& unfinished);
-    // Brings every file of the run to one end, without replacing any file, once the empty
-    // placeholders a kill left under the run's names are removed; the journal, unfinished
-    // until then, is then done with, and a run carried to its end that renamed a file becomes
-    // the newest. Throws, touching nothing, as `progress`.
+    // Brings every file of the run to one end, without replacing any file, once the
+    // placeholders of ours a kill left under the run's names are removed (a file it cannot
+    // tell for one, an empty file among them, stays and keeps its name from the run); the
+    // journal, unfinished until then, is then done with, and a run carried to its end that
+    // renamed a file becomes the newest. The entries the run's plan refused are reported after
+    // its files, as the run reports them. Throws, touching nothing, as `progress`, and
+    // FileSystemError when the journal must say the recovery's steps first and cannot.
     ReturnResult finish(const UnfinishedJournal& unfinished, Direction direction,
                         const StepCallback& betweenSteps = {});
     // Sets the journal of a run the user gave up on aside, kept but never asked about again.
@@ -138,7 +161,7 @@ class JournaledRuns {
     void forget(const UnfinishedJournal& unfinished);
 
   private:
-    // A finished journal of the state directory, by its header.
+    // A journal of the state directory, by its header.
     struct KeptRun {
         std::string name;
         RunJournal header;
@@ -150,8 +173,24 @@ class JournaledRuns {
         std::string problem;
     };
 
-    // The finished journals whose header reads, oldest first.
+    // The journals whose header reads, oldest first: by the sequence, and among those of the
+    // versions before it by name.
+    std::vector<KeptRun> journalsInOrder() const;
+    // The finished ones.
     std::vector<KeptRun> keptRuns() const;
+    // The next number of the store's sequence.
+    std::uint64_t nextSequence() const;
+    // Takes up the unfinished journal `name`, whose header is `header`, into `stored`: held and
+    // read whole, or said to be held elsewhere, or refused and set aside.
+    void takeUnfinished(const std::string& name, const RunJournal& header, StoredJournals& stored);
+    // Gives each file of `result` that a failed move left under a temporary name the name of
+    // the other end of `direction`, where it is seen, when that name is free; its outcome still
+    // says why it lacks the name it went to.
+    void bringBackInSight(const FilesOfRun& files, Direction direction, ReturnResult& result);
+    // Says of each file of `result` found renamed since whether later runs of the history, those
+    // after the run `header` of journal `name` tells of, gave it its name now.
+    void tellLaterRuns(const std::string& name, const RunJournal& header, const FilesOfRun& files,
+                       ReturnResult& result) const;
     // Finds again the run Ctrl+Z takes back and the one redo carries out, from the headers;
     // the first is read whole, and returned when it cannot be.
     std::optional<Refused> refresh();
@@ -165,37 +204,43 @@ class JournaledRuns {
     ReturnResult carryOutAgain(const std::string& name, Direction direction,
                                const StepCallback& betweenSteps);
     ReturnResult carryOutAgain(const std::string& name, RunJournal journal, PackedSteps packed,
-                               Direction direction, const StepCallback& betweenSteps);
-    // Once `batch`, which carried a kept run again, was finished at a start, has the run's
-    // journal say where its files are now: a kill kept the batch from writing it.
-    void settleKeptRun(const RunJournal& batch);
-    RenameNoReplace renameInRunDirectory();
+                               Direction direction, std::unique_ptr<platform::HeldJournal> held,
+                               const StepCallback& betweenSteps);
+    // Once `batch`, which carried a kept run again, was finished at a start towards
+    // `direction`, its `files` and `result` saying where each went, has the run's journal say
+    // where its files are now: a kill kept the batch from writing it.
+    void settleKeptRun(const RunJournal& batch, const FilesOfRun& files, const ReturnResult& result,
+                       Direction direction);
     // The files of the current directory, as planReturn looks at them.
     MarkOf markOf() const;
     // Per entry, the size of the file its first step moves; -1 for the others.
-    std::vector<std::int64_t> sizesOfMoved(const std::vector<Rename>& entries,
+    std::vector<std::int64_t> sizesOfMoved(BatchEntries entries,
                                            const std::vector<BatchStep>& steps) const;
     // Carries out `moves` in the current directory, as listed in `listing`, once the journal
     // `name` holds `header` and every step of their batch, each with `identityOf` its move:
-    // the batch makes those steps and no other. Throws FileSystemError, renaming nothing, when
-    // the journal cannot be written.
+    // the batch makes those steps and no other. `held` then holds that journal. Throws
+    // FileSystemError, renaming nothing, when the journal cannot be written.
     BatchResult carryOutJournaled(const std::string& name, RunJournal header, BatchEntries moves,
                                   std::vector<platform::DirectoryEntry> listing,
                                   const EntryIdentity& identityOf,
+                                  std::unique_ptr<platform::HeldJournal>& held,
                                   const StepCallback& betweenSteps);
-    // Removes, of the names a recovery found holding files not of its run, those that hold an
-    // empty placeholder of ours, and leaves them out of `listing`.
-    void removePlaceholders(const std::vector<platform::DirectoryEntry>& placeholders,
+    // Removes the placeholders of ours a recovery found under names of its run, and leaves
+    // them out of `listing`.
+    void removePlaceholders(const std::vector<platform::FileName>& placeholders,
                             std::vector<platform::DirectoryEntry>& listing);
     void enterRunDirectory(const std::string& directory, const DirectoryIdentity& identity);
     // Keeps `performed`, which the batch of `result` over `renames` carried out, as the newest
-    // run and writes its journal finished; the batch's steps are given up.
-    void record(PerformedRun performed, const std::vector<Rename>& renames,
-                JournaledResult& result);
-    // Writes the journal of `run` finished, done, and prunes the history; removes it for a run
-    // that renamed nothing.
-    void keep(const PerformedRun& run, const std::vector<Rename>& renames,
-              const std::vector<Outcome>& outcomes);
+    // run and writes its journal, `held`, finished; the batch's steps are given up.
+    void record(PerformedRun performed, std::uint64_t sequence, BatchEntries renames,
+                platform::HeldJournal* held, JournaledResult& result);
+    // Writes the journal of `run`, numbered `sequence` and held, finished, done, and prunes the
+    // history; removes it for a run that renamed nothing.
+    void keep(const PerformedRun& run, std::uint64_t sequence, BatchEntries renames,
+              const std::vector<Outcome>& outcomes, platform::HeldJournal* held);
+    // Writes the journal `name`, through `held` when it is held.
+    void write(const std::string& name, const platform::BytesSource& bytes,
+               platform::HeldJournal* held) const;
 
     platform::FileSystem& fileSystem_;
     platform::JournalFiles journals_;

@@ -29,18 +29,22 @@ platform::FileName numericName(std::int64_t number, int width, std::string_view 
     return name;
 }
 
-std::vector<Rename> numericRenames(const std::vector<platform::FileName>& names, std::int32_t start,
-                                   int minimumWidth) {
+RenameList numericRenames(const std::vector<platform::FileName>& names, std::int32_t start,
+                          int minimumWidth) {
     const int width =
         std::max(processing::NbreChiffres(static_cast<std::int64_t>(names.size())), minimumWidth);
     const std::int64_t available = std::int64_t{std::numeric_limits<std::int32_t>::max()} - start;
     const auto count = static_cast<std::size_t>(
         std::min<std::int64_t>(static_cast<std::int64_t>(names.size()), available));
-    std::vector<Rename> renames;
-    renames.reserve(count);
+    // Room for the longest new names, a sign, eleven digits or the width and the old name's
+    // extension: never grown, and what is left untouched costs no memory.
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < count; ++i) bytes += 2 * names[i].size() + width + 12;
+    RenameList renames;
+    renames.reserve(count, bytes);
     for (std::size_t i = 0; i < count; ++i) {
-        renames.push_back(
-            {names[i], numericName(start + static_cast<std::int64_t>(i), width, names[i])});
+        renames.push_back(names[i],
+                          numericName(start + static_cast<std::int64_t>(i), width, names[i]));
     }
     return renames;
 }

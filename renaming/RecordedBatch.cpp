@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <limits>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "BareName.h"
@@ -28,9 +30,10 @@ bool fromTemporary(StepKind kind) {
 
 }  // namespace
 
-BatchResult carryOutBatch(const RenameNoReplace& rename, BatchEntries entries, BatchResult recorded,
-                          const StepCallback& betweenSteps) {
+BatchResult carryOutBatch(platform::FileSystem& fileSystem, BatchEntries entries,
+                          BatchResult recorded, const StepCallback& betweenSteps) {
     const std::vector<BatchStep> steps = std::move(recorded.performed);
+    const std::size_t atOnce = fileSystem.renamesAtOnce(platform::kCurrentDirectory);
     BatchResult result{
         std::move(recorded.outcomes), {}, std::vector<std::uint64_t>(entries.size())};
     result.performed.reserve(steps.size());
@@ -65,13 +68,62 @@ BatchResult carryOutBatch(const RenameNoReplace& rename, BatchEntries entries, B
     // files have taken their new names since, in order.
     std::size_t circleStart = 0;
     std::vector<std::uint32_t> circleMoved;
-    const auto carryOut = [&](const BatchStep& step) {
-        const Rename names = stepRename(entries, step);
-        const platform::RenameResult renamed = rename(names.from, names.to);
+    const auto record = [&](const BatchStep& step, const platform::RenameResult& renamed) {
         if (!renamed) return renamed.error();
         result.performed.push_back(step);
         result.births[step.entry] = renamed.value().birth;
         return SystemError();
+    };
+    const auto carryOut = [&](const BatchStep& step) {
+        const Rename names = stepRename(entries, step);
+        return record(step, fileSystem.renameNoReplace(names.from, names.to));
+    };
+    // The end of the steps from `start` on that may go to the file system together: forward
+    // steps, each the last of its entry, whose files no step failed, without a name in common,
+    // and without a move that fails without a step taking its turn between them.
+    std::unordered_set<std::string_view> namesTogether;
+    const auto togetherUntil = [&](std::size_t start) {
+        namesTogether.clear();
+        std::size_t nextTurn = turn;
+        std::size_t end = start;
+        for (; end < steps.size() && end - start < atOnce; ++end) {
+            const BatchStep& step = steps[end];
+            if (step.kind != StepKind::Forward || lastStep[step.entry] != end ||
+                failed[step.entry]) {
+                break;
+            }
+            bool waiting = false;
+            for (std::size_t t = nextTurn; t < step.entry && !waiting; ++t) {
+                waiting = failsWithoutStep(t);
+            }
+            const RenameList::View names = entries[step.entry];
+            if (waiting || !namesTogether.insert(names.from).second ||
+                !namesTogether.insert(names.to).second) {
+                break;
+            }
+            nextTurn = std::max<std::size_t>(nextTurn, step.entry + 1);
+        }
+        return end;
+    };
+    std::vector<platform::NameMove> moves;
+    std::vector<platform::RenameResult> renamed;
+    const auto carryOutTogether = [&](std::size_t start, std::size_t end) {
+        moves.clear();
+        for (std::size_t s = start; s < end; ++s) {
+            const RenameList::View names = entries[steps[s].entry];
+            moves.push_back({names.from.data(), names.to.data()});
+        }
+        renamed.assign(end - start, {});
+        fileSystem.renameEachNoReplace(platform::kCurrentDirectory, moves, renamed);
+        for (std::size_t s = start; s < end; ++s) {
+            const BatchStep& step = steps[s];
+            turn = std::max<std::size_t>(turn, step.entry + 1);
+            ++settled;
+            if (const SystemError error = record(step, renamed[s - start])) {
+                failed[step.entry] = true;
+                result.outcomes[step.entry] = {Status::Failed, error, {}};
+            }
+        }
     };
     // A step of a circle failed: the files it moved go back, last moved first, so that none
     // keeps a temporary name or a name it was not meant to have; a file that cannot go back
@@ -104,6 +156,11 @@ BatchResult carryOutBatch(const RenameNoReplace& rename, BatchEntries entries, B
             if (!takeTurnsBefore(step.entry)) break;
             if (betweenSteps && !betweenSteps(settled, entries.size())) break;
             turn = std::max<std::size_t>(turn, step.entry + 1);
+            if (const std::size_t end = togetherUntil(s); end > s + 1) {
+                carryOutTogether(s, end);
+                s = end - 1;
+                continue;
+            }
         }
         if (lastStep[step.entry] == s) ++settled;
         // After a failed step the file is not where the entry's later steps expect it.

@@ -4,6 +4,7 @@
 
 #include "BatchEntries.h"
 #include "BatchRun.h"
+#include "platform/FileSystem.h"
 
 namespace tobrelk::renaming {
 
@@ -15,8 +16,10 @@ namespace tobrelk::renaming {
 // An entry without steps keeps its recorded outcome. The result gives each moved file's birth
 // time, which its renames learnt.
 // `betweenSteps` is asked only while no file is under a temporary name; a stop leaves the
-// entries not reached NotAttempted.
-BatchResult carryOutBatch(const RenameNoReplace& rename, BatchEntries entries, BatchResult recorded,
-                          const StepCallback& betweenSteps = {});
+// entries not reached NotAttempted. Each step is made in the current directory by `fileSystem`,
+// which is handed runs of moves that depend on no other together, as many as it takes at once:
+// `betweenSteps` is then asked between two such runs.
+BatchResult carryOutBatch(platform::FileSystem& fileSystem, BatchEntries entries,
+                          BatchResult recorded, const StepCallback& betweenSteps = {});
 
 }  // namespace tobrelk::renaming

@@ -68,7 +68,7 @@ void forEachNameOfRun(const FilesOfRun& files,
 
 ReturnPlan planReturn(const FilesOfRun& files,
                       const std::vector<platform::DirectoryEntry>& directory, Direction direction,
-                      const MarkOf& markOf) {
+                      const MarkOf& markOf, const StepsMade* made) {
     std::vector<std::uint64_t> inodesOfRun;
     const bool identified = inodesTellApart(files, inodesOfRun);
     // The regular files of the directory by name, as positions in the listing: a flat table of
@@ -81,6 +81,13 @@ ReturnPlan planReturn(const FilesOfRun& files,
                    ? found
                    : DirectoryIndex::kNotFound;
     };
+    const auto markAt = [&](std::string_view name) -> std::optional<platform::FileMark> {
+        if (regularFileAt(name) == DirectoryIndex::kNotFound) return std::nullopt;
+        return markOf(platform::FileName(name));
+    };
+    // Without inode numbers, where replaying the steps made puts each file.
+    std::optional<ReplayedPlaces> replayed;
+    if (!identified && made) replayed = replaySteps(files, *made, markAt);
     // Where an interruption leaves a file that was stepping aside: by inode number, or the
     // names alone where there are none.
     std::unordered_map<std::uint64_t, std::string_view> temporaryOfInode;
@@ -104,11 +111,11 @@ ReturnPlan planReturn(const FilesOfRun& files,
         if (found == DirectoryIndex::kNotFound) return false;
         if (identified && directory[found].inode != files.inode(file)) return false;
         if (!identified && taken[found]) return false;
-        if (identified ? files.birth(file) == 0 : files.fileSize(file) < 0) return true;
+        if (identified && files.birth(file) == 0) return true;
         const auto mark = markOf(platform::FileName(name));
-        if (!mark) return false;
-        return identified ? mark->birth == 0 || mark->birth == files.birth(file)
-                          : mark->size == files.fileSize(file);
+        if (!mark || mark->placeholder) return false;
+        if (!identified) return files.fileSize(file) < 0 || mark->size == files.fileSize(file);
+        return mark->birth == 0 || mark->birth == files.birth(file);
     };
     const auto temporaryOf = [&](std::size_t file) -> std::string_view {
         if (identified) {
@@ -124,8 +131,26 @@ ReturnPlan planReturn(const FilesOfRun& files,
         }
         return {};
     };
+    // Where a file of the run that none of its names holds is now: by its inode number, made
+    // only when a file is missing.
+    std::unordered_map<std::uint64_t, std::size_t> entryOfInode;
+    const auto renamedTo = [&](std::size_t file) -> std::string_view {
+        if (!identified) return {};
+        if (entryOfInode.empty()) {
+            entryOfInode.reserve(directory.size());
+            for (std::size_t i = 0; i < directory.size(); ++i) {
+                if (directory[i].kind == platform::PathKind::RegularFile)
+                    entryOfInode.emplace(directory[i].inode, i);
+            }
+        }
+        const auto found = entryOfInode.find(files.inode(file));
+        if (found == entryOfInode.end()) return {};
+        const std::string_view name = directory[found->second].name;
+        return holds(name, file) ? name : std::string_view();
+    };
     ReturnPlan plan;
     plan.identityUnchecked = !identified;
+    if (replayed) plan.stepsReplayed = replayed->stepsMade;
     // Room for every file to move, each from the name at one end to the other's, as all do when
     // a run is taken back whole.
     std::size_t bytes = 0;
@@ -139,7 +164,9 @@ ReturnPlan planReturn(const FilesOfRun& files,
         const std::string_view expected =
             direction == Direction::Back ? files.from(i) : files.to(i);
         std::string_view present;
-        if (holds(files.from(i), i)) {
+        if (replayed) {
+            present = replayed->names[i];
+        } else if (holds(files.from(i), i)) {
             present = files.from(i);
         } else if (holds(files.to(i), i)) {
             present = files.to(i);
@@ -148,43 +175,46 @@ ReturnPlan planReturn(const FilesOfRun& files,
         }
         Outcome& outcome = plan.outcomes[i];
         if (present.empty()) {
-            outcome = {Status::Failed,
-                       regularFileAt(expected) != DirectoryIndex::kNotFound
-                           ? kAnotherFile
-                           : platform::SystemError(ENOENT),
-                       {}};
+            const std::string_view elsewhere = renamedTo(i);
+            if (!elsewhere.empty()) {
+                outcome = Outcome(Reason::RenamedSince);
+                plan.settled.push_back(
+                    {i, {platform::FileName(elsewhere), platform::FileName(wanted)}});
+                continue;
+            }
+            const bool told = !(replayed && replayed->indistinguishable[i]);
+            if (!told) ++plan.indistinguishable;
+            outcome = !told ? Outcome(Reason::Indistinguishable)
+                      : regularFileAt(expected) != DirectoryIndex::kNotFound
+                          ? Outcome(Status::Failed, kAnotherFile)
+                          : Outcome(Status::Failed, platform::SystemError(ENOENT));
             plan.settled.push_back({i, {platform::FileName(expected), platform::FileName(wanted)}});
             continue;
         }
         if (!identified) taken[regularFileAt(present)] = true;
+        ++plan.found;
         if (present == files.from(i)) ++plan.underNewName;
         if (present == wanted) {
             outcome.status = Status::Done;
             plan.settled.push_back({i, {platform::FileName(present), platform::FileName(wanted)}});
-        } else {
-            plan.fileOfMove.push_back(static_cast<std::uint32_t>(i));
-            plan.moves.push_back(present, wanted);
+            continue;
         }
+        plan.fileOfMove.push_back(static_cast<std::uint32_t>(i));
+        plan.moves.push_back(present, wanted);
     }
-    // A name of the run that holds a regular file of no number of the run, or without numbers
-    // an empty one no file of the run was found in.
+    // A name of the run that holds no file of the run, nor without inode numbers one found there,
+    // and a placeholder of ours.
     std::vector<bool> considered(directory.size());
     forEachNameOfRun(files, directory, [&](std::string_view name) {
         const std::size_t found = regularFileAt(name);
         if (found == DirectoryIndex::kNotFound || considered[found]) return;
         considered[found] = true;
         const std::uint64_t inode = directory[found].inode;
-        if (identified
-                ? inode == 0 || std::binary_search(inodesOfRun.begin(), inodesOfRun.end(), inode)
-                : taken[found]) {
+        if (identified ? std::binary_search(inodesOfRun.begin(), inodesOfRun.end(), inode)
+                       : taken[found])
             return;
-        }
-        if (!identified) {
-            const auto mark = markOf(platform::FileName(name));
-            if (!mark || mark->size != 0) return;
-        }
-        plan.placeholders.push_back(
-            {platform::FileName(name), platform::PathKind::RegularFile, identified ? inode : 0});
+        const auto mark = markOf(platform::FileName(name));
+        if (mark && mark->placeholder) plan.placeholders.emplace_back(name);
     });
     return plan;
 }

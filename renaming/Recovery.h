@@ -13,6 +13,7 @@
 #include "Journal.h"
 #include "Rename.h"
 #include "RenameList.h"
+#include "Replay.h"
 #include "platform/FileSystem.h"
 
 namespace tobrelk::renaming {
@@ -34,8 +35,10 @@ enum class Direction {
 
 // How to bring the files of a run to one end, from wherever the directory now holds them.
 struct ReturnPlan {
-    // Per file: Done when already there; Failed when left alone, with ENOENT when nothing
-    // holds it and kAnotherFile when another file has its name; NotAttempted for those to move.
+    // Per file: Done when already there; Failed when left alone, with Reason::RenamedSince
+    // when found under another name, Reason::Indistinguishable when files of its size cannot
+    // be told apart, else ENOENT when nothing holds it and kAnotherFile when another file has
+    // its name; NotAttempted for those to move.
     std::vector<Outcome> outcomes;
     // The batch to run, and the file each of its moves is, in the order of the files. Packed: a
     // million moves as two strings each took 64 MB.
@@ -45,15 +48,19 @@ struct ReturnPlan {
     // The renames of the files that do not move (see takeRenames), each with its file: a
     // million files' renames are held once, as the moves.
     std::vector<std::pair<std::size_t, Rename>> settled;
-    // Files under the name the run gives them.
+    // Files under the name the run gives them, and under any name of theirs (that one, their
+    // old name or a temporary name).
     std::size_t underNewName = 0;
+    std::size_t found = 0;
+    // Files that files of the same size keep from being told apart.
+    std::size_t indistinguishable = 0;
     // Names a step of the run goes to (a file's old or new name, a temporary name) that hold a
-    // regular file of none of the run's inode numbers (without them, an empty file no file of
-    // the run was found in): where a killed rename without the no-replace flag may have left
-    // its empty placeholder.
-    std::vector<platform::DirectoryEntry> placeholders;
+    // placeholder of ours, which a killed rename without the no-replace flag left.
+    std::vector<platform::FileName> placeholders;
     // Whether the files went by name and size, their inode numbers telling them not apart.
     bool identityUnchecked = false;
+    // With steps made replayed, how many of them the directory bears out.
+    std::size_t stepsReplayed = 0;
 };
 
 // The regular file a name of the run's directory holds now, as one call finds it; none when it
@@ -63,13 +70,15 @@ using MarkOf = std::function<std::optional<platform::FileMark>(const platform::F
 // Finds each file under the name the run gives it, its old name or a temporary name of the
 // batch, wherever that name holds the file's inode number and, where both are known, its birth
 // time (one `markOf` of that name), so that no other file that took one of its names, even
-// one given its inode number again, is ever moved. Where the inode numbers cannot tell the
-// files apart (0, -1, or one number for several), each file is what holds its new name, else
-// its old one, else a temporary name, whose size is the file's where recorded and which no
-// file before it took.
+// one given its inode number again, is ever moved; failing those, under any other name that
+// holds them, as renamed since. Where the inode numbers cannot tell the files apart (0, -1, or
+// one number for several), each file is where replaying the steps `made`, when given, puts
+// it (see replaySteps); without them, what holds its new name, else its old one, else a
+// temporary name, whose size is the file's where recorded and which no file before it took.
+// A placeholder of ours is never a file of the run.
 ReturnPlan planReturn(const FilesOfRun& files,
                       const std::vector<platform::DirectoryEntry>& directory, Direction direction,
-                      const MarkOf& markOf);
+                      const MarkOf& markOf, const StepsMade* made = nullptr);
 
 // Per file, what became of it once the plan's batch returned `batch`. Made of the plan's
 // outcomes, which it takes: a million of them take 12 MB.

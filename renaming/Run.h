@@ -21,7 +21,8 @@ struct PlannedRun {
     // Absolute, since the user may have moved on by the time the run is undone.
     std::string directory{};
     RunKind kind = RunKind::Text;
-    std::vector<Rename> renames{};
+    // Packed: a million of them take some 30 MB rather than 64.
+    RenameList renames{};
     // The start number before the run; a numbering run's first number.
     std::int32_t startBefore = 0;
     // The first entry left without a number because the numbers ran out.

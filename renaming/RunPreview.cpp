@@ -2,15 +2,15 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <future>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
 #include "BatchRun.h"
-#include "DirectoryIndex.h"
 #include "FailureReason.h"
 #include "HiddenNames.h"
-#include "platform/HeapRetention.h"
+#include "NameTable.h"
+#include "TemporaryName.h"
 #include "platform/Translation.h"
 
 namespace tobrelk::renaming {
@@ -18,8 +18,6 @@ namespace {
 
 using platform::FileName;
 using platform::PathKind;
-
-constexpr std::size_t kNotFound = DirectoryIndex::kNotFound;
 
 // The names of one directory, renamed in memory the way renameNoReplace renames files.
 class NamesInMemory {
@@ -45,80 +43,122 @@ class NamesInMemory {
     std::unordered_map<FileName, PathKind> kinds_;
 };
 
-// What one listing says of the renames: for each, the entry it moves when it can move freely
-// (its file is a regular file there and nothing there holds its new name), kNoSource
-// otherwise; and when asked for, the inode number of its file.
-struct Listing {
-    std::vector<platform::DirectoryEntry> entries;
-    std::vector<std::uint32_t> freeSources;
-    std::vector<std::uint64_t> inodes;
+// What one listing says of the names of the renames, each name listed looked up as it is read
+// in a table of the old names and in the plan's own table of the new ones: the listing itself
+// is never held, nor indexed apart.
+class ListedNames {
+  public:
+    ListedNames(BatchEntries renames, NameTable& newNames, bool withInodes)
+        : renames_(renames),
+          oldNames_(renames, renames.size()),
+          newNames_(newNames),
+          sourceKinds_(renames.size(), kUnlisted),
+          targetKinds_(renames.size(), kUnlisted),
+          inodes_(withInodes ? renames.size() : 0) {
+        for (std::size_t i = 0; i < renames.size(); ++i) {
+            const NameTable::Key first = oldNames_.insert(NameTable::oldName(i)).first;
+            if (first != NameTable::oldName(i)) sameOldName_.push_back({i, first / 2});
+        }
+    }
+
+    void take(std::string_view name, PathKind kind, std::uint64_t inode) {
+        if (const NameTable::Key key = oldNames_.find(name); key != NameTable::kNotFound) {
+            sourceKinds_[key / 2] = static_cast<std::uint8_t>(kind);
+            if (!inodes_.empty()) inodes_[key / 2] = inode;
+        }
+        // The plan's table holds the new names of the moves alone.
+        if (const NameTable::Key key = newNames_.find(name); key != NameTable::kNotFound) {
+            targetKinds_[key / 2] = static_cast<std::uint8_t>(kind);
+        }
+        if (name.starts_with(kTemporaryNamePrefix)) temporaries_.emplace_back(name, kind);
+    }
+
+    // Once the listing is read: entries that name the same file learn what the first one did.
+    void complete() {
+        for (const auto& [entry, first] : sameOldName_) {
+            sourceKinds_[entry] = sourceKinds_[first];
+            if (!inodes_.empty()) inodes_[entry] = inodes_[first];
+        }
+    }
+
+    // Whether the moves meet nothing: each moves a regular file no other move takes, to a name
+    // the directory lacks. Each move is then free of every other, and the batch renames them
+    // one after the other in list order.
+    bool movesAreFree(const BatchPlan& plan) const {
+        std::vector<bool> moving(renames_.size());
+        auto same = sameOldName_.begin();
+        for (const std::uint32_t i : plan.moves) {
+            while (same != sameOldName_.end() && same->first < i) ++same;
+            const std::size_t file =
+                same != sameOldName_.end() && same->first == i ? same->second : i;
+            if (sourceKinds_[i] != static_cast<std::uint8_t>(PathKind::RegularFile) ||
+                targetKinds_[i] != kUnlisted || moving[file]) {
+                return false;
+            }
+            moving[file] = true;
+        }
+        return true;
+    }
+
+    // The names of the directory the batch can meet, with what each holds: those of the renames
+    // and the temporary ones.
+    std::vector<platform::DirectoryEntry> namesMet() const {
+        std::vector<platform::DirectoryEntry> met;
+        for (std::size_t i = 0; i < renames_.size(); ++i) {
+            if (sourceKinds_[i] != kUnlisted) {
+                met.push_back({FileName(renames_[i].from), PathKind(sourceKinds_[i])});
+            }
+            if (targetKinds_[i] != kUnlisted) {
+                met.push_back({FileName(renames_[i].to), PathKind(targetKinds_[i])});
+            }
+        }
+        for (const auto& [name, kind] : temporaries_) met.push_back({name, kind});
+        return met;
+    }
+
+    std::vector<std::uint64_t> takeInodes() { return std::move(inodes_); }
+
+  private:
+    // What no name of the listing holds.
+    static constexpr std::uint8_t kUnlisted = UINT8_MAX;
+
+    BatchEntries renames_;
+    NameTable oldNames_;
+    NameTable& newNames_;
+    // Per entry, what the listing holds under its old name, and under its new name for a move.
+    std::vector<std::uint8_t> sourceKinds_;
+    std::vector<std::uint8_t> targetKinds_;
+    std::vector<std::uint64_t> inodes_;
+    // The entries whose old name an earlier entry has, each with the first such entry.
+    std::vector<std::pair<std::size_t, std::size_t>> sameOldName_;
+    std::vector<std::pair<FileName, PathKind>> temporaries_;
 };
 
-constexpr std::uint32_t kNoSource = UINT32_MAX;
-
-Listing readListing(BatchEntries renames, std::vector<platform::DirectoryEntry> entries,
-                    bool withInodes) {
-    Listing listing{std::move(entries), std::vector<std::uint32_t>(renames.size(), kNoSource),
-                    std::vector<std::uint64_t>(withInodes ? renames.size() : 0)};
-    if (listing.entries.size() > DirectoryIndex::kMaxEntries) return listing;
-    // Looked up in pairs: each rename's new name, then its file.
-    const DirectoryIndex index(listing.entries);
-    std::size_t target = kNotFound;
-    index.findEach(
-        2 * renames.size(),
-        [&renames](std::size_t k) -> std::string_view {
-            return k % 2 == 0 ? renames[k / 2].to : renames[k / 2].from;
-        },
-        [&](std::size_t k, std::size_t found) {
-            if (k % 2 == 0) {
-                target = found;
-                return;
-            }
-            if (found == kNotFound) return;
-            if (withInodes) listing.inodes[k / 2] = listing.entries[found].inode;
-            if (target == kNotFound && listing.entries[found].kind == PathKind::RegularFile) {
-                listing.freeSources[k / 2] = static_cast<std::uint32_t>(found);
-            }
-        });
-    return listing;
-}
-
-// Whether the moves meet nothing: each moves a file no other move takes, and moves freely.
-// Each move is then free of every other, and the batch renames them one after the other in
-// list order.
-bool movesAreFree(const BatchPlan& plan, const Listing& listing) {
-    std::vector<bool> moving(listing.entries.size());
-    for (const std::size_t i : plan.moves) {
-        const std::uint32_t source = listing.freeSources[i];
-        if (source == kNoSource || moving[source]) return false;
-        moving[source] = true;
-    }
-    return true;
-}
-
-// The batch `renames` make in the listed directory. The directory is listed and looked up
-// while the batch is planned, the two being of about the same cost. The result is made by
-// `freeMoves` from the plan when the moves meet nothing, by `inMemory` from the names of the
-// directory otherwise, each given the inode numbers when asked for.
+// The batch `renames` make in the listed directory. The result is made by `freeMoves` from the
+// plan when the moves meet nothing, by `inMemory` from the names of the directory the batch can
+// meet otherwise, each given the inode numbers when asked for.
 template <typename FreeMoves, typename InMemory>
-auto predict(BatchEntries renames, const ListDirectory& listDirectory, bool withInodes,
+auto predict(BatchEntries renames, const StreamDirectory& streamDirectory, bool withInodes,
              FreeMoves freeMoves, InMemory inMemory) {
-    const std::launch reads = besidePrediction(renames.size());
-    auto reading =
-        std::async(reads, [&] { return readListing(renames, listDirectory(), withInodes); });
-    // Read first when not beside the plan: the listing's index is then freed before the
-    // plan's tables are made.
-    if (reads == std::launch::deferred) reading.wait();
-    BatchPlan plan = planBatch(renames);
-    Listing listing = reading.get();
-    if (!movesAreFree(plan, listing)) {
-        return inMemory(std::move(listing.entries), std::move(listing.inodes));
-    }
-    // A million entries' listing is done with here; it need not stay beside the result.
-    platform::freeNow(listing.entries);
-    platform::freeNow(listing.freeSources);
+    NameTable newNames(renames, renames.size());
+    BatchPlan plan = planBatch(renames, newNames);
+    ListedNames listed(renames, newNames, withInodes);
+    streamDirectory([&listed](std::string_view name, PathKind kind, std::uint64_t inode) {
+        listed.take(name, kind, inode);
+    });
+    listed.complete();
+    if (!listed.movesAreFree(plan)) return inMemory(listed.namesMet(), listed.takeInodes());
     for (const std::size_t i : plan.moves) plan.outcomes[i].status = Status::Done;
-    return freeMoves(std::move(plan), std::move(listing.inodes));
+    return freeMoves(std::move(plan), listed.takeInodes());
+}
+
+// A listing already held, streamed.
+StreamDirectory streamed(const ListDirectory& listDirectory) {
+    return [&listDirectory](const platform::EntryVisitor& visit) {
+        for (const platform::DirectoryEntry& entry : listDirectory()) {
+            visit(entry.name, entry.kind, entry.inode);
+        }
+    };
 }
 
 // The run's own batch, carried out on the names of the directory held in memory.
@@ -130,26 +170,21 @@ BatchResult batchInMemory(BatchEntries renames, std::vector<platform::DirectoryE
 }
 
 // Whether the entry keeps its name because its new name is that name.
-bool keepsItsName(const Rename& rename, const Outcome& outcome) {
+bool keepsItsName(RenameList::View rename, const Outcome& outcome) {
     return outcome.status == Status::Done && rename.from == rename.to;
 }
 
 }  // namespace
 
-std::launch besidePrediction(std::size_t entries) {
-    // Measured on two cores shared with other work: below this a thread's start and
-    // wake-up were a loss.
-    constexpr std::size_t kLongList = 5000;
-    // For a huge list the work beside and the prediction's own tables would be held at once,
-    // some 40 MB at a million entries, for a gain of a few percent of a run that long.
-    return entries >= kLongList && !platform::isHugeBatch(entries) ? std::launch::async
-                                                                   : std::launch::deferred;
-}
-
 PredictedBatch predictBatch(BatchEntries renames, const ListDirectory& listDirectory,
                             WithInodes withInodes) {
+    return predictBatch(renames, streamed(listDirectory), withInodes);
+}
+
+PredictedBatch predictBatch(BatchEntries renames, const StreamDirectory& streamDirectory,
+                            WithInodes withInodes) {
     return predict(
-        renames, listDirectory, withInodes == WithInodes::Yes,
+        renames, streamDirectory, withInodes == WithInodes::Yes,
         [](BatchPlan plan, std::vector<std::uint64_t> inodes) {
             PredictedBatch predicted{{std::move(plan.outcomes), {}}, std::move(inodes)};
             predicted.batch.performed.reserve(plan.moves.size());
@@ -167,15 +202,15 @@ PredictedBatch predictBatch(BatchEntries renames, const ListDirectory& listDirec
 
 RunPreview previewRun(const PlannedRun& run, std::size_t entries,
                       std::vector<platform::DirectoryEntry> directory) {
-    return previewRun(run, entries, [&directory] { return std::move(directory); });
+    return previewRun(run, entries, streamed([&directory] { return std::move(directory); }));
 }
 
 RunPreview previewRun(const PlannedRun& run, std::size_t entries,
-                      const ListDirectory& listDirectory) {
+                      const StreamDirectory& streamDirectory) {
     // The renames alone are left out of the batch here: the preview needs only the outcomes.
     RunPreview preview{
         predict(
-            run.renames, listDirectory, false,
+            run.renames, streamDirectory, false,
             [](BatchPlan plan, std::vector<std::uint64_t>) { return std::move(plan.outcomes); },
             [&run](std::vector<platform::DirectoryEntry> directory, std::vector<std::uint64_t>) {
                 return batchInMemory(run.renames, std::move(directory)).outcomes;
@@ -196,7 +231,7 @@ RunPreview previewRun(const PlannedRun& run, std::size_t entries,
     return preview;
 }
 
-std::string predictedOutcome(const Rename& rename, const Outcome& outcome) {
+std::string predictedOutcome(RenameList::View rename, const Outcome& outcome) {
     if (outcome.status != Status::Done) return failureReason(outcome);
     if (keepsItsName(rename, outcome)) return platform::translate("RunPreview", "inchangé");
     return becomesHidden(rename, outcome)

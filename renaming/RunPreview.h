@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <string>
 #include <vector>
 
@@ -26,15 +25,13 @@ struct RunPreview {
     std::size_t hidden = 0;
 };
 
-// Takes the one listing of the directory a prediction reads. Called once, on a thread of its
-// own for a long list; what it throws reaches the caller of the prediction.
+// Hands each entry of the one listing of the directory a prediction reads to the visitor it is
+// given, as FileSystem::visitEntries does. Called once, once the batch is planned, so that the
+// names listed are looked up in the plan's own table as they are read; what it throws reaches
+// the caller of the prediction.
+using StreamDirectory = std::function<void(const platform::EntryVisitor&)>;
+// Takes the one listing of the directory a prediction reads, where it is held already.
 using ListDirectory = std::function<std::vector<platform::DirectoryEntry>()>;
-
-// How work beside a prediction for `entries` entries is best run: on a thread of its own
-// for a long list, where it saves time, in the caller's thread for a short one, where
-// starting a thread would cost more than the work, and for a huge one, where holding both
-// at once would cost more memory than the time is worth.
-std::launch besidePrediction(std::size_t entries);
 
 // What renameBatch would do, and to which files.
 struct PredictedBatch {
@@ -49,9 +46,13 @@ struct PredictedBatch {
 // and a million of them take 8 MB while its listing is held.
 enum class WithInodes : bool { No, Yes };
 
-// What renameBatch would do to `renames` in the directory as listDirectory finds it. Moves
+// What renameBatch would do to `renames` in the directory as streamDirectory finds it. Moves
 // that meet nothing, the usual case, are told by the batch's own plan and a look-up each;
-// otherwise the run's own batch is carried out on the names in memory.
+// otherwise the run's own batch is carried out on the names of the directory it can meet, in
+// memory.
+PredictedBatch predictBatch(BatchEntries renames, const StreamDirectory& streamDirectory,
+                            WithInodes withInodes = WithInodes::Yes);
+// The same, the directory listed by `listDirectory`.
 PredictedBatch predictBatch(BatchEntries renames, const ListDirectory& listDirectory,
                             WithInodes withInodes = WithInodes::Yes);
 
@@ -59,13 +60,13 @@ PredictedBatch predictBatch(BatchEntries renames, const ListDirectory& listDirec
 // directory taken as it is now.
 RunPreview previewRun(const PlannedRun& run, std::size_t entries,
                       std::vector<platform::DirectoryEntry> directory);
-// The same, the directory listed by `listDirectory`.
+// The same, the directory streamed by `streamDirectory`.
 RunPreview previewRun(const PlannedRun& run, std::size_t entries,
-                      const ListDirectory& listDirectory);
+                      const StreamDirectory& streamDirectory);
 
 // What will happen to one entry: "renommé", "renommé, deviendra caché", "inchangé", or why it
 // fails.
-std::string predictedOutcome(const Rename& rename, const Outcome& outcome);
+std::string predictedOutcome(RenameList::View rename, const Outcome& outcome);
 
 // How many entries will be renamed and how many will not, in one line.
 std::string previewSummary(const RunPreview& preview);

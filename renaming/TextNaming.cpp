@@ -18,11 +18,14 @@ platform::FileName textName(TextPlacement placement, std::string_view text, std:
     return eraseIgnoringCase(name, text);
 }
 
-std::vector<Rename> textRenames(const std::vector<platform::FileName>& names,
-                                TextPlacement placement, std::string_view text) {
-    std::vector<Rename> renames;
-    renames.reserve(names.size());
-    for (const auto& name : names) renames.push_back({name, textName(placement, text, name)});
+RenameList textRenames(const std::vector<platform::FileName>& names, TextPlacement placement,
+                       std::string_view text) {
+    // Room for every name with the text added: never grown.
+    std::size_t bytes = 0;
+    for (const auto& name : names) bytes += 2 * name.size() + text.size();
+    RenameList renames;
+    renames.reserve(names.size(), bytes);
+    for (const auto& name : names) renames.push_back(name, textName(placement, text, name));
     return renames;
 }
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Rename.h"
+#include "RenameList.h"
 
 namespace tobrelk::renaming {
 
@@ -12,7 +12,7 @@ enum class TextPlacement { Before, After, Erase };
 
 platform::FileName textName(TextPlacement placement, std::string_view text, std::string_view name);
 
-std::vector<Rename> textRenames(const std::vector<platform::FileName>& names,
-                                TextPlacement placement, std::string_view text);
+RenameList textRenames(const std::vector<platform::FileName>& names, TextPlacement placement,
+                       std::string_view text);
 
 }  // namespace tobrelk::renaming

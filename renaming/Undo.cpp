@@ -4,7 +4,7 @@
 
 namespace tobrelk::renaming {
 
-BatchUndo undoBatch(const std::vector<Rename>& entries, const std::vector<BatchStep>& performed) {
+BatchUndo undoBatch(BatchEntries entries, const std::vector<BatchStep>& performed) {
     // Each step moves its own entry's file, so a file's journey is the steps of its entry.
     // 32 bits, as a batch numbers its entries: a million files' worth is 4 MB.
     constexpr std::uint32_t kNone = UINT32_MAX;

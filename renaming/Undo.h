@@ -20,6 +20,6 @@ struct BatchUndo {
     std::vector<std::uint32_t> entries;
 };
 
-BatchUndo undoBatch(const std::vector<Rename>& entries, const std::vector<BatchStep>& performed);
+BatchUndo undoBatch(BatchEntries entries, const std::vector<BatchStep>& performed);
 
 }  // namespace tobrelk::renaming

@@ -80,6 +80,18 @@
             <numerusform>… and %Ln more</numerusform>
         </translation>
     </message>
+    <message>
+        <source>renommé depuis</source>
+        <translation>renamed since</translation>
+    </message>
+    <message>
+        <source>renommé depuis par un renommage suivant</source>
+        <translation>renamed since by a later rename</translation>
+    </message>
+    <message>
+        <source>même taille qu&apos;un autre fichier, impossible de les distinguer</source>
+        <translation>cannot be told apart from another file of the same size</translation>
+    </message>
 </context>
 <context>
     <name>FileSystem</name>
@@ -304,6 +316,14 @@
             <numerusform>more than %Ln entry announced</numerusform>
             <numerusform>more than %Ln entries announced</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>un journal achevé ne peut pas contenir de reprise</source>
+        <translation>a finished journal cannot hold a recovery</translation>
+    </message>
+    <message>
+        <source>Un autre Tobrelk ouvert s&apos;occupe déjà de ce renommage&#xa0;: il n&apos;est pas repris ici</source>
+        <translation>Another Tobrelk window is already handling this rename, so it is not resumed here</translation>
     </message>
 </context>
 <context>
@@ -1318,6 +1338,38 @@ Give them their old names back?</numerusform>
         <translation>
             <numerusform>%Ln not yet.</numerusform>
             <numerusform>%Ln not yet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Un autre Tobrelk ouvert s&apos;occupe du renommage dans «&#xa0;%1&#xa0;»&#xa0;: rien n&apos;est demandé ni renommé ici.</source>
+        <translation>Another Tobrelk window is handling the rename in “%1”, so nothing is asked or renamed here.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln fichier(s) n&apos;est (ne sont) sous aucun de ses (leurs) deux noms (renommé(s) depuis, ou disparu(s))&#xa0;: aucune réponse ne le(s) déplace&#xa0;; «&#xa0;Terminer&#xa0;» et «&#xa0;Revenir en arrière&#xa0;» le(s) signalent.</source>
+        <translation>
+            <numerusform>%Ln file is under neither its old nor its new name (renamed since, or gone). No answer moves it; “Finish” and “Undo” report it.</numerusform>
+            <numerusform>%Ln files are under neither their old nor their new names (renamed since, or gone). No answer moves them; “Finish” and “Undo” report them.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln fichier(s) ne peut (peuvent) pas être distingué(s) d&apos;autres fichiers de même taille&#xa0;: aucune réponse ne le(s) déplace&#xa0;; «&#xa0;Terminer&#xa0;» et «&#xa0;Revenir en arrière&#xa0;» le(s) signalent.</source>
+        <translation>
+            <numerusform>%Ln file cannot be told apart from other files of the same size. No answer moves it; “Finish” and “Undo” report it.</numerusform>
+            <numerusform>%Ln files cannot be told apart from other files of the same size. No answer moves them; “Finish” and “Undo” report them.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln fichier(s) a (ont) retrouvé son (leur) ancien nom&#xa0;; seul le journal n&apos;a pas pu être mis à jour&#xa0;: %1</source>
+        <translation>
+            <numerusform>%Ln file has its old name back, but the journal could not be updated: %1</numerusform>
+            <numerusform>%Ln files have their old names back, but the journal could not be updated: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln fichier(s) a (ont) son (leur) nouveau nom&#xa0;; seul le journal n&apos;a pas pu être mis à jour&#xa0;: %1</source>
+        <translation>
+            <numerusform>%Ln file has its new name, but the journal could not be updated: %1</numerusform>
+            <numerusform>%Ln files have their new names, but the journal could not be updated: %1</numerusform>
         </translation>
     </message>
 </context>

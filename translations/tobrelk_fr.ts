@@ -207,6 +207,34 @@ Leur rendre leur ancien nom&#xa0;?</numerusform>
             <numerusform>%Ln pas encore.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln fichier(s) n&apos;est (ne sont) sous aucun de ses (leurs) deux noms (renommé(s) depuis, ou disparu(s))&#xa0;: aucune réponse ne le(s) déplace&#xa0;; «&#xa0;Terminer&#xa0;» et «&#xa0;Revenir en arrière&#xa0;» le(s) signalent.</source>
+        <translation>
+            <numerusform>%Ln fichier n&apos;est sous aucun de ses deux noms (renommé depuis, ou disparu)&#xa0;: aucune réponse ne le déplace&#xa0;; «&#xa0;Terminer&#xa0;» et «&#xa0;Revenir en arrière&#xa0;» le signalent.</numerusform>
+            <numerusform>%Ln fichiers ne sont sous aucun de leurs deux noms (renommés depuis, ou disparus)&#xa0;: aucune réponse ne les déplace&#xa0;; «&#xa0;Terminer&#xa0;» et «&#xa0;Revenir en arrière&#xa0;» les signalent.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln fichier(s) ne peut (peuvent) pas être distingué(s) d&apos;autres fichiers de même taille&#xa0;: aucune réponse ne le(s) déplace&#xa0;; «&#xa0;Terminer&#xa0;» et «&#xa0;Revenir en arrière&#xa0;» le(s) signalent.</source>
+        <translation>
+            <numerusform>%Ln fichier ne peut pas être distingué d&apos;autres fichiers de même taille&#xa0;: aucune réponse ne le déplace&#xa0;; «&#xa0;Terminer&#xa0;» et «&#xa0;Revenir en arrière&#xa0;» le signalent.</numerusform>
+            <numerusform>%Ln fichiers ne peuvent pas être distingués d&apos;autres fichiers de même taille&#xa0;: aucune réponse ne les déplace&#xa0;; «&#xa0;Terminer&#xa0;» et «&#xa0;Revenir en arrière&#xa0;» les signalent.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln fichier(s) a (ont) retrouvé son (leur) ancien nom&#xa0;; seul le journal n&apos;a pas pu être mis à jour&#xa0;: %1</source>
+        <translation>
+            <numerusform>%Ln fichier a retrouvé son ancien nom&#xa0;; seul le journal n&apos;a pas pu être mis à jour&#xa0;: %1</numerusform>
+            <numerusform>%Ln fichiers ont retrouvé leur ancien nom&#xa0;; seul le journal n&apos;a pas pu être mis à jour&#xa0;: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln fichier(s) a (ont) son (leur) nouveau nom&#xa0;; seul le journal n&apos;a pas pu être mis à jour&#xa0;: %1</source>
+        <translation>
+            <numerusform>%Ln fichier a son nouveau nom&#xa0;; seul le journal n&apos;a pas pu être mis à jour&#xa0;: %1</numerusform>
+            <numerusform>%Ln fichiers ont leur nouveau nom&#xa0;; seul le journal n&apos;a pas pu être mis à jour&#xa0;: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>tobrelk::window::TFormTobrelk</name>

@@ -15,7 +15,7 @@
 
 namespace tobrelk::window {
 
-PreviewDialog::PreviewDialog(std::vector<renaming::Rename> renames,
+PreviewDialog::PreviewDialog(renaming::RenameList renames,
                              std::vector<platform::FileName> notNumbered,
                              renaming::RunPreview preview, QWidget* parent)
     : QDialog(parent),

@@ -5,7 +5,7 @@
 #include <QDialog>
 
 #include "platform/FileSystem.h"
-#include "renaming/Rename.h"
+#include "renaming/RenameList.h"
 #include "renaming/RunPreview.h"
 
 class QLabel;
@@ -22,9 +22,8 @@ class PreviewDialog : public QDialog {
     Q_OBJECT
   public:
     // `notNumbered`: the entries after those of `renames`, which the numbers do not reach.
-    PreviewDialog(std::vector<renaming::Rename> renames,
-                  std::vector<platform::FileName> notNumbered, renaming::RunPreview preview,
-                  QWidget* parent);
+    PreviewDialog(renaming::RenameList renames, std::vector<platform::FileName> notNumbered,
+                  renaming::RunPreview preview, QWidget* parent);
 
     QLabel* summary;
     QTableView* table;

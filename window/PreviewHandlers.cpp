@@ -1,4 +1,3 @@
-#include <future>
 #include <utility>
 
 #include <QAbstractItemView>
@@ -25,15 +24,13 @@ void TFormTobrelk::mnuApercuTexteClick(QObject*) {
 
 void TFormTobrelk::showPreview(renaming::PlannedRun (TFormTobrelk::*plan)() const,
                                QPushButton* runButton) {
-    // The listing the prediction reads is taken while the new names are worked out.
     const std::vector<platform::FileName>& entries = ListBox1->entries();
-    auto listing = std::async(renaming::besidePrediction(entries.size()),
-                              [this, directory = DirectoryListBox1->directory()] {
-                                  return fileSystem_.listEntries(directory);
-                              });
     renaming::PlannedRun run = (this->*plan)();
-    renaming::RunPreview preview =
-        renaming::previewRun(run, entries.size(), [&listing] { return listing.get(); });
+    renaming::RunPreview preview = renaming::previewRun(
+        run, entries.size(),
+        [this, &directory = DirectoryListBox1->directory()](const platform::EntryVisitor& visit) {
+            fileSystem_.visitEntries(directory, visit);
+        });
     std::vector<platform::FileName> notNumbered(
         entries.begin() + static_cast<std::ptrdiff_t>(run.renames.size()), entries.end());
     // The preview is gone before the run: its prediction would be stale behind the report.

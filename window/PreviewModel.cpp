@@ -7,7 +7,7 @@
 
 namespace tobrelk::window {
 
-PreviewModel::PreviewModel(std::vector<renaming::Rename> renames,
+PreviewModel::PreviewModel(renaming::RenameList renames,
                            std::vector<platform::FileName> notNumbered,
                            renaming::RunPreview preview, QObject* parent)
     : QAbstractTableModel(parent),
@@ -27,15 +27,14 @@ bool PreviewModel::fails(int row) const {
     return preview_.outcomes[static_cast<std::size_t>(row)].status != renaming::Status::Done;
 }
 
-const platform::FileName& PreviewModel::nameAt(int row) const {
+std::string_view PreviewModel::nameAt(int row) const {
     const auto i = static_cast<std::size_t>(row);
     return i < renames_.size() ? renames_[i].from : notNumbered_[i - renames_.size()];
 }
 
-const renaming::Rename& PreviewModel::renameAt(int row) const {
-    static const renaming::Rename kNone;
+renaming::RenameList::View PreviewModel::renameAt(int row) const {
     const auto i = static_cast<std::size_t>(row);
-    return i < renames_.size() ? renames_[i] : kNone;
+    return i < renames_.size() ? renames_[i] : renaming::RenameList::View{};
 }
 
 QVariant PreviewModel::data(const QModelIndex& index, int role) const {

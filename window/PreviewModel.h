@@ -5,7 +5,7 @@
 #include <QAbstractTableModel>
 
 #include "platform/FileSystem.h"
-#include "renaming/Rename.h"
+#include "renaming/RenameList.h"
 #include "renaming/RunPreview.h"
 
 namespace tobrelk::window {
@@ -18,7 +18,7 @@ class PreviewModel : public QAbstractTableModel {
     enum Column { CurrentName, NewName, Outcome, ColumnCount };
 
     // `notNumbered`: the entries after those of `renames`, which the numbers do not reach.
-    PreviewModel(std::vector<renaming::Rename> renames, std::vector<platform::FileName> notNumbered,
+    PreviewModel(renaming::RenameList renames, std::vector<platform::FileName> notNumbered,
                  renaming::RunPreview preview, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -30,11 +30,11 @@ class PreviewModel : public QAbstractTableModel {
     bool fails(int row) const;
 
   private:
-    const platform::FileName& nameAt(int row) const;
+    std::string_view nameAt(int row) const;
     // The entry's new name; none for an entry the numbers do not reach.
-    const renaming::Rename& renameAt(int row) const;
+    renaming::RenameList::View renameAt(int row) const;
 
-    std::vector<renaming::Rename> renames_;
+    renaming::RenameList renames_;
     std::vector<platform::FileName> notNumbered_;
     renaming::RunPreview preview_;
 };

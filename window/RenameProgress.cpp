@@ -13,6 +13,11 @@ namespace tobrelk::window {
 namespace {
 
 constexpr qint64 kShowAfterMilliseconds = 500;
+// The clock is read at every step while steps are slow, and every few hundred steps once they
+// take microseconds, as a run's renames do: between two readings at most a few milliseconds.
+constexpr qint64 kQuickStepsNanoseconds = 2'000'000;
+constexpr qint64 kSlowStepsNanoseconds = 10'000'000;
+constexpr int kMostStepsPerReading = 256;
 // Between updates the run goes on undisturbed: redrawing after every file of a fast run
 // would cost more than the renames.
 constexpr qint64 kUpdateEveryMilliseconds = 50;
@@ -38,8 +43,22 @@ RenameProgress::RenameProgress(QWidget* window, ProgressOf work) : window_(windo
 RenameProgress::~RenameProgress() = default;
 
 bool RenameProgress::step(std::size_t done, std::size_t total) {
-    if (redraw(done, total)) QCoreApplication::processEvents();
+    if (clockDue() && redraw(done, total)) QCoreApplication::processEvents();
     return !cancelled();
+}
+
+bool RenameProgress::clockDue() {
+    if (++stepsSinceReading_ < stepsPerReading_) return false;
+    stepsSinceReading_ = 0;
+    const qint64 now = running_.nsecsElapsed();
+    const qint64 between = now - lastReading_;
+    lastReading_ = now;
+    if (between < kQuickStepsNanoseconds && stepsPerReading_ < kMostStepsPerReading) {
+        stepsPerReading_ *= 2;
+    } else if (between > kSlowStepsNanoseconds && stepsPerReading_ > 1) {
+        stepsPerReading_ /= 2;
+    }
+    return true;
 }
 
 bool RenameProgress::redraw(std::size_t done, std::size_t total) {

@@ -42,11 +42,17 @@ class RenameProgress {
     // is old enough; whether it did.
     bool redraw(std::size_t done, std::size_t total);
     bool cancelled() const;
+    // Whether this step reads the clock, which a fast run's steps do only every so often.
+    bool clockDue();
 
     QWidget* window_;
     ProgressOf work_;
     QElapsedTimer running_;
     QElapsedTimer sinceUpdate_;
+    int stepsPerReading_ = 1;
+    int stepsSinceReading_ = 0;
+    // running_'s reading at the last step that read the clock, in nanoseconds.
+    qint64 lastReading_ = 0;
     std::unique_ptr<QProgressDialog> dialog_;
     // Set on the window's thread when the user asks to stop; read by work run aside.
     std::atomic<bool> stopAsked_ = false;

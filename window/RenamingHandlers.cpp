@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "UTobrelk.h"
+#include "platform/HeapRetention.h"
 #include "processing/IntegerConversion.h"
 #include "renaming/BatchRun.h"
 
@@ -44,8 +45,37 @@ void TFormTobrelk::checkDigitsField() const {
 }
 
 std::optional<renaming::BatchResult> TFormTobrelk::performRun(const renaming::PlannedRun& run) {
-    auto performed = runSession_.perform(run);
-    if (!performed) return std::nullopt;
+    // The plan holds every entry it renames: the list's own copy goes for the run (a million
+    // names take 32 MB), and comes back as it was when the run renames nothing or is taken back.
+    const std::vector<platform::FileName>& entries = ListBox1->entries();
+    std::vector<platform::FileName> unplanned(
+        entries.begin() + static_cast<std::ptrdiff_t>(run.renames.size()), entries.end());
+    ListBox1->items().clear();
+    // A huge run's file list is read again after it, once the run's names are gone: its own
+    // names go for the run too (34 MB at a million files).
+    const bool huge = platform::isHugeBatch(run.renames.size());
+    if (huge) FileListBox1->setNames({});
+    const auto restore = [this, &run, &unplanned] {
+        std::vector<platform::FileName> entries;
+        entries.reserve(run.renames.size() + unplanned.size());
+        for (const renaming::RenameList::View rename : run.renames)
+            entries.emplace_back(rename.from);
+        entries.insert(entries.end(), unplanned.begin(), unplanned.end());
+        ListBox1->items().assign(std::move(entries));
+    };
+    std::optional<RunSession::Performed> performed;
+    try {
+        performed = runSession_.perform(run);
+    } catch (...) {
+        restore();
+        // Unless the directory cannot be read either, which its own box then says.
+        if (huge) guarded([this] { readFileList(); });
+        throw;
+    }
+    if (!performed) {
+        restore();
+        return std::nullopt;
+    }
     // What a cancelled run did not reach stays in the list for another run, and the count
     // says how much that is.
     const bool stopped = !performed->notReached.empty();

@@ -1,4 +1,7 @@
 #include <exception>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "BoxText.h"
 #include "ErrorReport.h"
@@ -6,22 +9,34 @@
 #include "platform/HeapRetention.h"
 #include "platform/ShownName.h"
 #include "platform/Translation.h"
+#include "processing/ListAfterChange.h"
 #include "renaming/FailureReport.h"
 #include "renaming/HiddenNames.h"
+#include "renaming/NameChanges.h"
 
 namespace tobrelk::window {
 
 void TFormTobrelk::reportRun(RunOutcome outcome) {
-    const renaming::FailureReport failures =
-        renaming::failureReport(outcome.renames, outcome.outcomes);
-    const std::string hidden = renaming::hiddenNamesNotice(outcome.renames, outcome.outcomes);
+    const renaming::BatchEntries entries = outcome.entries();
+    const renaming::FailureReport failures = renaming::failureReport(entries, outcome.outcomes);
+    const std::string hidden = renaming::hiddenNamesNotice(entries, outcome.outcomes);
+    // What the file list shows of the directory it shows, once the run's changes are made to it.
+    // Not for a huge run: the names would be held twice beside the run's, and the directory is
+    // read again once they are gone.
+    std::optional<std::vector<platform::FileName>> filesAfter;
+    if (outcome.directory == DirectoryListBox1->directory() &&
+        !platform::isHugeBatch(entries.size())) {
+        renaming::NameChanges changes = renaming::nameChanges(entries, outcome.outcomes);
+        filesAfter = processing::namesAfterChange(FileListBox1->files().names(), changes.left,
+                                                  std::move(changes.came));
+    }
     platform::freeNow(outcome.renames);
     platform::freeNow(outcome.outcomes);
     // The reports are shown first should the directory no longer be readable.
     std::exception_ptr readFailure;
     BoxText moved;
     try {
-        moved = showRunDirectory(outcome.directory);
+        moved = showRunDirectory(outcome.directory, std::move(filesAfter));
     } catch (...) {
         readFailure = std::current_exception();
     }
@@ -34,9 +49,10 @@ void TFormTobrelk::reportRun(RunOutcome outcome) {
     if (readFailure) std::rethrow_exception(readFailure);
 }
 
-BoxText TFormTobrelk::showRunDirectory(const std::string& runDirectory) {
+BoxText TFormTobrelk::showRunDirectory(const std::string& runDirectory,
+                                       std::optional<std::vector<platform::FileName>> filesAfter) {
     if (fileSystem_.leadsToCurrentDirectory(runDirectory)) {
-        readFileList();
+        readFileList(std::move(filesAfter));
         return {};
     }
     std::string present;

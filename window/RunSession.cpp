@@ -21,6 +21,7 @@ RunSession::RunSession(QWidget& window, RunWindow& form, UserMessages& messages,
       runs_(fileSystem, platform::JournalFiles(platform::stateDirectory())) {}
 
 std::optional<RunSession::Performed> RunSession::perform(const renaming::PlannedRun& run) {
+    if (!unfinishedRunsSettled(run.directory)) return std::nullopt;
     auto result = [this, &run] {
         RenameProgress progress(&window_);
         return runs_.perform(run, progress.steps());
@@ -49,6 +50,11 @@ std::optional<RunSession::Performed> RunSession::perform(const renaming::Planned
 void RunSession::undo(const std::string& shownDirectory) {
     const renaming::PerformedRun* newest = runs_.newestNotTakenBack();
     if (!newest) return;
+    const std::string journal = newest->journal;
+    if (!unfinishedRunsSettled(newest->directory)) return;
+    // Asked about, a run closed then is the newest: what Ctrl+Z meant is no longer so.
+    newest = runs_.newestNotTakenBack();
+    if (!newest || newest->journal != journal) return;
     // Files renamed where the user is not looking are renamed only once the user says so.
     if (newest->directory != shownDirectory &&
         !elsewhereConfirmed(
@@ -65,7 +71,10 @@ void RunSession::undo(const std::string& shownDirectory) {
 
 void RunSession::redo(const std::string& shownDirectory) {
     const std::optional<renaming::RunSummary> undone = runs_.newestTakenBack();
-    if (!undone) return;
+    if (!undone || !unfinishedRunsSettled(undone->directory)) return;
+    // Asked about, a run closed then leaves nothing to redo.
+    if (const auto still = runs_.newestTakenBack(); !still || still->journal != undone->journal)
+        return;
     const std::optional<NewestNumbering> before = newestNumbering();
     returnKeptRun(undone->directory, shownDirectory,
                   {tr("Le renommage annulé a eu lieu dans «\u00a0%1\u00a0», qui n'est pas le "
@@ -88,6 +97,7 @@ void RunSession::undoRun(const std::string& journal, const std::string& shownDir
     const auto run = std::find_if(runs.begin(), runs.end(),
                                   [&journal](const auto& kept) { return kept.journal == journal; });
     if (run == runs.end() || run->state == renaming::RunState::TakenBack) return;
+    if (!unfinishedRunsSettled(run->directory)) return;
     std::optional<NewestNumbering> numbering = newestNumbering();
     if (numbering && numbering->journal != journal) numbering.reset();
     returnKeptRun(run->directory, shownDirectory,
@@ -150,6 +160,7 @@ renaming::ReturnResult RunSession::withProgress(const Work& work) {
 void RunSession::reportReturn(const std::string& directory, const std::string& shownDirectory,
                               renaming::Direction direction, renaming::ReturnResult result) {
     offerUndoAndRedo();
+    reportJournalProblem(direction, result);
     if (result.identityUnchecked) messages_.showMessage(kApplicationTitle, identityUncheckedText());
     if (directory != shownDirectory) {
         const auto renamed = static_cast<int>(std::count_if(
@@ -173,26 +184,55 @@ void RunSession::reportReturn(const std::string& directory, const std::string& s
 std::vector<renaming::UnfinishedJournal> RunSession::takeUpJournals() {
     renaming::StoredJournals stored = runs_.takeUp();
     for (const std::string& problem : stored.problems) form_.reportError(problem);
+    reportHeldElsewhere(stored.elsewhere);
     offerUndoAndRedo();
     return std::move(stored.unfinished);
 }
 
-void RunSession::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfinished) {
+bool RunSession::unfinishedRunsSettled(const std::string& directory) {
+    const renaming::StoredJournals stored = runs_.unfinishedIn(directory);
+    for (const std::string& problem : stored.problems) form_.reportError(problem);
+    reportHeldElsewhere(stored.elsewhere);
+    bool renamed = false;
+    for (const renaming::UnfinishedJournal& unfinished : stored.unfinished) {
+        renamed = askAboutUnfinishedRun(unfinished) || renamed;
+    }
+    return !renamed && stored.elsewhere.empty();
+}
+
+void RunSession::reportHeldElsewhere(const std::vector<std::string>& directories) {
+    for (const std::string& directory : directories) {
+        messages_.showMessage(
+            kApplicationTitle,
+            displayText(platform::fillIn(
+                tr("Un autre Tobrelk ouvert s'occupe du renommage dans «\u00a0%1\u00a0»\u00a0: "
+                   "rien n'est demandé ni renommé ici.")
+                    .toStdString(),
+                {platform::escapedName(directory)})));
+    }
+}
+
+bool RunSession::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfinished) {
     const std::string& directory = unfinished.journal.directory;
     renaming::RunProgress done;
     try {
         done = runs_.progress(unfinished);
     } catch (const platform::FileSystemError& error) {
         offerToForget(unfinished, error.what());
-        return;
+        return false;
     } catch (const renaming::JournalError& error) {
         offerToForget(unfinished, error.what());
-        return;
+        return false;
     }
-    if (done.notDone == 0) {
+    if (done.notDone == 0 && done.neither == 0 && done.indistinguishable == 0) {
         // Every file has its new name: only the journal's last write was missing.
-        runs_.finish(unfinished, renaming::Direction::Forward);
+        const renaming::ReturnResult result =
+            runs_.finish(unfinished, renaming::Direction::Forward);
         offerUndoAndRedo();
+        if (!result.journalProblem.empty()) {
+            reportJournalProblem(renaming::Direction::Forward, result);
+            return false;
+        }
         messages_.showMessage(kApplicationTitle, displayText(platform::fillIn(
                                                      tr("Le renommage interrompu dans "
                                                         "«\u00a0%1\u00a0» avait déjà renommé "
@@ -200,11 +240,25 @@ void RunSession::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfini
                                                         "à reprendre.")
                                                          .toStdString(),
                                                      {directory})));
-        return;
+        return false;
     }
     QString counts =
         tr("%Ln fichier(s) a (ont) déjà son (leur) nouveau nom", nullptr, int(done.done)) + ", " +
         tr("%Ln pas encore.", nullptr, int(done.notDone));
+    if (done.neither > 0) {
+        counts += '\n' + tr("%Ln fichier(s) n'est (ne sont) sous aucun de ses (leurs) deux noms "
+                            "(renommé(s) depuis, ou disparu(s))\u00a0: aucune réponse ne le(s) "
+                            "déplace\u00a0; «\u00a0Terminer\u00a0» et «\u00a0Revenir en "
+                            "arrière\u00a0» le(s) signalent.",
+                            nullptr, int(done.neither));
+    }
+    if (done.indistinguishable > 0) {
+        counts += '\n' + tr("%Ln fichier(s) ne peut (peuvent) pas être distingué(s) d'autres "
+                            "fichiers de même taille\u00a0: aucune réponse ne le(s) déplace\u00a0; "
+                            "«\u00a0Terminer\u00a0» et «\u00a0Revenir en arrière\u00a0» le(s) "
+                            "signalent.",
+                            nullptr, int(done.indistinguishable));
+    }
     if (done.identityUnchecked) counts += '\n' + identityUncheckedText();
     const std::string question = platform::fillIn(
         (tr("Un renommage a été interrompu dans «\u00a0%1\u00a0».") + '\n' + counts + '\n' +
@@ -216,15 +270,34 @@ void RunSession::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfini
     const int choice = messages_.ask(kApplicationTitle, displayText(question),
                                      {tr("Terminer"), tr("Revenir en arrière"), tr("Plus tard")},
                                      DefaultChoice::Last);
-    if (choice == Later) return;
-    auto result = [this, &unfinished, choice] {
+    if (choice == Later) return false;
+    const auto direction =
+        choice == Finish ? renaming::Direction::Forward : renaming::Direction::Back;
+    auto result = [this, &unfinished, direction] {
         RenameProgress progress(&window_);
-        return runs_.finish(
-            unfinished, choice == Finish ? renaming::Direction::Forward : renaming::Direction::Back,
-            progress.steps());
+        return runs_.finish(unfinished, direction, progress.steps());
     }();
     offerUndoAndRedo();
+    reportJournalProblem(direction, result);
     form_.reportRun({directory, std::move(result.renames), std::move(result.outcomes)});
+    return true;
+}
+
+void RunSession::reportJournalProblem(renaming::Direction direction,
+                                      const renaming::ReturnResult& result) {
+    if (result.journalProblem.empty()) return;
+    const auto renamed = static_cast<int>(std::count_if(
+        result.outcomes.begin(), result.outcomes.end(),
+        [](const auto& outcome) { return outcome.status == renaming::Status::Done; }));
+    const QString said =
+        direction == renaming::Direction::Back
+            ? tr("%Ln fichier(s) a (ont) retrouvé son (leur) ancien nom\u00a0; seul le journal n'a "
+                 "pas pu être mis à jour\u00a0: %1",
+                 nullptr, renamed)
+            : tr("%Ln fichier(s) a (ont) son (leur) nouveau nom\u00a0; seul le journal n'a pas pu "
+                 "être mis à jour\u00a0: %1",
+                 nullptr, renamed);
+    form_.reportError(platform::fillIn(said.toStdString(), {result.journalProblem}));
 }
 
 void RunSession::offerToForget(const renaming::UnfinishedJournal& unfinished,

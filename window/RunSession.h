@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include <QCoreApplication>
@@ -26,8 +27,15 @@ namespace tobrelk::window {
 // file its rename and its outcome.
 struct RunOutcome {
     std::string directory;
-    std::vector<renaming::Rename> renames;
+    // A run's renames packed as it planned them, or those of an undo, a redo or a recovery as
+    // they came, each taken as it is rather than copied.
+    std::variant<renaming::RenameList, std::vector<renaming::Rename>> renames;
     std::vector<renaming::Outcome> outcomes;
+
+    renaming::BatchEntries entries() const {
+        return std::visit([](const auto& renames) { return renaming::BatchEntries(renames); },
+                          renames);
+    }
 };
 
 // What a run session asks of the window it serves.
@@ -70,8 +78,9 @@ class RunSession {
         renaming::BatchResult batch;
         std::vector<platform::FileName> notReached;
     };
-    // Carries out `run` with its journal and keeps it for undoing. When the user stops it, asks
-    // whether to go back; none when the run was taken back.
+    // Carries out `run` with its journal and keeps it for undoing, once the runs left
+    // unfinished in its directory are asked about again. When the user stops it, asks whether
+    // to go back; none when the run was taken back, or did not start.
     std::optional<Performed> perform(const renaming::PlannedRun& run);
 
     // Gives the files of the newest run not yet taken back, if any, their old names back; when
@@ -86,17 +95,24 @@ class RunSession {
     // The runs kept, newest first.
     std::vector<renaming::RunSummary> history() const { return runs_.history(); }
 
-    // Takes up what the journals of earlier runs hold: reports those that cannot be read,
-    // offers the undo of the last finished run, and returns the runs an interruption left
-    // unfinished, each to be asked about.
+    // Takes up what the journals of earlier runs hold: reports those that cannot be read and
+    // the unfinished runs another program holds, offers the undo of the last finished run, and
+    // returns the runs an interruption left unfinished, each held to be asked about.
     std::vector<renaming::UnfinishedJournal> takeUpJournals();
-    // Asks whether to finish, take back or leave for later a run an interruption stopped.
-    void askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfinished);
+    // Asks whether to finish, take back or leave for later a run an interruption stopped;
+    // whether files were then renamed.
+    bool askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfinished);
 
     // The newest run's directory, found at `present` after another program moved it from `was`.
     void relocate(const std::string& was, const std::string& present);
 
   private:
+    // Before a run, an undo or a redo in `directory`: asks again about each run left
+    // unfinished there. Whether the action may go on: not once an answer renamed files, which
+    // the action would no longer find, nor while another program holds such a run.
+    bool unfinishedRunsSettled(const std::string& directory);
+    // Says that another program holds the unfinished run of each of `directories`.
+    void reportHeldElsewhere(const std::vector<std::string>& directories);
     // Gives the files of the newest run, which there must be, their old names back; when they
     // are not in `shownDirectory`, says where they were.
     void undoNewest(const std::string& shownDirectory);
@@ -134,6 +150,8 @@ class RunSession {
                       renaming::Direction direction, renaming::ReturnResult result);
     // Offers to set aside for good the journal of a run that cannot be resumed, and why.
     void offerToForget(const renaming::UnfinishedJournal& unfinished, const std::string& why);
+    // Says what was renamed when the journals could not be brought up to date after it.
+    void reportJournalProblem(renaming::Direction direction, const renaming::ReturnResult& result);
     void offerUndoAndRedo();
     // Said where undo or recovery could know the files only by name and size.
     static QString identityUncheckedText();

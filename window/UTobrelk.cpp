@@ -11,6 +11,7 @@
 
 #include "BoxText.h"
 #include "ErrorReport.h"
+#include "processing/ListAfterChange.h"
 #include "processing/NameOrder.h"
 
 namespace tobrelk::window {
@@ -191,11 +192,16 @@ void TFormTobrelk::clearNote() {
     showNote({});
 }
 
-void TFormTobrelk::readFileList() {
+void TFormTobrelk::readFileList(std::optional<std::vector<platform::FileName>> expected) {
     const std::string& directory = DirectoryListBox1->directory();
     // Entered first: an undo may have left the process in another directory.
     fileSystem_.changeDirectory(directory);
     auto files = fileSystem_.listFiles(directory);
+    // The names expected, already in order, are shown when the listing holds exactly them.
+    if (expected && processing::sameNames(files, *expected)) {
+        FileListBox1->setNames(std::move(*expected));
+        return;
+    }
     processing::sortNamesIgnoringCase(files);
     FileListBox1->setNames(std::move(files));
 }

@@ -234,8 +234,10 @@ class TFormTobrelk : public QWidget, private RunWindow {
     DirectoryListing readDirectory(const std::string& path);
     void showListing(DirectoryListing listing);
     void chooseDrive(int row);
-    // Re-reads the file list from the chosen directory; every selection flag goes off.
-    void readFileList();
+    // Re-reads the file list from the chosen directory; every selection flag goes off. Where the
+    // listing holds exactly the names `expected`, in the lists' order, they are shown as they
+    // are rather than sorted again.
+    void readFileList(std::optional<std::vector<platform::FileName>> expected = std::nullopt);
     // Reads the directory shown again, keeping the marks by name and the processing list, less
     // the entries whose file left, and notes how many those were (OpeningHandlers.cpp).
     void rereadDirectory();
@@ -280,10 +282,12 @@ class TFormTobrelk : public QWidget, private RunWindow {
     // reports are made first and the names given up, so that a million of them need not stay
     // beside the directory read again.
     void reportRun(RunOutcome outcome) override;
-    // Re-reads the file list, unless another program moved the run's directory away from
-    // `runDirectory` while the run went on: then shows that directory, the current one, where
-    // it is now, and returns the notice to show.
-    BoxText showRunDirectory(const std::string& runDirectory);
+    // Re-reads the file list, which shows `filesAfter` when the listing holds exactly those
+    // names, unless another program moved the run's directory away from `runDirectory` while
+    // the run went on: then shows that directory, the current one, where it is now, and
+    // returns the notice to show.
+    BoxText showRunDirectory(const std::string& runDirectory,
+                             std::optional<std::vector<platform::FileName>> filesAfter);
     // Ctrl+Z, the redo and the start number after an undo (UndoHandler.cpp).
     void offerUndo(bool offered) override;
     void offerRedo(bool offered) override;

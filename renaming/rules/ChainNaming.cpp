@@ -7,9 +7,25 @@
 
 #include "CompiledRule.h"
 #include "NameEdits.h"
-#include "renaming/RunPreview.h"
+#include "platform/HeapRetention.h"
 
 namespace tobrelk::renaming::rules {
+namespace {
+
+// How the second half of a list of `entries` names is named: on a thread of its own for a long
+// list, where it saves time; in the caller's thread for a short one, where starting a thread
+// would cost more than the work, and for a huge one, where the memory of both halves' work at
+// once would cost more than the time is worth.
+std::launch secondHalfLaunch(std::size_t entries) {
+    // Measured on two cores shared with other work: below this a thread's start and wake-up
+    // were a loss.
+    constexpr std::size_t kLongList = 5000;
+    return entries >= kLongList && !platform::isHugeBatch(entries) ? std::launch::async
+                                                                   : std::launch::deferred;
+}
+
+}  // namespace
+
 struct CompiledChain::Compiled {
     std::vector<CompiledRule> rules;
     std::vector<RuleProblem> problems;
@@ -71,11 +87,10 @@ ChainNames nameByChain(const RuleChain& chain, const std::vector<platform::FileN
         }
         return compiled.problems();
     };
-    // A long list is named in two halves at once, as a preview lists the directory beside its
-    // plan.
-    const std::size_t half =
-        besidePrediction(names.size()) == std::launch::async ? names.size() / 2 : names.size();
-    auto secondHalf = std::async(besidePrediction(names.size()), nameEntries, half, names.size());
+    // A long list is named in two halves at once.
+    const std::launch launch = secondHalfLaunch(names.size());
+    const std::size_t half = launch == std::launch::async ? names.size() / 2 : names.size();
+    auto secondHalf = std::async(launch, nameEntries, half, names.size());
     result.ruleProblems = nameEntries(0, half);
     secondHalf.get();
     return result;

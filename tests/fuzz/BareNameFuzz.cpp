@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -17,7 +18,7 @@
 
 namespace {
 
-int model(const std::string& name) {
+int model(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return EINVAL;
     for (const char c : name) {
         if (c == '/' || c == '\0') return EINVAL;
@@ -25,7 +26,7 @@ int model(const std::string& name) {
     return name.size() > NAME_MAX ? ENAMETOOLONG : 0;
 }
 
-void checkPlan(const std::vector<tobrelk::renaming::Rename>& renames) {
+void checkPlan(const tobrelk::renaming::RenameList& renames) {
     using tobrelk::renaming::Status;
     const auto plan = tobrelk::renaming::planBatch(renames);
     for (const std::size_t i : plan.moves) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -83,8 +84,16 @@ class MemoryFileSystem : public tobrelk::platform::FileSystem {
         return renamed;
     }
 
-    // A batch never removes a file; only a recovery removes its own empty placeholders.
-    tobrelk::platform::RenameResult removeEmptyFile(const FileName&, std::uint64_t) override {
+    void renameEachNoReplace(int, std::span<const tobrelk::platform::NameMove> moves,
+                             std::span<tobrelk::platform::RenameResult> renamed) override {
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            renamed[i] = renameNoReplace(moves[i].from, moves[i].to);
+        }
+    }
+    std::size_t renamesAtOnce(int) override { return 1; }
+
+    // A batch never removes a file; only a recovery removes its own placeholders.
+    tobrelk::platform::RenameResult removePlaceholder(const FileName&) override {
         return tobrelk::platform::SystemError(ENOENT);
     }
 

@@ -24,14 +24,22 @@ using tobrelk::renaming::TextPlacement;
 
 // The text the writer makes of a journal read: a journal of a version before is written as
 // this version, with no birth time for its directory (version 1) nor for its files (before
-// version 3), and a header that says the run is done, renamed what its steps hold, at no
-// known time nor text.
+// version 3), a header that says the run is done, renamed what its steps hold, at no known
+// time nor text (before version 4), and no number of the sequence nor steps of a recovery
+// (before version 5).
 std::string asWritten(std::string_view text) {
     constexpr std::string_view magic = "tobrelk journal ";
     std::string written(text);
-    if (!text.starts_with(magic) || text.substr(magic.size(), 2) == "4\n") return written;
+    if (!text.starts_with(magic) || text.substr(magic.size(), 2) == "5\n") return written;
     const char version = written[magic.size()];
-    written[magic.size()] = '4';
+    written[magic.size()] = '5';
+    written.insert(written.rfind("end\n"), "recovered-after 0\nrecovery 0\n");
+    if (version == '4') {
+        written.insert(written.find('\n', written.find("\nrun ") + 1) + 1, "sequence 0\n");
+        written.insert(written.find('\n', written.find("\ntaken-back ") + 1) + 1,
+                       "taken-back-sequence 0\n");
+        return written;
+    }
     if (version == '1') written.insert(written.find("\nkind ") + 1, "birth 0\n");
     if (version != '3') {
         // Each step's inode number is followed by an unknown birth time.
@@ -40,7 +48,8 @@ std::string asWritten(std::string_view text) {
             written.insert(written.find(' ', step + 6), " 0");
         }
     }
-    written.insert(written.find("\ndirectory ") + 1, "run done\nended 0\ntaken-back 0\n");
+    written.insert(written.find("\ndirectory ") + 1,
+                   "run done\nsequence 0\nended 0\ntaken-back 0\ntaken-back-sequence 0\n");
     written.insert(written.find('\n', written.find("\nkind ") + 1) + 1,
                    "placement before\ntext \n");
     const std::size_t steps = written.find("\nsteps ") + 1;
@@ -67,10 +76,14 @@ RunJournal generated(FuzzedDataProvider& input) {
     RunJournal journal;
     journal.finished = input.ConsumeBool();
     journal.state = static_cast<RunState>(input.ConsumeIntegralInRange(0, 2));
-    // Only an undo that took part of the run back is said to be stopped.
+    // Only an undo that took part of the run back is said to be stopped, only one of a run
+    // still done to have failed.
     journal.undoStopped = journal.state == RunState::PartlyTakenBack && input.ConsumeBool();
+    journal.undoFailed = journal.state == RunState::Done && input.ConsumeBool();
+    journal.sequence = input.ConsumeIntegral<std::uint64_t>();
     journal.ended = input.ConsumeIntegral<std::int64_t>();
     journal.takenBack = input.ConsumeIntegral<std::int64_t>();
+    journal.takenBackSequence = input.ConsumeIntegral<std::uint64_t>();
     journal.directory = input.ConsumeRandomLengthString(64);
     journal.identity = {input.ConsumeIntegral<std::uint64_t>(),
                         input.ConsumeIntegral<std::uint64_t>(),
@@ -82,7 +95,7 @@ RunJournal generated(FuzzedDataProvider& input) {
     journal.startBefore = input.ConsumeIntegral<std::int32_t>();
     journal.startAfter = input.ConsumeIntegral<std::int32_t>();
     journal.renamed = input.ConsumeIntegralInRange<std::uint64_t>(0, 20'000'000);
-    for (auto* steps : {&journal.steps, &journal.undone}) {
+    for (auto* steps : {&journal.steps, &journal.undone, &journal.recovery}) {
         for (int count = input.ConsumeIntegralInRange(0, 6); count > 0; --count) {
             auto& step = steps->emplace_back();
             step.from = input.ConsumeRandomLengthString(300);
@@ -96,6 +109,7 @@ RunJournal generated(FuzzedDataProvider& input) {
         failure.to = input.ConsumeRandomLengthString(300);
         failure.error = tobrelk::platform::SystemError(input.ConsumeIntegral<int>());
     }
+    journal.recoveredAfter = input.ConsumeIntegralInRange<std::uint64_t>(0, 8);
     return journal;
 }
 
@@ -103,12 +117,14 @@ bool readable(const RunJournal& journal) {
     if (!journal.directory.starts_with('/') || journal.directory.find('\0') != std::string::npos)
         return false;
     if (journal.ended < 0 || journal.takenBack < 0 || journal.renamed > 10'000'000) return false;
-    for (const auto* steps : {&journal.steps, &journal.undone}) {
+    for (const auto* steps : {&journal.steps, &journal.undone, &journal.recovery}) {
         for (const auto& step : *steps) {
             if (bareNameError(step.from) != 0 || bareNameError(step.to) != 0) return false;
         }
     }
-    if (!journal.finished && !(journal.failures.empty() && journal.undone.empty())) return false;
+    if (!journal.finished && !journal.undone.empty()) return false;
+    if (journal.finished && (journal.recoveredAfter > 0 || !journal.recovery.empty())) return false;
+    if (journal.recoveredAfter > journal.steps.size()) return false;
     for (const auto& failure : journal.failures) {
         if (bareNameError(failure.from) != 0 || failure.error.number() < 0) return false;
     }

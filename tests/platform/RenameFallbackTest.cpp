@@ -1,7 +1,9 @@
 #include <cerrno>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -175,7 +177,8 @@ TEST(RenameFallback, AnotherProgramSavingOntoOldNamesOfABindfsMountLosesNothing)
     expectNothingLost(raceAgainstSaver(fileSystem, directory, mountPoint.path(), kFiles), kFiles);
 }
 
-TEST(RenameFallback, AKillBetweenItsStepsLeavesTheFileAndAtMostAnEmptyPlaceholder) {
+// The placeholder a kill leaves holds our mark, which alone lets a recovery remove it.
+TEST(RenameFallback, AKillBetweenItsStepsLeavesTheFileAndAtMostOurPlaceholder) {
     TempDirectory directory;
     directory.write("a", "A");
     int pipeEnds[2];
@@ -200,7 +203,40 @@ TEST(RenameFallback, AKillBetweenItsStepsLeavesTheFileAndAtMostAnEmptyPlaceholde
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(directory.contents(), (std::map<std::string, std::string>{{"a", "A"}, {"b", ""}}));
+    const std::string mark(kPlaceholderMark);
+    EXPECT_EQ(directory.contents(), (std::map<std::string, std::string>{{"a", "A"}, {"b", mark}}));
+    PosixFileSystem fileSystem;
+    EXPECT_TRUE(fileSystem.fileMark(to)->placeholder);
+    EXPECT_FALSE(fileSystem.fileMark(from)->placeholder);
+    EXPECT_EQ(fileSystem.removePlaceholder(to).error().number(), 0);
+    EXPECT_FALSE(directory.exists("b"));
+}
+
+// Only a file holding our mark alone is a placeholder: a user's empty file, or one that holds
+// more, or a link to ours, stays.
+TEST(RenameFallback, RemovesNoFileButOurPlaceholder) {
+    const std::string mark(kPlaceholderMark);
+    const std::pair<const char*, std::function<void(const TempDirectory&)>> cases[] = {
+        {"an empty file", [](const TempDirectory& directory) { directory.write("b"); }},
+        {"the mark and more",
+         [&mark](const TempDirectory& directory) { directory.write("b", mark + "mine"); }},
+        {"the mark cut short",
+         [&mark](const TempDirectory& directory) { directory.write("b", mark.substr(1)); }},
+        {"a link to a placeholder",
+         [&mark](const TempDirectory& directory) {
+             directory.write("ours", mark);
+             ASSERT_EQ(symlink("ours", directory.pathOf("b").c_str()), 0);
+         }},
+        {"a directory", [](const TempDirectory& directory) { directory.makeDirectory("b"); }},
+    };
+    for (const auto& [title, make] : cases) {
+        SCOPED_TRACE(title);
+        TempDirectory directory;
+        make(directory);
+        PosixFileSystem fileSystem;
+        EXPECT_TRUE(fileSystem.removePlaceholder(directory.pathOf("b")).error());
+        EXPECT_TRUE(directory.exists("b"));
+    }
 }
 
 }  // namespace

@@ -39,23 +39,5 @@ TEST(DirectoryIndex, TellsNamesTheListingLacks) {
     EXPECT_EQ(DirectoryIndex(none).find("a"), DirectoryIndex::kNotFound);
 }
 
-TEST(DirectoryIndex, FindsManyNamesInOrderAsOneByOne) {
-    const auto entries = manyEntries();
-    const DirectoryIndex index(entries);
-    std::vector<std::string> names;
-    for (int i = 0; i < 6000; i += 3) names.push_back("photo" + std::to_string(i) + ".jpg");
-    names.push_back("\xff\xfe");
-    std::vector<std::size_t> found;
-    index.findEach(
-        names.size(), [&names](std::size_t i) -> std::string_view { return names[i]; },
-        [&found](std::size_t i, std::size_t entry) {
-            EXPECT_EQ(i, found.size());
-            found.push_back(entry);
-        });
-    ASSERT_EQ(found.size(), names.size());
-    for (std::size_t i = 0; i < names.size(); ++i)
-        EXPECT_EQ(found[i], index.find(names[i])) << names[i];
-}
-
 }  // namespace
 }  // namespace tobrelk::renaming

@@ -1,7 +1,9 @@
-// Every batch of renames (a run, its undo, the recovery of an interrupted one) killed at each of
-// its renames, on a local file system, on a FUSE mount without the no-replace flag and on FAT
-// through FUSE, which numbers no files, then brought back to a whole state both ways.
+// Every batch of renames (a run, its undo, its redo, the recovery of an interrupted one) killed at
+// each of its renames, on a local file system, on a FUSE mount without the no-replace flag and on
+// FAT through FUSE, which numbers no files, then brought back to a whole state both ways, with or
+// without a user's empty file made meanwhile under a name the recovery goes to.
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,6 +11,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -32,6 +35,9 @@ struct Batch {
     const char* title;
     std::vector<std::string> files;
     std::vector<Rename> renames;
+    // Whether every file has the same size, so that without inode numbers only the steps of
+    // the journal tell them apart.
+    bool sameSize = false;
 };
 
 const std::vector<Batch> kBatches = {
@@ -43,6 +49,10 @@ const std::vector<Batch> kBatches = {
      {{"1.jpg", "2.jpg"}, {"2.jpg", "3.jpg"}, {"3.jpg", "4.jpg"}}},
     {"swap", {"a", "b", "c"}, {{"a", "b"}, {"b", "a"}, {"c", "d"}}},
     {"three-file circle", {"a", "b", "c"}, {{"a", "b"}, {"b", "c"}, {"c", "a"}}},
+    {"same-size circle",
+     {"1.jpg", "2.jpg", "3.jpg", "4.jpg"},
+     {{"1.jpg", "2.jpg"}, {"2.jpg", "3.jpg"}, {"3.jpg", "4.jpg"}, {"4.jpg", "1.jpg"}},
+     true},
 };
 
 enum class Medium {
@@ -53,9 +63,10 @@ enum class Medium {
     Fusefat,
 };
 
-// What a file of a batch holds: its name, and a size of its own, as photos have, so that a file
-// system without inode numbers still tells the files apart.
+// What a file of a batch holds: its name, and unless the batch says otherwise a size of its own,
+// as photos have, so that a file system without inode numbers still tells the files apart.
 std::string contentOf(const Batch& batch, const std::string& name) {
+    if (batch.sameSize) return name;
     const auto position = std::find(batch.files.begin(), batch.files.end(), name);
     return name + std::string(static_cast<std::size_t>(position - batch.files.begin()), '+');
 }
@@ -127,6 +138,18 @@ void perform(JournaledRuns& runs, const std::string& path, const Batch& batch) {
     runs.perform({.directory = path, .kind = RunKind::Text, .renames = batch.renames});
 }
 
+// The run of `batch` in `path` killed at its rename `killAt`, as `runs` then takes it up.
+UnfinishedJournal killedRun(JournaledRuns& runs, const std::string& path,
+                            const std::string& journals, Medium medium, const Batch& batch,
+                            int killAt) {
+    EXPECT_TRUE(killedAt(path, journals, medium, killAt,
+                         [&](JournaledRuns& killed) { perform(killed, path, batch); }));
+    StoredJournals stored = runs.takeUp();
+    EXPECT_EQ(stored.unfinished.size(), 1U);
+    if (stored.unfinished.empty()) return {};
+    return std::move(stored.unfinished.front());
+}
+
 // Each file's content under the name it has at that end of the batch.
 std::map<std::string, std::string> filesAtEnd(const Batch& batch, Direction direction) {
     std::map<std::string, std::string> files;
@@ -190,6 +213,54 @@ void performKilled(const std::string& path, const std::string& journals, Medium 
                          [&](JournaledRuns& runs) { perform(runs, path, batch); }));
 }
 
+// After a recovery towards `end` that met the user's empty file `planted`: that file as it was,
+// each file of the batch whole and once, those the recovery reports done at their name at that
+// end, the others where the report says, which is a temporary name only where another file
+// holds each of their two names.
+void expectAroundUsersFile(const TempDirectory& directory, const Batch& batch, Direction end,
+                           const std::string& planted, const ReturnResult& result) {
+    auto found = directory.contents();
+    EXPECT_EQ(found[planted], "") << "the user's file under " << planted;
+    found.erase(planted);
+    const auto atEnd = filesAtEnd(batch, end);
+    const auto atOtherEnd =
+        filesAtEnd(batch, end == Direction::Forward ? Direction::Back : Direction::Forward);
+    std::map<std::string, std::string> reported;
+    std::size_t failed = 0;
+    for (std::size_t i = 0; i < result.outcomes.size(); ++i) {
+        const Rename& rename = result.renames[i];
+        if (result.outcomes[i].status == Status::Done) {
+            reported[rename.to] = atEnd.at(rename.to);
+            continue;
+        }
+        ++failed;
+        EXPECT_EQ(result.outcomes[i].status, Status::Failed) << rename.from;
+        EXPECT_EQ(result.outcomes[i].error.number(), EEXIST) << rename.from;
+        reported[rename.from] = atEnd.at(rename.to);
+        if (rename.from.starts_with(kTemporaryNamePrefix)) {
+            const auto other =
+                std::find_if(atOtherEnd.begin(), atOtherEnd.end(),
+                             [&](const auto& file) { return file.second == atEnd.at(rename.to); });
+            EXPECT_TRUE(other->first == planted || found.contains(other->first))
+                << "hidden though " << other->first << " is free";
+        }
+    }
+    EXPECT_GT(failed, 0U);
+    EXPECT_EQ(found, reported);
+}
+
+// The run, then its undo, both whole.
+void performAndUndoWhole(const std::string& path, const std::string& journals, Medium medium,
+                         const Batch& batch) {
+    performWhole(path, journals, medium, batch);
+    platform::PosixFileSystem fileSystem;
+    fileSystem.changeDirectory(path);
+    JournaledRuns runs(fileSystem, platform::JournalFiles(journals));
+    runs.takeUp();
+    runs.undoNewest();
+    ASSERT_EQ(chdir("/"), 0);
+}
+
 void finishForward(JournaledRuns& runs, const std::string&, const Batch&) {
     runs.finish(runs.takeUp().unfinished.front(), Direction::Forward);
 }
@@ -206,6 +277,12 @@ const std::vector<Phase> kPhases = {
          runs.undoNewest();
      },
      Direction::Back, Direction::Forward, true},
+    {"redo", performAndUndoWhole,
+     [](JournaledRuns& runs, const std::string&, const Batch&) {
+         runs.takeUp();
+         runs.redoNewest();
+     },
+     Direction::Forward, Direction::Back, true},
     // The run's own journal is asked about again.
     {"recovery finishing", performKilled, finishForward, Direction::Forward, Direction::Back},
     {"recovery going back", performKilled, finishBack, Direction::Forward, Direction::Back},
@@ -213,10 +290,10 @@ const std::vector<Phase> kPhases = {
 
 const char* const kMediumNames[] = {"Local", "Bindfs", "Fusefat"};
 
-class JournalCrashTest : public ::testing::TestWithParam<std::tuple<Medium, Direction>> {};
+class JournalCrashTest : public ::testing::TestWithParam<std::tuple<Medium, Direction, bool>> {};
 
 TEST_P(JournalCrashTest, EveryKillPointEndsWhole) {
-    const auto [medium, direction] = GetParam();
+    const auto [medium, direction, planting] = GetParam();
     if (medium == Medium::Bindfs) {
         if (const auto reason = FuseMount::unavailable({"bindfs", "fusermount"}); !reason.empty())
             GTEST_SKIP() << reason;
@@ -243,7 +320,8 @@ TEST_P(JournalCrashTest, EveryKillPointEndsWhole) {
                 platform::PosixFileSystem fileSystem;
                 JournaledRuns runs(fileSystem, platform::JournalFiles(state.path()));
                 const StoredJournals stored = runs.takeUp();
-                EXPECT_TRUE(stored.problems.empty());
+                EXPECT_TRUE(stored.problems.empty())
+                    << (stored.problems.empty() ? "" : stored.problems[0]);
                 if (!killed) {
                     EXPECT_TRUE(stored.unfinished.empty());
                     expectWhole(directory.files, batch);
@@ -252,20 +330,43 @@ TEST_P(JournalCrashTest, EveryKillPointEndsWhole) {
                 // Whatever the batch, the next start asks about it.
                 ASSERT_EQ(stored.unfinished.size(), 1U);
                 const RunProgress progress = runs.progress(stored.unfinished.front());
-                EXPECT_GT(progress.done + progress.notDone, 0U);
+                // Every file found where the steps put it, and counted exactly: those under the
+                // name the killed batch was to give them.
+                EXPECT_EQ(progress.done + progress.notDone, batch.files.size());
+                const auto atStart = filesAtEnd(batch, phase.wentBackAt);
+                const auto now = directory.files.contents();
+                std::size_t done = 0;
+                for (const auto& [name, content] : filesAtEnd(batch, phase.finishedAt)) {
+                    const bool moves = !atStart.contains(name) || atStart.at(name) != content;
+                    if (moves && now.contains(name) && now.at(name) == content) ++done;
+                }
+                EXPECT_EQ(progress.done, done);
                 // What the question and the report then say.
                 EXPECT_EQ(progress.identityUnchecked, medium == Medium::Fusefat);
-                const ReturnResult result = runs.finish(stored.unfinished.front(), direction);
-                EXPECT_EQ(result.identityUnchecked, medium == Medium::Fusefat);
-                for (const Outcome& outcome : result.outcomes) {
-                    EXPECT_EQ(outcome.status, Status::Done) << outcome.error.number();
-                }
-                expectWhole(directory.files, batch);
                 const auto end =
                     direction == Direction::Forward ? phase.finishedAt : phase.wentBackAt;
-                EXPECT_EQ(directory.files.contents(), filesAtEnd(batch, end));
+                // A user's file made meanwhile under a name the recovery goes to: neither
+                // removed nor renamed onto, the file that was to take that name is reported.
+                std::string planted;
+                for (const auto& [name, content] : filesAtEnd(batch, end)) {
+                    if (!planting || directory.files.exists(name)) continue;
+                    planted = name;
+                    directory.files.write(planted);
+                    break;
+                }
+                const ReturnResult result = runs.finish(stored.unfinished.front(), direction);
+                EXPECT_EQ(result.identityUnchecked, medium == Medium::Fusefat);
+                if (planted.empty()) {
+                    for (const Outcome& outcome : result.outcomes) {
+                        EXPECT_EQ(outcome.status, Status::Done) << outcome.error.number();
+                    }
+                    expectWhole(directory.files, batch);
+                    EXPECT_EQ(directory.files.contents(), filesAtEnd(batch, end));
+                } else {
+                    expectAroundUsersFile(directory.files, batch, end, planted, result);
+                }
                 EXPECT_TRUE(runs.takeUp().unfinished.empty());
-                if (phase.keptRun) {
+                if (phase.keptRun && planted.empty()) {
                     // Taken back, the run is the one to redo, and Ctrl+Z goes on before it.
                     const bool back = end == Direction::Back;
                     EXPECT_EQ(runs.history().front().state,
@@ -283,10 +384,11 @@ TEST_P(JournalCrashTest, EveryKillPointEndsWhole) {
 INSTANTIATE_TEST_SUITE_P(
     EveryMedium, JournalCrashTest,
     ::testing::Combine(::testing::Values(Medium::Local, Medium::Bindfs, Medium::Fusefat),
-                       ::testing::Values(Direction::Forward, Direction::Back)),
+                       ::testing::Values(Direction::Forward, Direction::Back), ::testing::Bool()),
     [](const auto& info) {
         return std::string(kMediumNames[static_cast<int>(std::get<0>(info.param))]) +
-               (std::get<1>(info.param) == Direction::Forward ? "Finish" : "GoBack");
+               (std::get<1>(info.param) == Direction::Forward ? "Finish" : "GoBack") +
+               (std::get<2>(info.param) ? "WithAUsersFile" : "");
     });
 
 // A directory holds one entry's new name when the run is planned, and is gone before the first
@@ -322,6 +424,259 @@ TEST(JournalRecordTest, TheRunMakesOnlyTheStepsOfItsJournal) {
         EXPECT_EQ(directory.contents(), filesAtEnd(batch, Direction::Back));
         ASSERT_EQ(chdir("/"), 0);
     }
+}
+
+// A run whose moves go to the kernel together through io_uring, killed while its batches are
+// under way: the kernel may have made any of the renames it was handed, not only the first
+// ones. Its recovery brings every file to one end all the same.
+TEST(JournalRecordTest, ARunKilledWithItsRenamesInTheKernelEndsWhole) {
+    Batch batch{"handed over together", {}, {}};
+    for (int i = 0; i < 3000; ++i) {
+        batch.files.push_back("f" + std::to_string(i));
+        batch.renames.push_back({batch.files.back(), "n" + std::to_string(i)});
+    }
+    for (const Direction direction : {Direction::Forward, Direction::Back}) {
+        SCOPED_TRACE(direction == Direction::Forward ? "finished" : "gone back");
+        TempDirectory directory;
+        TempDirectory state;
+        for (const auto& name : batch.files) directory.write(name, contentOf(batch, name));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (chdir(directory.path().c_str()) != 0) _exit(2);
+            platform::PosixFileSystem fileSystem;
+            JournaledRuns runs(fileSystem, platform::JournalFiles(state.path()));
+            perform(runs, directory.path(), batch);
+            _exit(0);
+        }
+        // Killed once the first renames are made, while the rest are on their way.
+        for (int wait = 0; wait < 300'000 && !directory.exists("n0") && !directory.exists("n1");
+             ++wait) {
+            usleep(100);
+        }
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        platform::PosixFileSystem fileSystem;
+        JournaledRuns runs(fileSystem, platform::JournalFiles(state.path()));
+        const StoredJournals stored = runs.takeUp();
+        if (WIFSIGNALED(status)) {
+            ASSERT_EQ(stored.unfinished.size(), 1U);
+            for (const Outcome& outcome :
+                 runs.finish(stored.unfinished.front(), direction).outcomes) {
+                EXPECT_EQ(outcome.status, Status::Done) << outcome.error.number();
+            }
+            EXPECT_EQ(directory.contents(), filesAtEnd(batch, direction));
+        } else {
+            expectWhole(directory, batch);
+        }
+        ASSERT_EQ(chdir("/"), 0);
+    }
+}
+
+// On FAT, a circle of 40 files of one size killed after 9 renames: the question counts what
+// the 9 renames did, and either answer gives each file its own name back, none exchanged.
+TEST(SameSizeOnFat, ACircleKilledOnItsWayComesBackWhole) {
+    if (const auto reason = testing::fatUnavailable(); !reason.empty()) GTEST_SKIP() << reason;
+    constexpr int kFiles = 40;
+    Batch batch{"circle", {}, {}, true};
+    const auto nameOf = [](int i) {
+        const std::string number = std::to_string(i % kFiles + 1);
+        return std::string(3 - number.size(), '0') + number + ".jpg";
+    };
+    for (int i = 0; i < kFiles; ++i) batch.files.push_back(nameOf(i));
+    for (int i = 0; i < kFiles; ++i) batch.renames.push_back({nameOf(i), nameOf(i + 1)});
+    for (const Direction direction : {Direction::Forward, Direction::Back}) {
+        SCOPED_TRACE(direction == Direction::Forward ? "Terminer" : "Revenir en arrière");
+        const CaseDirectory directory(Medium::Fusefat);
+        ASSERT_TRUE(directory.ready());
+        const TempDirectory state;
+        for (const auto& name : batch.files) directory.files.write(name, contentOf(batch, name));
+        platform::PosixFileSystem fileSystem;
+        JournaledRuns runs(fileSystem, platform::JournalFiles(state.path()));
+        const UnfinishedJournal killed =
+            killedRun(runs, directory.path(), state.path(), Medium::Fusefat, batch, 10);
+        // One file stepped aside, then eight took their new names.
+        const RunProgress progress = runs.progress(killed);
+        EXPECT_EQ(progress.done, 8U);
+        EXPECT_EQ(progress.notDone, kFiles - 8U);
+        EXPECT_EQ(progress.neither + progress.indistinguishable, 0U);
+        for (const Outcome& outcome : runs.finish(killed, direction).outcomes)
+            EXPECT_EQ(outcome.status, Status::Done);
+        EXPECT_EQ(directory.files.contents(), filesAtEnd(batch, direction));
+        ASSERT_EQ(chdir("/"), 0);
+    }
+}
+
+// A file outside the list holds the first new name when the run is planned: the journal keeps
+// that refusal, and the recovery of the killed run reports it as the run would have, either way.
+TEST(JournalRecordTest, ARefusalOfThePlanIsReportedByTheRecovery) {
+    const Batch batch{"blocked", {"a", "b", "c"}, {{"a", "0"}, {"b", "1"}, {"c", "2"}}};
+    for (const Direction direction : {Direction::Forward, Direction::Back}) {
+        SCOPED_TRACE(direction == Direction::Forward ? "Terminer" : "Revenir en arrière");
+        TempDirectory directory;
+        TempDirectory state;
+        for (const auto& name : batch.files) directory.write(name, contentOf(batch, name));
+        directory.write("0");
+        platform::PosixFileSystem fileSystem;
+        JournaledRuns runs(fileSystem, platform::JournalFiles(state.path()));
+        const UnfinishedJournal killed =
+            killedRun(runs, directory.path(), state.path(), Medium::Local, batch, 2);
+        const RunProgress progress = runs.progress(killed);
+        EXPECT_EQ(progress.done + progress.notDone, 2U);
+        const ReturnResult result = runs.finish(killed, direction);
+        ASSERT_EQ(result.outcomes.size(), 3U);
+        EXPECT_EQ(result.renames.back(), (Rename{"a", "0"}));
+        EXPECT_EQ(result.outcomes.back().status, Status::Failed);
+        EXPECT_EQ(result.outcomes.back().error.number(), EEXIST);
+        EXPECT_EQ(directory.read("0"), "");
+        EXPECT_EQ(directory.read("a"), "a");
+        ASSERT_EQ(chdir("/"), 0);
+    }
+}
+
+// Two programs started on one state directory after a kill take up the killed run at once,
+// each answering its question its own way: the run belongs to the first from its question to
+// the end of its recovery, the second asks nothing and says so, and at the next start the run
+// is closed and every file as the first chose, taken back whole by Ctrl+Z after "Terminer".
+class TwoPrograms : public ::testing::TestWithParam<std::pair<Direction, Direction>> {};
+
+TEST_P(TwoPrograms, OneOfThemTakesUpTheKilledRun) {
+    constexpr int kFiles = 60;
+    Batch batch{"numbering", {}, {}};
+    for (int i = 0; i < kFiles; ++i) {
+        batch.files.push_back("f" + std::to_string(i) + ".jpg");
+        batch.renames.push_back({batch.files.back(), std::to_string(i + 1) + ".jpg"});
+    }
+    TempDirectory directory;
+    TempDirectory state;
+    for (const auto& name : batch.files) directory.write(name, contentOf(batch, name));
+    ASSERT_TRUE(killedAt(directory.path(), state.path(), Medium::Local, kFiles / 2,
+                         [&](JournaledRuns& runs) { perform(runs, directory.path(), batch); }));
+
+    // Each program reports, once it has taken up the journals, what it holds; it goes on once
+    // both have.
+    int reported[2];
+    int goOn[2];
+    ASSERT_EQ(pipe(reported), 0);
+    ASSERT_EQ(pipe(goOn), 0);
+    pid_t programs[2];
+    for (int program = 0; program < 2; ++program) {
+        const Direction answer = program == 0 ? GetParam().first : GetParam().second;
+        programs[program] = fork();
+        ASSERT_GE(programs[program], 0);
+        if (programs[program] != 0) continue;
+        platform::PosixFileSystem fileSystem;
+        JournaledRuns runs(fileSystem, platform::JournalFiles(state.path()));
+        const StoredJournals stored = runs.takeUp();
+        const char held = stored.unfinished.size() == 1 && stored.elsewhere.empty()   ? 'u'
+                          : stored.unfinished.empty() && stored.elsewhere.size() == 1 ? 'e'
+                                                                                      : '?';
+        char go = 0;
+        if (write(reported[1], &held, 1) != 1 || read(goOn[0], &go, 1) != 1) _exit(3);
+        if (held == 'u') {
+            for (const Outcome& outcome : runs.finish(stored.unfinished.front(), answer).outcomes) {
+                if (outcome.status != Status::Done) _exit(4);
+            }
+        }
+        _exit(held == 'u' ? 10 + program : held == 'e' ? 0 : 5);
+    }
+    std::string held;
+    for (char byte = 0; held.size() < 2 && read(reported[0], &byte, 1) == 1;) held += byte;
+    EXPECT_TRUE(held == "ue" || held == "eu") << held;
+    ASSERT_EQ(write(goOn[1], "gg", 2), 2);
+    int winner = -1;
+    for (const pid_t program : programs) {
+        int status = 0;
+        ASSERT_EQ(waitpid(program, &status, 0), program);
+        ASSERT_TRUE(WIFEXITED(status)) << status;
+        if (WEXITSTATUS(status) >= 10) winner = WEXITSTATUS(status) - 10;
+        EXPECT_TRUE(WEXITSTATUS(status) == 0 || WEXITSTATUS(status) >= 10) << WEXITSTATUS(status);
+    }
+    for (const int end : {reported[0], reported[1], goOn[0], goOn[1]}) close(end);
+    ASSERT_GE(winner, 0);
+    const Direction chosen = winner == 0 ? GetParam().first : GetParam().second;
+    EXPECT_EQ(directory.contents(), filesAtEnd(batch, chosen));
+
+    platform::PosixFileSystem fileSystem;
+    JournaledRuns runs(fileSystem, platform::JournalFiles(state.path()));
+    const StoredJournals stored = runs.takeUp();
+    EXPECT_TRUE(stored.unfinished.empty());
+    EXPECT_TRUE(stored.problems.empty());
+    EXPECT_EQ(state.contents().size(), chosen == Direction::Forward ? 2U : 1U)
+        << "the finished journal and the store's count, nothing half written";
+    if (chosen == Direction::Forward) {
+        ASSERT_NE(runs.newestNotTakenBack(), nullptr);
+        for (const Outcome& outcome : runs.undoNewest().outcomes) {
+            EXPECT_EQ(outcome.status, Status::Done);
+        }
+        EXPECT_EQ(directory.contents(), filesAtEnd(batch, Direction::Back));
+    } else {
+        EXPECT_EQ(runs.newestNotTakenBack(), nullptr);
+    }
+    ASSERT_EQ(chdir("/"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, TwoPrograms,
+                         ::testing::Values(std::pair{Direction::Forward, Direction::Forward},
+                                           std::pair{Direction::Forward, Direction::Back},
+                                           std::pair{Direction::Back, Direction::Back}),
+                         [](const auto& info) {
+                             const auto word = [](Direction direction) {
+                                 return direction == Direction::Forward ? "Finish" : "GoBack";
+                             };
+                             return std::string(word(info.param.first)) + "And" +
+                                    word(info.param.second);
+                         });
+
+// Two programs take back the same run at once: the second, finding the run held, renames
+// nothing and says so, and the first takes back every file.
+TEST(TwoProgramsUndoing, TheSecondLeavesTheRunToTheFirst) {
+    TempDirectory directory;
+    TempDirectory state;
+    const Batch batch = kBatches.front();
+    for (const auto& name : batch.files) directory.write(name, contentOf(batch, name));
+    performWhole(directory.path(), state.path(), Medium::Local, batch);
+    int paused[2];
+    int goOn[2];
+    ASSERT_EQ(pipe(paused), 0);
+    ASSERT_EQ(pipe(goOn), 0);
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        if (chdir(directory.path().c_str()) != 0) _exit(2);
+        FaultyFileSystem fileSystem;
+        // Held at its first rename until the second program has tried.
+        fileSystem.beforeRename = [&](int call, const auto&, const auto&) {
+            char go = 0;
+            if (call == 1 && (write(paused[1], "p", 1) != 1 || read(goOn[0], &go, 1) != 1))
+                _exit(3);
+            return 0;
+        };
+        JournaledRuns runs(fileSystem, platform::JournalFiles(state.path()));
+        runs.takeUp();
+        for (const Outcome& outcome : runs.undoNewest().outcomes) {
+            if (outcome.status != Status::Done) _exit(4);
+        }
+        _exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(paused[0], &byte, 1), 1);
+    {
+        platform::PosixFileSystem fileSystem;
+        fileSystem.changeDirectory(directory.path());
+        JournaledRuns runs(fileSystem, platform::JournalFiles(state.path()));
+        EXPECT_TRUE(runs.takeUp().unfinished.empty()) << "the first's undo is no killed run";
+        ASSERT_NE(runs.newestNotTakenBack(), nullptr);
+        EXPECT_THROW(runs.undoNewest(), JournalError);
+    }
+    ASSERT_EQ(write(goOn[1], "g", 1), 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(first, &status, 0), first);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    for (const int end : {paused[0], paused[1], goOn[0], goOn[1]}) close(end);
+    EXPECT_EQ(directory.contents(), filesAtEnd(batch, Direction::Back));
+    ASSERT_EQ(chdir("/"), 0);
 }
 
 }  // namespace

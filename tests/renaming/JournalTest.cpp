@@ -38,14 +38,18 @@ RunJournal awkwardJournal(bool finished) {
         {std::string(255, 'n'), everyNameByte(), 8},
         {"-", "end", 9},
     };
-    if (finished) {
-        journal.failures = {
-            {"photo.jpg", "00001.jpg", SystemError(EEXIST)},
-            // Another entry took that new name: no errno tells it.
-            {"copy.jpg", "00001.jpg", SystemError()},
-            // A new name the run refused stays as it was, to be shown.
-            {"long.jpg", std::string(300, 'x') + "/.", SystemError(ENAMETOOLONG)},
-        };
+    // What the run could not rename, or unfinished what its plan refused.
+    journal.failures = {
+        {"photo.jpg", "00001.jpg", SystemError(EEXIST)},
+        // Another entry took that new name: no errno tells it.
+        {"copy.jpg", "00001.jpg", SystemError()},
+        // A new name the run refused stays as it was, to be shown.
+        {"long.jpg", std::string(300, 'x') + "/.", SystemError(ENAMETOOLONG)},
+    };
+    if (!finished) {
+        // A recovery under way after the plan's first two steps.
+        journal.recoveredAfter = 2;
+        journal.recovery = {{"%41", "100%", UINT64_MAX, 0, 3}, {"end", "-", 9}};
     }
     return journal;
 }
@@ -90,11 +94,13 @@ const std::string valid =
 
 // A text run partly taken back by an undo the user stopped.
 const std::string current =
-    "tobrelk journal 4\n"
+    "tobrelk journal 5\n"
     "state finished\n"
     "run stopped-taking-back\n"
+    "sequence 41\n"
     "ended 1700000001000000000\n"
     "taken-back 1700000002000000000\n"
+    "taken-back-sequence 43\n"
     "directory /home/ana/Photos%20d'%C3%A9t%C3%A9\n"
     "device 2049\n"
     "inode 131\n"
@@ -112,6 +118,8 @@ const std::string current =
     "undone-step 14 0 IMG%204%20(%C3%A9t%C3%A9).jpg IMG%204.jpg\n"
     "failures 1\n"
     "failure 17 IMG%203.jpg IMG%203%20(%C3%A9t%C3%A9).jpg\n"
+    "recovered-after 0\n"
+    "recovery 0\n"
     "end\n";
 
 TEST(Journal, WritesOneLinePerFactWithNamesEscaped) {
@@ -119,8 +127,10 @@ TEST(Journal, WritesOneLinePerFactWithNamesEscaped) {
     journal.finished = true;
     journal.state = RunState::PartlyTakenBack;
     journal.undoStopped = true;
+    journal.sequence = 41;
     journal.ended = 1700000001000000000;
     journal.takenBack = 1700000002000000000;
+    journal.takenBackSequence = 43;
     journal.directory = "/home/ana/Photos d'été";
     journal.identity = {2049, 131, 1700000000123456789};
     journal.kind = RunKind::Text;
@@ -176,6 +186,21 @@ TEST(Journal, ReadsTheVersionsBefore) {
                   (std::vector<JournalStep>{{"IMG 1.jpg", "00001.jpg", 12},
                                             {"IMG 2.jpg", "00002.jpg", 13}}));
     }
+    // Version 4 says no number of the sequence, which orders it before every run that does.
+    std::string four = current;
+    four.replace(four.find("journal 5"), 9, "journal 4");
+    four.erase(four.find("sequence 41\n"), 12);
+    four.erase(four.find("taken-back-sequence 43\n"), 23);
+    four.erase(four.find("recovered-after 0\n"));
+    four += "end\n";
+    const JournalReading fourth = parseJournal(four);
+    ASSERT_TRUE(fourth.journal) << fourth.problem;
+    EXPECT_EQ(fourth.journal->sequence, 0u);
+    EXPECT_EQ(fourth.journal->takenBackSequence, 0u);
+    EXPECT_EQ(fourth.journal->takenBack, 1700000002000000000);
+    EXPECT_TRUE(fourth.journal->undoStopped);
+    EXPECT_EQ(parseJournal(replaced(four, "stopped-taking-back", "could-not-take-back")).problem,
+              "ligne 3\u00a0: valeur inconnue");
     // Their header says no time, text nor state: the run is done, and renamed what its steps
     // take back.
     for (const std::string& text : {valid, two, one}) {
@@ -210,7 +235,7 @@ TEST(Journal, RefusesWholeWhatIsMalformedTruncatedOrHostile) {
     const std::pair<std::string, std::string> cases[] = {
         {"", notJournal},
         {"\xff\xd8\xff\xe0 JFIF", notJournal},
-        {replaced(valid, "journal 3", "journal 5"), "ligne 1\u00a0: version 5 du journal inconnue"},
+        {replaced(valid, "journal 3", "journal 6"), "ligne 1\u00a0: version 6 du journal inconnue"},
         {replaced(valid, "journal 3", "journal two"), notJournal},
         {replaced(valid, "journal 3", "journal 3 beta"), "ligne 1\u00a0: " + fields},
         // Truncated anywhere.
@@ -307,19 +332,24 @@ TEST(Journal, RefusesAHostileHeader) {
     const std::string unknown = "valeur inconnue";
     const std::string text = "text %20(%C3%A9t%C3%A9)";
     const std::pair<std::string, std::string> cases[] = {
-        {replaced(current, text, "text \xc3\xa9t\xc3\xa9"), "ligne 12\u00a0: octet inattendu"},
-        {replaced(current, text, "text a\tb"), "ligne 12\u00a0: octet inattendu"},
-        {replaced(current, text, "text a b"), "ligne 12\u00a0: nombre de champs inattendu"},
-        {replaced(current, text, "text %e9"), "ligne 12\u00a0: encodage %HH invalide"},
-        {replaced(current, text, "text %41"), "ligne 12\u00a0: encodage %HH invalide"},
+        {replaced(current, text, "text \xc3\xa9t\xc3\xa9"), "ligne 14\u00a0: octet inattendu"},
+        {replaced(current, text, "text a\tb"), "ligne 14\u00a0: octet inattendu"},
+        {replaced(current, text, "text a b"), "ligne 14\u00a0: nombre de champs inattendu"},
+        {replaced(current, text, "text %e9"), "ligne 14\u00a0: encodage %HH invalide"},
+        {replaced(current, text, "text %41"), "ligne 14\u00a0: encodage %HH invalide"},
         {replaced(current, text, "text " + std::string(70'000, 'x')),
-         "ligne 12\u00a0: ligne trop longue"},
-        {replaced(current, text + "\n", ""), "ligne 12\u00a0: «\u00a0text\u00a0» attendu"},
+         "ligne 14\u00a0: ligne trop longue"},
+        {replaced(current, text + "\n", ""), "ligne 14\u00a0: «\u00a0text\u00a0» attendu"},
         {replaced(current, "run stopped-taking-back", "run undone"), "ligne 3\u00a0: " + unknown},
-        {replaced(current, "placement after", "placement inside"), "ligne 11\u00a0: " + unknown},
+        {replaced(current, "placement after", "placement inside"), "ligne 13\u00a0: " + unknown},
         {replaced(current, "ended 1700000001000000000", "ended -1"),
+         "ligne 5\u00a0: nombre invalide ou hors limites"},
+        {replaced(current, "renamed 3\n", ""), "ligne 17\u00a0: «\u00a0renamed\u00a0» attendu"},
+        {replaced(current, "sequence 41\n", ""), "ligne 4\u00a0: «\u00a0sequence\u00a0» attendu"},
+        {replaced(current, "sequence 41", "sequence -41"),
          "ligne 4\u00a0: nombre invalide ou hors limites"},
-        {replaced(current, "renamed 3\n", ""), "ligne 15\u00a0: «\u00a0renamed\u00a0» attendu"},
+        {replaced(current, "taken-back-sequence 43\n", ""),
+         "ligne 7\u00a0: «\u00a0taken-back-sequence\u00a0» attendu"},
     };
     for (const auto& [journal, problem] : cases) {
         EXPECT_EQ(parseJournal(journal).problem, problem) << journal;
@@ -331,7 +361,17 @@ TEST(Journal, RefusesAHostileHeader) {
                               "failures 1\nfailure 17 IMG%203.jpg IMG%203%20(%C3%A9t%C3%A9).jpg",
                               "failures 0"))
             .problem,
-        "ligne 19\u00a0: un journal inachevé ne peut pas contenir de pas annulés");
+        "ligne 21\u00a0: un journal inachevé ne peut pas contenir de pas annulés");
+    // The steps of a recovery belong to an unfinished journal only, after steps it holds.
+    EXPECT_EQ(parseJournal(replaced(current, "recovery 0\n", "recovery 1\nrecovery-step 1 0 a b\n"))
+                  .problem,
+              "ligne 26\u00a0: un journal achevé ne peut pas contenir de reprise");
+    const std::string running = replaced(
+        replaced(current, "state finished", "state running"),
+        "undone 1\nundone-step 14 0 IMG%204%20(%C3%A9t%C3%A9).jpg IMG%204.jpg", "undone 0");
+    ASSERT_TRUE(parseJournal(running).journal) << parseJournal(running).problem;
+    EXPECT_EQ(parseJournal(replaced(running, "recovered-after 0", "recovered-after 3")).problem,
+              "ligne 24\u00a0: nombre invalide ou hors limites");
 }
 
 }  // namespace

@@ -39,9 +39,9 @@ TEST(NumericName, PadsTheNumberAndKeepsTheExtension) {
     }
 }
 
-Names newNames(const std::vector<Rename>& renames) {
+Names newNames(const RenameList& renames) {
     Names names;
-    for (const auto& rename : renames) names.push_back(rename.to);
+    for (const RenameList::View rename : renames) names.emplace_back(rename.to);
     return names;
 }
 
@@ -61,7 +61,7 @@ TEST(NumericRenames, CountUpPaddedToTheWidthOfTheCount) {
 
 TEST(NumericRenames, StopBeforeTheNumberThatLeavesNoNextOne) {
     const auto renames = numericRenames({"a", "b", "c"}, kLargest - 2);
-    EXPECT_EQ(renames, (std::vector<Rename>{{"a", "2147483645"}, {"b", "2147483646"}}));
+    EXPECT_EQ(renames, (RenameList{{"a", "2147483645"}, {"b", "2147483646"}}));
     EXPECT_TRUE(numericRenames({"a"}, kLargest).empty());
 }
 

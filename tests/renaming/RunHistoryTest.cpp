@@ -1,15 +1,19 @@
 // The history of runs: every run kept, taken back one after the other or by choice and carried
 // out again, with real files and journals, the store made anew as at each start.
 #include <cerrno>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "TempDirectory.h"
+#include "platform/Clock.h"
 #include "platform/PosixFileSystem.h"
 #include "renaming/FailureReason.h"
 #include "renaming/JournalText.h"
@@ -17,6 +21,8 @@
 
 namespace tobrelk::renaming {
 namespace {
+
+using namespace std::string_literals;
 
 using testing::TempDirectory;
 using Contents = std::map<std::string, std::string>;
@@ -27,8 +33,8 @@ class RunHistoryTest : public ::testing::Test {
 
     // The store as a new start of the program makes it.
     JournaledRuns& restart(HistoryBounds bounds = {}) {
-        runs = std::make_unique<JournaledRuns>(fileSystem, platform::JournalFiles(state.path()),
-                                               bounds);
+        runs = std::make_unique<JournaledRuns>(fileSystem,
+                                               platform::JournalFiles(state.path(), clock), bounds);
         EXPECT_TRUE(runs->takeUp().problems.empty());
         return *runs;
     }
@@ -56,6 +62,9 @@ class RunHistoryTest : public ::testing::Test {
     TempDirectory state;
     platform::PosixFileSystem fileSystem;
     std::unique_ptr<JournaledRuns> runs;
+    // What the clock says, when set; the machine's clock otherwise.
+    std::optional<std::int64_t> clockSays;
+    platform::Clock clock = [this] { return clockSays ? *clockSays : platform::systemClock()(); };
 };
 
 // Three runs in two directories, a restart: each Ctrl+Z takes back the run before the last one
@@ -129,7 +138,8 @@ TEST_F(RunHistoryTest, UndoWalksBackThroughEveryRunAndRedoForward) {
 }
 
 // Taken back by choice under a later run, a run leaves alone each file no longer as it left it
-// (renamed by the later run, gone, replaced) and says why; its other files get their names back.
+// and says what became of it (renamed by the later run, and its name now; gone; replaced); its
+// other files get their names back.
 TEST_F(RunHistoryTest, UndoingAnOlderRunLeavesAloneWhatChangedSince) {
     TempDirectory directory;
     for (const char* name : {"a", "b", "c", "d"}) directory.write(name, name);
@@ -144,15 +154,19 @@ TEST_F(RunHistoryTest, UndoingAnOlderRunLeavesAloneWhatChangedSince) {
 
     const ReturnResult result = runs->undoRun(older);
     EXPECT_EQ(directory.contents(), (Contents{{"c+", "newcomer"}, {"d", "d"}, {"z", "a"}}));
-    const std::map<std::string, int> expected{
-        {"a+", ENOENT}, {"b+", ENOENT}, {"c+", kAnotherFile.number()}, {"d", 0}};
+    // Each file by the name the report gives it first.
+    const std::map<std::string, Outcome> expected{
+        {"z", Outcome(Reason::RenamedByLaterRun)},
+        {"b+", Outcome(Status::Failed, platform::SystemError(ENOENT))},
+        {"c+", Outcome(Status::Failed, kAnotherFile)},
+        {"d+", Outcome(Status::Done)}};
     ASSERT_EQ(result.outcomes.size(), expected.size());
     for (std::size_t i = 0; i < result.outcomes.size(); ++i) {
-        const Outcome& outcome = result.outcomes[i];
         const std::string& from = result.renames[i].from;
-        const int error = expected.at(from == "d+" ? "d" : from);
-        EXPECT_EQ(outcome.status, error == 0 ? Status::Done : Status::Failed) << from;
-        EXPECT_EQ(outcome.error.number(), error) << from;
+        ASSERT_TRUE(expected.contains(from)) << from;
+        EXPECT_EQ(result.outcomes[i].status, expected.at(from).status) << from;
+        EXPECT_EQ(result.outcomes[i].reason, expected.at(from).reason) << from;
+        EXPECT_EQ(result.outcomes[i].error, expected.at(from).error) << from;
     }
     EXPECT_EQ(states(), (std::vector{RunState::Done, RunState::PartlyTakenBack}));
     // Ctrl+Z still takes back the later run, which the choice did not touch.
@@ -160,6 +174,189 @@ TEST_F(RunHistoryTest, UndoingAnOlderRunLeavesAloneWhatChangedSince) {
     runs->undoNewest();
     EXPECT_EQ(directory.contents(), (Contents{{"a+", "a"}, {"c+", "newcomer"}, {"d", "d"}}));
 }
+
+// What happened since to every file of a run taken back from the history: no file comes back,
+// each is said renamed since, by a later run where one gave it its name now, and the run stays
+// done; Ctrl+Z then goes on with the runs before it.
+// A later run putting a text before the names given.
+using LaterRun = std::function<void(std::vector<platform::FileName> names, const char* text)>;
+
+struct ChangedSince {
+    const char* title;
+    // Done after the run of "a" and "b" to "a+" and "b+".
+    std::function<void(const TempDirectory&, const LaterRun&)> change;
+    // Per file of the run, the name the report gives it and the reason.
+    std::vector<std::pair<std::string, Reason>> outcomes;
+};
+
+class RunHistoryChangedSince : public RunHistoryTest,
+                               public ::testing::WithParamInterface<ChangedSince> {};
+
+TEST_P(RunHistoryChangedSince, SaysWhatBecameOfEachFileAndKeepsTheRunDone) {
+    TempDirectory directory;
+    directory.write("a", "A");
+    directory.write("b", "B");
+    restart();
+    const std::string run =
+        perform(planTextRun(directory.path(), {"a", "b"}, TextPlacement::After, "+", 1));
+    GetParam().change(directory, [&](std::vector<platform::FileName> names, const char* text) {
+        perform(planTextRun(directory.path(), names, TextPlacement::Before, text, 1));
+    });
+    const Contents before = directory.contents();
+
+    const ReturnResult result = restart().undoRun(run);
+    EXPECT_EQ(directory.contents(), before);
+    ASSERT_EQ(result.outcomes.size(), GetParam().outcomes.size());
+    for (std::size_t i = 0; i < result.outcomes.size(); ++i) {
+        EXPECT_EQ(result.renames[i].from, GetParam().outcomes[i].first);
+        EXPECT_EQ(result.outcomes[i].status, Status::Failed);
+        EXPECT_EQ(result.outcomes[i].reason, GetParam().outcomes[i].second);
+    }
+    EXPECT_EQ(states().back(), RunState::Done);
+    EXPECT_FALSE(runs->newestTakenBack());
+    // The run failed throughout is passed over, at a restart too.
+    const auto newest = [this] {
+        return runs->newestNotTakenBack() ? runs->newestNotTakenBack()->journal : std::string();
+    };
+    EXPECT_NE(newest(), run);
+    restart();
+    EXPECT_NE(newest(), run);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RunHistoryChangedSince,
+    ::testing::Values(
+        ChangedSince{"ALaterRun",
+                     [](const TempDirectory&, const LaterRun& later) {
+                         later({"a+", "b+"}, "x");
+                     },
+                     {{"xa+", Reason::RenamedByLaterRun}, {"xb+", Reason::RenamedByLaterRun}}},
+        ChangedSince{"TwoLaterRuns",
+                     [](const TempDirectory&, const LaterRun& later) {
+                         later({"a+", "b+"}, "x");
+                         later({"xa+"}, "y");
+                     },
+                     {{"yxa+", Reason::RenamedByLaterRun}, {"xb+", Reason::RenamedByLaterRun}}},
+        ChangedSince{"SwappedByHand",
+                     [](const TempDirectory& directory, const LaterRun&) {
+                         directory.rename("a+", "t");
+                         directory.rename("b+", "a+");
+                         directory.rename("t", "b+");
+                     },
+                     {{"b+", Reason::RenamedSince}, {"a+", Reason::RenamedSince}}},
+        ChangedSince{"RenamedByHandAfterALaterRun",
+                     [](const TempDirectory& directory, const LaterRun& later) {
+                         later({"a+", "b+"}, "x");
+                         directory.rename("xa+", "mine");
+                     },
+                     {{"mine", Reason::RenamedSince}, {"xb+", Reason::RenamedByLaterRun}}}),
+    [](const auto& info) { return info.param.title; });
+
+// The clock moved between runs, both ways: the runs keep the order they were made in, the
+// history shows the times the clock gave, and what Ctrl+Z and redo take follows the order alone.
+struct ClockMoves {
+    const char* title;
+    // What the clock says at the first run, the second, the undo of the second and a third run.
+    std::int64_t first, second, undo, third;
+};
+
+class RunHistoryClock : public RunHistoryTest, public ::testing::WithParamInterface<ClockMoves> {};
+
+TEST_P(RunHistoryClock, MovesNothingButTheTimesShown) {
+    TempDirectory directory;
+    for (const char* name : {"a", "b", "c"}) directory.write(name, name);
+    const ClockMoves& clockAt = GetParam();
+    restart();
+    const auto runAt = [&](std::int64_t time, const char* name) {
+        clockSays = time;
+        return perform({.directory = directory.path(),
+                        .kind = RunKind::Text,
+                        .renames = {{name, "x"s + name}}});
+    };
+    const std::string first = runAt(clockAt.first, "a");
+    const std::string second = runAt(clockAt.second, "b");
+
+    restart();
+    const std::vector<RunSummary> history = runs->history();
+    ASSERT_EQ(history.size(), 2u);
+    EXPECT_EQ(history[0].journal, second);
+    EXPECT_EQ(history[0].time, clockAt.second / 1'000'000'000);
+    EXPECT_EQ(history[1].journal, first);
+    EXPECT_EQ(history[1].time, clockAt.first / 1'000'000'000);
+    ASSERT_EQ(runs->newestNotTakenBack()->journal, second);
+    clockSays = clockAt.undo;
+    runs->undoNewest();
+    EXPECT_EQ(directory.contents(), (Contents{{"b", "b"}, {"c", "c"}, {"xa", "a"}}));
+    EXPECT_EQ(restart().newestTakenBack()->journal, second);
+    EXPECT_EQ(runs->newestNotTakenBack()->journal, first);
+
+    // A run after the undo leaves nothing to redo, whenever the clock puts either.
+    runAt(clockAt.third, "c");
+    EXPECT_FALSE(runs->newestTakenBack());
+    EXPECT_FALSE(restart().newestTakenBack());
+}
+
+// A journal of a version that kept no number comes before every run that draws one, whatever
+// its name and its time.
+TEST_F(RunHistoryTest, AnOldJournalComesBeforeEveryNumberedRun) {
+    TempDirectory directory;
+    directory.write("old", "O");
+    directory.write("a", "A");
+    const DirectoryIdentity identity = fileSystem.directoryIdentity(directory.path());
+    const auto inode = fileSystem.fileMark(directory.pathOf("old"))->inode;
+    platform::JournalFiles(state.path())
+        .write("run-zzz.journal", formatJournal({.finished = true,
+                                                 .ended = INT64_MAX,
+                                                 .directory = directory.path(),
+                                                 .identity = identity,
+                                                 .renamed = 1,
+                                                 .steps = {{"old", "before", inode}}}));
+    restart();
+    const std::string run =
+        perform({.directory = directory.path(), .kind = RunKind::Text, .renames = {{"a", "b"}}});
+    restart();
+    EXPECT_EQ(runs->history().front().journal, run);
+    EXPECT_EQ(runs->newestNotTakenBack()->journal, run);
+    runs->undoNewest();
+    EXPECT_EQ(runs->newestNotTakenBack()->journal, "run-zzz.journal");
+}
+
+// The store's count lost or damaged, the next run still comes after those its journals hold.
+TEST_F(RunHistoryTest, ACountLostOrDamagedKeepsTheOrder) {
+    for (const char* count : {"", "garbage", "0"}) {
+        SCOPED_TRACE(std::string("count \"") + count + '"');
+        TempDirectory directory;
+        directory.write("a");
+        restart();
+        std::vector<std::string> journals;
+        for (const char* name : {"b", "c"}) {
+            journals.push_back(perform({.directory = directory.path(),
+                                        .kind = RunKind::Text,
+                                        .renames = {{journals.empty() ? "a" : "b", name}}}));
+        }
+        state.write("sequence", count);
+        journals.push_back(perform(
+            {.directory = directory.path(), .kind = RunKind::Text, .renames = {{"c", "d"}}}));
+        std::vector<std::string> history;
+        for (const RunSummary& run : restart().history()) history.push_back(run.journal);
+        EXPECT_EQ(history, (std::vector{journals[2], journals[1], journals[0]}));
+        for (const std::string& journal : journals) state.remove(journal);
+    }
+}
+
+constexpr std::int64_t kHour = 3'600'000'000'000;
+constexpr std::int64_t kSometime = 1'700'000'000'000'000'000;
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, RunHistoryClock,
+    ::testing::Values(ClockMoves{"AheadThenRight", kSometime + kHour, kSometime, kSometime,
+                                 kSometime},
+                      ClockMoves{"RightThenSetBack", kSometime, kSometime - kHour,
+                                 kSometime - kHour, kSometime - 2 * kHour},
+                      ClockMoves{"UndoAheadOfTheRunAfter", kSometime, kSometime,
+                                 kSometime + 10 * kHour, kSometime + kHour},
+                      ClockMoves{"Unchanged", kSometime, kSometime, kSometime, kSometime}),
+    [](const auto& info) { return info.param.title; });
 
 // Beyond the bounds the oldest runs go, by count and by size; a journal a crash left
 // unfinished stays for the recovery whatever its age.

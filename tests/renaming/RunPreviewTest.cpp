@@ -76,8 +76,8 @@ TEST_P(PreviewCases, PredictTheRunExactly) {
 
     Names predicted;
     for (std::size_t i = 0; i < c.entries.size(); ++i) {
-        predicted.push_back(predictedOutcome(i < run.renames.size() ? run.renames[i] : Rename{},
-                                             preview.outcomes[i]));
+        predicted.push_back(predictedOutcome(
+            i < run.renames.size() ? run.renames[i] : RenameList::View{}, preview.outcomes[i]));
     }
     EXPECT_EQ(predicted, c.predicted);
 
@@ -114,7 +114,7 @@ TEST_P(PreviewCases, PredictTheRunsRenamesInOrder) {
     }
     ASSERT_EQ(prediction.inodes.size(), run.renames.size());
     for (std::size_t i = 0; i < run.renames.size(); ++i) {
-        const auto file = inodes.find(run.renames[i].from);
+        const auto file = inodes.find(std::string(run.renames[i].from));
         EXPECT_EQ(prediction.inodes[i], file == inodes.end() ? 0 : file->second) << "entry " << i;
     }
 
@@ -239,8 +239,8 @@ INSTANTIATE_TEST_SUITE_P(RunPreview, PreviewCases,
                                                 {"renommé", "renommé",
                                                  "hors de la plage des numéros"}}));
 
-// A list long enough that the directory is listed on a thread of its own while the batch is
-// planned: numbered afresh, each file moves freely; numbered on by one, the files form a chain.
+// A long list: numbered afresh, each file moves freely; numbered on by one, the files form a
+// chain.
 TEST(LongPreview, PredictsTheRunsOfALongListExactly) {
     constexpr int kFiles = 6000;
     testing::TempDirectory directory;
@@ -260,7 +260,7 @@ TEST(LongPreview, PredictsTheRunsOfALongListExactly) {
             ASSERT_EQ(predicted.outcomes[i].status, result.outcomes[i].status) << "entry " << i;
         }
         entries.clear();
-        for (const Rename& rename : run.renames) entries.push_back(rename.to);
+        for (const RenameList::View rename : run.renames) entries.emplace_back(rename.to);
     }
 }
 

@@ -79,7 +79,7 @@ TEST(TextName, PlacesOrErasesTheText) {
 
 TEST(TextRenames, PairEveryNameWithItsNewName) {
     EXPECT_EQ(textRenames({"a.jpg", "b"}, kAfter, "_x"),
-              (std::vector<Rename>{{"a.jpg", "a.jpg_x"}, {"b", "b_x"}}));
+              (RenameList{{"a.jpg", "a.jpg_x"}, {"b", "b_x"}}));
 }
 
 }  // namespace

@@ -78,7 +78,18 @@ platform::RenameResult FaultyFileSystem::renameNoReplace(const FileName& from, c
     return PosixFileSystem::renameNoReplace(from, to);
 }
 
-platform::RenameResult FaultyFileSystem::renameExclusively(const FileName& from,
+void FaultyFileSystem::renameEachNoReplace(int, std::span<const platform::NameMove> moves,
+                                           std::span<platform::RenameResult> renamed) {
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        renamed[i] = renameNoReplace(moves[i].from, moves[i].to);
+    }
+}
+
+std::size_t FaultyFileSystem::renamesAtOnce(int) {
+    return 1;
+}
+
+platform::RenameResult FaultyFileSystem::renameExclusively(int directory, const FileName& from,
                                                            const FileName& to) {
     const int call = ++exclusiveRenames_;
     if (exclusiveRenameError) {
@@ -86,17 +97,18 @@ platform::RenameResult FaultyFileSystem::renameExclusively(const FileName& from,
             return platform::SystemError(error);
         }
     }
-    return PosixFileSystem::renameExclusively(from, to);
+    return PosixFileSystem::renameExclusively(directory, from, to);
 }
 
-platform::RenameResult FaultyFileSystem::renameReplacing(const FileName& from, const FileName& to) {
+platform::RenameResult FaultyFileSystem::renameReplacing(int directory, const FileName& from,
+                                                         const FileName& to) {
     const int call = ++replacingRenames_;
     if (beforeReplacingRename) {
         if (const int error = beforeReplacingRename(call, from, to)) {
             return platform::SystemError(error);
         }
     }
-    return PosixFileSystem::renameReplacing(from, to);
+    return PosixFileSystem::renameReplacing(directory, from, to);
 }
 
 platform::CallResult<int> FaultyFileSystem::openFile(const FileName& name, int flags) {

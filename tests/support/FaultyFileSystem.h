@@ -56,11 +56,17 @@ class FaultyFileSystem : public platform::PosixFileSystem {
     std::vector<FileName> listSubdirectories(const std::string& directory) const override;
     std::vector<platform::Volume> volumes() const override;
     platform::RenameResult renameNoReplace(const FileName& from, const FileName& to) override;
+    // One renameNoReplace after the other, each with its hooks, in the current directory.
+    void renameEachNoReplace(int directory, std::span<const platform::NameMove> moves,
+                             std::span<platform::RenameResult> renamed) override;
+    std::size_t renamesAtOnce(int directory) override;
     std::optional<platform::PhotoDate> photoDate(const FileName& name) const override;
 
   protected:
-    platform::RenameResult renameExclusively(const FileName& from, const FileName& to) override;
-    platform::RenameResult renameReplacing(const FileName& from, const FileName& to) override;
+    platform::RenameResult renameExclusively(int directory, const FileName& from,
+                                             const FileName& to) override;
+    platform::RenameResult renameReplacing(int directory, const FileName& from,
+                                           const FileName& to) override;
     platform::CallResult<int> openFile(const FileName& name, int flags) override;
 
   private:

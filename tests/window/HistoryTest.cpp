@@ -271,7 +271,10 @@ TEST_P(ReachingTheHistory, AnOlderRunChosenByKeysIsTakenBackAroundTheLaterOne) {
     EXPECT_EQ(directory.contents(), (Files{{"b.jpg", "b.jpg"}, {"x_1.jpg", "a.jpg"}}));
     ASSERT_EQ(messages.boxes.size(), 1U);
     EXPECT_EQ(messages.boxes[0].kind, RecordingMessages::Kind::Error);
-    EXPECT_TRUE(messages.boxes[0].text.contains("«\u00a01.jpg\u00a0» → «\u00a0a.jpg\u00a0»"))
+    // Said by the name the later run gave it.
+    EXPECT_TRUE(messages.boxes[0].text.endsWith(
+        "«\u00a0x_1.jpg\u00a0» → «\u00a0a.jpg\u00a0»\u00a0: renommé depuis par un renommage "
+        "suivant"))
         << messages.boxes[0].text.toStdString();
     EXPECT_EQ(fileList(), (Names{"b.jpg", "x_1.jpg"}));
 }

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QFile>
 
+#include "HeldLock.h"
 #include "WindowTest.h"
 #include "platform/JournalFiles.h"
 #include "platform/PosixFileSystem.h"
@@ -85,6 +86,25 @@ class JournalTest : public WindowTest {
         }
         ADD_FAILURE() << "no undo entry";
     }
+
+    // Puts "q" before the name of every file shown.
+    void putQBeforeEveryName() {
+        chooseExtension("*.*");
+        click(form().Button1);
+        typeInto(form().Edit2, "q");
+        click(form().RadioButton1);
+        click(form().Button2);
+    }
+
+    // The question about the half-done swap, its files counted as given.
+    QString swapQuestion(const std::string& counts) {
+        return QString::fromStdString("Un renommage a été interrompu dans «\u00a0" +
+                                      directory.path() + "\u00a0».\n" + counts +
+                                      "\nTerminer ce renommage, ou rendre à chaque fichier son "
+                                      "ancien nom\u00a0?");
+    }
+
+    std::string journals() const { return stateHome.path() + "/tobrelk"; }
 };
 
 struct StartUpCase {
@@ -104,11 +124,7 @@ TEST_P(StartUpQuestion, BringsTheFilesOfAnInterruptedRunToTheEndChosen) {
     ASSERT_EQ(messages.boxes.size(), 1U);
     EXPECT_EQ(messages.boxes[0],
               (Box{RecordingMessages::Kind::Question, "Tobrelk",
-                   QString::fromStdString(
-                       "Un renommage a été interrompu dans «\u00a0" + directory.path() +
-                       "\u00a0».\n1 fichier a déjà son nouveau nom, 1 pas encore.\n"
-                       "Terminer ce renommage, ou rendre à chaque fichier son "
-                       "ancien nom\u00a0?"),
+                   swapQuestion("1 fichier a déjà son nouveau nom, 1 pas encore."),
                    "Terminer|Revenir en arrière|Plus tard"}));
     EXPECT_EQ(directory.contents(), GetParam().after);
 
@@ -310,8 +326,9 @@ TEST_F(JournalTest, ARunWhoseJournalCouldNotBeMarkedFinishedIsClosedAtTheNextSta
     if (geteuid() != 0) GTEST_SKIP() << "mounting a tmpfs takes root";
     const std::string journals = stateHome.path() + "/tobrelk";
     stateHome.makeDirectory("tobrelk");
-    // One page: the journal of the plan fits, its finished copy beside it does not.
-    ASSERT_EQ(mount("tmpfs", journals.c_str(), "tmpfs", 0, "size=4k"), 0) << strerror(errno);
+    // Two pages: the store's count of runs and the journal of the plan fit, the plan's finished
+    // copy beside them does not.
+    ASSERT_EQ(mount("tmpfs", journals.c_str(), "tmpfs", 0, "size=8k"), 0) << strerror(errno);
     createFiles({"a.jpg", "b.jpg"});
     openWindow();
     numberAllJpegs();
@@ -349,6 +366,124 @@ TEST_F(JournalTest, NoRunStartsWithoutItsJournal) {
         "Impossible de créer le répertoire des journaux «\u00a0" + stateHome.path() +
         "/tobrelk\u00a0»\u00a0: ce n'est pas un répertoire.")))
         << messages.boxes[0].text.toStdString();
+}
+
+// A run left for later is asked about again before a run in its directory: the run goes on only
+// after "Plus tard", and then the question counts the files it renamed as found under neither
+// name, which "Terminer" leaves where they are and reports.
+struct AskedAgainCase {
+    const char* title;
+    RecordingMessages::Answer answer;
+    Files after;
+};
+
+class AskedAgainBeforeARun : public JournalTest,
+                             public ::testing::WithParamInterface<AskedAgainCase> {};
+
+TEST_P(AskedAgainBeforeARun, InItsDirectory) {
+    leaveHalfDoneSwap();
+    messages.answers = {2};
+    restart();
+    messages.boxes.clear();
+    messages.answers = {GetParam().answer};
+    putQBeforeEveryName();
+    ASSERT_FALSE(messages.boxes.empty());
+    EXPECT_EQ(messages.boxes[0].text,
+              swapQuestion("1 fichier a déjà son nouveau nom, 1 pas encore."));
+    EXPECT_EQ(directory.contents(), GetParam().after);
+    if (GetParam().answer != RecordingMessages::Answer(2)) return;
+
+    messages.boxes.clear();
+    messages.answers = {0};
+    restart();
+    ASSERT_EQ(messages.boxes.size(), 2U);
+    EXPECT_EQ(
+        messages.boxes[0].text,
+        swapQuestion("0 fichier a déjà son nouveau nom, 1 pas encore.\n"
+                     "1 fichier n'est sous aucun de ses deux noms (renommé depuis, ou "
+                     "disparu)\u00a0: aucune réponse ne le déplace\u00a0; «\u00a0Terminer\u00a0» "
+                     "et «\u00a0Revenir en arrière\u00a0» le signalent."));
+    EXPECT_EQ(messages.boxes[1].text,
+              "1 fichier n'a pas été renommé\u00a0:\n«\u00a0qa\u00a0» → «\u00a0a\u00a0»\u00a0: "
+              "renommé depuis par un renommage suivant");
+    EXPECT_EQ(directory.contents(), (Files{{"b", "a"}, {"qa", "b"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, AskedAgainBeforeARun,
+                         ::testing::Values(AskedAgainCase{"Finish", 0, {{"a", "b"}, {"b", "a"}}},
+                                           AskedAgainCase{"GoBack", 1, {{"a", "a"}, {"b", "b"}}},
+                                           AskedAgainCase{
+                                               "Later", 2, {{".tobrelk-0", "a"}, {"qa", "b"}}}),
+                         [](const auto& info) { return info.param.title; });
+
+// So before an undo there: "Terminer" finishes that run alone, which Ctrl+Z then takes back
+// first, being the last to end.
+TEST_F(JournalTest, AskedAgainBeforeAnUndoInItsDirectory) {
+    createFiles({"c.jpg"});
+    openWindow();
+    numberAllJpegs();
+    ASSERT_TRUE(directory.exists("1.jpg"));
+    leaveHalfDoneSwap();
+    messages.answers = {2};
+    restart();
+    messages.boxes.clear();
+    messages.answers = {0};
+    undo();
+    ASSERT_FALSE(messages.boxes.empty());
+    EXPECT_EQ(messages.boxes[0].details, "Terminer|Revenir en arrière|Plus tard");
+    EXPECT_EQ(directory.contents(), (Files{{"1.jpg", "c.jpg"}, {"a", "b"}, {"b", "a"}}));
+    messages.boxes.clear();
+    undo();
+    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_EQ(directory.contents(), (Files{{"1.jpg", "c.jpg"}, {"a", "a"}, {"b", "b"}}));
+}
+
+// A killed run that another program holds, asking about it or recovering it, is neither asked
+// about nor renamed in here: at the start and before a run in its directory alike, a box says so.
+TEST_F(JournalTest, ARunAnotherProgramHoldsIsLeftToIt) {
+    leaveHalfDoneSwap();
+    const Box elsewhere{
+        RecordingMessages::Kind::Message, "Tobrelk",
+        QString::fromStdString("Un autre Tobrelk ouvert s'occupe du renommage dans «\u00a0" +
+                               directory.path() +
+                               "\u00a0»\u00a0: rien n'est demandé ni renommé ici.")};
+    {
+        const HeldLock held(journals() + "/run-1.journal", HeldLock::Kind::Flock);
+        restart();
+        EXPECT_EQ(messages.boxes, std::vector<Box>{elsewhere});
+        messages.boxes.clear();
+        putQBeforeEveryName();
+        EXPECT_EQ(messages.boxes, std::vector<Box>{elsewhere});
+        EXPECT_EQ(directory.contents(), (Files{{".tobrelk-0", "a"}, {"a", "b"}}));
+    }
+    messages.boxes.clear();
+    messages.answers = {0};
+    restart();
+    ASSERT_EQ(messages.boxes.size(), 1U);
+    EXPECT_EQ(messages.boxes[0].kind, RecordingMessages::Kind::Question);
+    EXPECT_EQ(directory.contents(), (Files{{"a", "b"}, {"b", "a"}}));
+}
+
+// The state directory read-only, a killed run finished at the next start says what it renamed
+// beside why its journal could not be closed.
+TEST_F(JournalTest, ARecoveryThatCannotRecordItSaysWhatItDid) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a tmpfs takes root";
+    stateHome.makeDirectory("tobrelk");
+    ASSERT_EQ(mount("tmpfs", journals().c_str(), "tmpfs", 0, "size=1m"), 0) << strerror(errno);
+    leaveHalfDoneSwap();
+    ASSERT_EQ(mount("tmpfs", journals().c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0)
+        << strerror(errno);
+    messages.answers = {0};
+    restart();
+    EXPECT_EQ(directory.contents(), (Files{{"a", "b"}, {"b", "a"}}));
+    ASSERT_EQ(messages.boxes.size(), 2U);
+    EXPECT_EQ(messages.boxes[1].kind, RecordingMessages::Kind::Error);
+    EXPECT_TRUE(messages.boxes[1].text.startsWith(QString::fromStdString(
+        "2 fichiers ont leur nouveau nom\u00a0; seul le journal n'a pas pu être mis à "
+        "jour\u00a0: Impossible d'écrire le journal «\u00a0" +
+        journals())))
+        << messages.boxes[1].text.toStdString();
+    ASSERT_EQ(umount2(journals().c_str(), MNT_DETACH), 0);
 }
 
 }  // namespace

@@ -1,9 +1,17 @@
+#include <algorithm>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTimer>
 
+#include "CaseName.h"
+#include "FaultyFileSystem.h"
 #include "WindowTest.h"
 
 namespace tobrelk::testing {
@@ -85,6 +93,61 @@ TEST_F(RereadingTest, TheFileListsContextMenuReadsItAgain) {
     EXPECT_EQ(processingList(), (Names{"c.jpg", "a.jpg", "b.jpg"}));
     EXPECT_EQ(note(), "Répertoire relu");
 }
+
+// Creates `path` from another process, as another program would.
+void createFromAnotherProcess(const std::string& path) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const int file = open(path.c_str(), O_CREAT | O_WRONLY, 0644);
+        _exit(file >= 0 && close(file) == 0 ? 0 : 1);
+    }
+    int status = 1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_EQ(status, 0);
+}
+
+struct RunAside {
+    const char* title;
+    Renaming renaming;
+    // Made by another process once the run has renamed a file, when not empty.
+    std::string stranger;
+};
+
+void PrintTo(const RunAside& runAside, std::ostream* out) {
+    *out << runAside.title;
+}
+
+class FileListAfterRunTest : public WindowTest, public ::testing::WithParamInterface<RunAside> {};
+
+// The file list after a run, worked out from what the run did when nothing else changed the
+// directory, shows what reading the directory again shows.
+TEST_P(FileListAfterRunTest, ShowsWhatAReReadShows) {
+    createFiles({"b.jpg", "a.jpg", "C.png", "d.jpg", "e.png"});
+    FaultyFileSystem disk;
+    const std::string stranger = GetParam().stranger;
+    disk.beforeRename = [&](int call, const auto&, const auto&) {
+        if (call == 2 && !stranger.empty()) createFromAnotherProcess(directory.pathOf(stranger));
+        return 0;
+    };
+    openWindow(disk);
+    fillInOrder({"e.png", "a.jpg", "C.png"});
+    run(GetParam().renaming);
+    const Names afterRun = fileList();
+    ASSERT_FALSE(afterRun.empty());
+    pressKey(Qt::Key_F5);
+    EXPECT_EQ(afterRun, fileList());
+    if (!stranger.empty()) {
+        EXPECT_NE(std::find(afterRun.begin(), afterRun.end(), stranger), afterRun.end());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, FileListAfterRunTest,
+    ::testing::Values(RunAside{"numbered", {Renaming::Numeric, "7"}, ""},
+                      RunAside{"numbered beside a stranger", {Renaming::Numeric, "7"}, "0010.jpg"},
+                      RunAside{"prefixed beside a stranger", {Renaming::Before, "x_"}, "B.JPG"},
+                      RunAside{"made hidden", {Renaming::Before, "."}, ""}),
+    [](const auto& info) { return caseName(info.param.title); });
 
 }  // namespace
 }  // namespace tobrelk::testing

@@ -1,0 +1,15 @@
+#include "Clock.h"
+
+#include <chrono>
+
+namespace tobrelk::platform {
+
+Clock systemClock() {
+    return [] {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+}
+
+}  // namespace tobrelk::platform
