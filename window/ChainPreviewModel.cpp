@@ -25,10 +25,10 @@ constexpr std::chrono::milliseconds kBriefWait{30};
 }  // namespace
 
 ChainPreviewModel::ChainPreviewModel(std::vector<platform::FileName> entries,
-                                     renaming::ListDirectory listDirectory, QObject* parent)
+                                     renaming::StreamDirectory streamDirectory, QObject* parent)
     : QAbstractTableModel(parent),
       entries_(std::make_shared<const std::vector<platform::FileName>>(std::move(entries))),
-      listDirectory_(std::move(listDirectory)) {}
+      streamDirectory_(std::move(streamDirectory)) {}
 
 ChainPreviewModel::~ChainPreviewModel() {
     if (job_.valid()) job_.wait();
@@ -58,10 +58,10 @@ void ChainPreviewModel::start() {
     jobIsCurrent_ = true;
     const unsigned number = ++jobNumber_;
     job_ = std::async(std::launch::async, [this, number, entries = entries_,
-                                           listDirectory = listDirectory_, chain = chain_] {
+                                           streamDirectory = streamDirectory_, chain = chain_] {
         Computed computed;
         try {
-            computed.preview = rules::previewChain(chain, *entries, listDirectory);
+            computed.preview = rules::previewChain(chain, *entries, streamDirectory);
             const auto& problems = computed.preview.names.problems;
             computed.leftAsTheyAre = static_cast<std::size_t>(
                 std::count_if(problems.begin(), problems.end(),

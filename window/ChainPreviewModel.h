@@ -24,10 +24,10 @@ class ChainPreviewModel : public QAbstractTableModel {
   public:
     enum Column { CurrentName, NewName, Outcome, ColumnCount };
 
-    // `listDirectory` is called on another thread, once for each preview worked out.
+    // `streamDirectory` is called on another thread, once for each preview worked out.
     ChainPreviewModel(std::vector<platform::FileName> entries,
-                      renaming::ListDirectory listDirectory, QObject* parent = nullptr);
-    // Waits for the preview being worked out, which uses `listDirectory`.
+                      renaming::StreamDirectory streamDirectory, QObject* parent = nullptr);
+    // Waits for the preview being worked out, which uses `streamDirectory`.
     ~ChainPreviewModel() override;
 
     const std::vector<platform::FileName>& entries() const { return *entries_; }
@@ -66,7 +66,7 @@ class ChainPreviewModel : public QAbstractTableModel {
     void showAll();
 
     std::shared_ptr<const std::vector<platform::FileName>> entries_;
-    renaming::ListDirectory listDirectory_;
+    renaming::StreamDirectory streamDirectory_;
     renaming::rules::RuleChain chain_;
     // The chain made ready on this thread, which names the rows in sight meanwhile.
     std::optional<renaming::rules::CompiledChain> compiled_;

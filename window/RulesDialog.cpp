@@ -50,11 +50,11 @@ rules::RuleKind newRule(std::size_t kind) {
 }  // namespace
 
 RulesDialog::RulesDialog(std::vector<platform::FileName> entries,
-                         renaming::ListDirectory listDirectory, rules::RuleChain chain,
+                         renaming::StreamDirectory streamDirectory, rules::RuleChain chain,
                          const rules::Presets& presets, UserMessages& messages, QWidget* parent)
     : QDialog(parent),
       chainModel_(new RuleChainModel(std::move(chain), this)),
-      previewModel_(new ChainPreviewModel(std::move(entries), std::move(listDirectory), this)),
+      previewModel_(new ChainPreviewModel(std::move(entries), std::move(streamDirectory), this)),
       presets_(presets),
       messages_(messages) {
     setWindowTitle(tr("Tobrelk – Renommer selon des règles"));

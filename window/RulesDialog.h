@@ -29,10 +29,10 @@ class RuleEditor;
 class RulesDialog : public QDialog {
     Q_OBJECT
   public:
-    // `chain` is shown first; `listDirectory` lists the entries' directory, on another thread,
+    // `chain` is shown first; `streamDirectory` lists the entries' directory, on another thread,
     // for each preview; the presets are kept in `presets`, and what goes wrong with them is told
     // through `messages`.
-    RulesDialog(std::vector<platform::FileName> entries, renaming::ListDirectory listDirectory,
+    RulesDialog(std::vector<platform::FileName> entries, renaming::StreamDirectory streamDirectory,
                 renaming::rules::RuleChain chain, const renaming::rules::Presets& presets,
                 UserMessages& messages, QWidget* parent);
     ~RulesDialog() override;

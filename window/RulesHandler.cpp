@@ -23,8 +23,8 @@ void TFormTobrelk::mnuReglesClick(QObject*) {
     }
     RulesDialog dialog(
         ListBox1->entries(),
-        [this, directory = DirectoryListBox1->directory()] {
-            return fileSystem_.listEntries(directory);
+        [this, directory = DirectoryListBox1->directory()](const platform::EntryVisitor& visit) {
+            fileSystem_.visitEntries(directory, visit);
         },
         last.chain, presets, messages_, this);
     // "Renommer" asks for the run of the chain, which comes with its own kind of run in the

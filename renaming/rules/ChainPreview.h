@@ -17,9 +17,9 @@ struct ChainPreview {
 };
 
 // The chain applied to `entries` in order, then the run of its names predicted in the directory
-// as listDirectory finds it, listed while the names are worked out. What listDirectory throws
-// reaches the caller.
+// as streamDirectory finds it, as a run's preview is. What streamDirectory throws reaches the
+// caller.
 ChainPreview previewChain(const RuleChain& chain, const std::vector<platform::FileName>& entries,
-                          const ListDirectory& listDirectory);
+                          const StreamDirectory& streamDirectory);
 
 }  // namespace tobrelk::renaming::rules

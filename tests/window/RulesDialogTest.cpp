@@ -620,11 +620,12 @@ TEST_F(RulesTest, ADamagedPresetIsRefusedWholeWithItsName) {
 // would, and counts the listings.
 class HeldListing : public platform::PosixFileSystem {
   public:
-    std::vector<platform::DirectoryEntry> listEntries(const std::string& directory) const override {
+    void visitEntries(const std::string& directory,
+                      const platform::EntryVisitor& visit) const override {
         ++listings;
         EXPECT_EQ(released.wait_for(std::chrono::minutes(1)), std::future_status::ready)
             << "the listing was never let go";
-        return PosixFileSystem::listEntries(directory);
+        PosixFileSystem::visitEntries(directory, visit);
     }
     void release() { gate.set_value(); }
 

@@ -25,14 +25,16 @@ TEST(ChainPreview, TellsEachEntrysNewNameAndWhatTheRunWillDo) {
                           {Replace{.find = "d", .replacement = "e"}}};
     platform::PosixFileSystem fileSystem;
     const ChainPreview result =
-        previewChain(chain, entries, [&] { return fileSystem.listEntries(directory.path()); });
+        previewChain(chain, entries, [&](const platform::EntryVisitor& visit) {
+            fileSystem.visitEntries(directory.path(), visit);
+        });
 
     Names newNames, outcomes;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Rename& rename = result.names.renames[i];
         EXPECT_EQ(rename.from, entries[i]);
         newNames.push_back(rename.to);
-        outcomes.push_back(predictedOutcome(rename, result.preview.outcomes[i]));
+        outcomes.push_back(predictedOutcome({rename.from, rename.to}, result.preview.outcomes[i]));
     }
     EXPECT_EQ(newNames, (Names{"c.txt", "c.txt", "e.txt", "caf\xe9.txt"}));
     EXPECT_EQ(outcomes, (Names{"existe déjà", "nom en double", "renommé", "inchangé"}));
@@ -41,8 +43,8 @@ TEST(ChainPreview, TellsEachEntrysNewNameAndWhatTheRunWillDo) {
               "1 fichier sera renommé, 2 ne le seront pas, 1 garde son nom.");
 }
 
-// A long list is listed beside its naming, a short one after it: once either way, and what the
-// listing throws reaches the caller.
+// The directory is read once, whatever the list's length, and what the listing throws reaches
+// the caller.
 TEST(ChainPreview, ListsTheDirectoryOnceWhateverTheListsLength) {
     const RuleChain chain{{Replace{.find = "f", .replacement = "g"}}};
     for (const std::size_t length : {3, 6000}) {
@@ -53,18 +55,20 @@ TEST(ChainPreview, ListsTheDirectoryOnceWhateverTheListsLength) {
             listing.push_back({entries.back(), platform::PathKind::RegularFile});
         }
         int listings = 0;
-        const ChainPreview result = previewChain(chain, entries, [&] {
-            ++listings;
-            return listing;
-        });
+        const ChainPreview result =
+            previewChain(chain, entries, [&](const platform::EntryVisitor& visit) {
+                ++listings;
+                for (const platform::DirectoryEntry& entry : listing) {
+                    visit(entry.name, entry.kind, entry.inode);
+                }
+            });
         EXPECT_EQ(listings, 1) << length;
         EXPECT_EQ(result.preview.failing, 1U) << "g0 is taken";
         EXPECT_EQ(result.preview.renamed, length - 1);
-        EXPECT_THROW(previewChain(chain, entries,
-                                  []() -> std::vector<platform::DirectoryEntry> {
-                                      throw std::runtime_error("gone");
-                                  }),
-                     std::runtime_error);
+        EXPECT_THROW(
+            previewChain(chain, entries,
+                         [](const platform::EntryVisitor&) { throw std::runtime_error("gone"); }),
+            std::runtime_error);
     }
 }
 
