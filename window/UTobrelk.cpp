@@ -66,6 +66,7 @@ void TFormTobrelk::bindEvents() {
     on(Button2, &QPushButton::clicked, &TFormTobrelk::Button2Click);
     on(mnuApercuNumerique, &QAction::triggered, &TFormTobrelk::mnuApercuNumeriqueClick);
     on(mnuApercuTexte, &QAction::triggered, &TFormTobrelk::mnuApercuTexteClick);
+    on(mnuRegles, &QAction::triggered, &TFormTobrelk::mnuReglesClick);
     on(mnuTriNom, &QAction::triggered, &TFormTobrelk::mnuTriNomClick);
     on(mnuTriPriseDeVue, &QAction::triggered, &TFormTobrelk::mnuTriPriseDeVueClick);
     on(mnuTriModification, &QAction::triggered, &TFormTobrelk::mnuTriModificationClick);

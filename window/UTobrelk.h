@@ -153,6 +153,11 @@ class TFormTobrelk : public QWidget, private RunWindow {
     void mnuApercuNumeriqueClick(QObject* Sender);
     QAction* mnuApercuTexte;
     void mnuApercuTexteClick(QObject* Sender);
+    // "Renommer selon des règles…", in both lists' context menus after the previews, with
+    // Ctrl+R: a chain of rules for the processing list, with its live preview and its presets
+    // (RulesHandler.cpp, the dialog in RulesDialog.cpp).
+    QAction* mnuRegles;
+    void mnuReglesClick(QObject* Sender);
     // "Trier la liste", in the processing list's context menu after the previews, and its
     // entries: by name, by date taken, by modification date, by size, and the reversed order
     // (SortingHandlers.cpp).
@@ -268,7 +273,7 @@ class TFormTobrelk : public QWidget, private RunWindow {
     // makes will do, with one listing of its directory; "Renommer" there clicks `runButton`,
     // so that the run is the one the button makes.
     void showPreview(renaming::PlannedRun (TFormTobrelk::*plan)() const, QPushButton* runButton);
-    // The previews and the sorts are offered when there are entries to preview or sort.
+    // The previews, the rules and the sorts are offered when there are entries to work on.
     void offerEntryActions();
     // Shift+F10 asks the focused control for its context menu, as the Menu key does.
     void openContextMenuOfFocus();

@@ -96,6 +96,12 @@ void WindowTest::fillInOrder(const std::vector<std::string>& names) {
     }
 }
 
+void WindowTest::activateOnProcessingList() {
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    form().ListBox1->setFocus();
+}
+
 void WindowTest::clickEntry(int row, Qt::KeyboardModifiers modifiers) {
     QTest::mouseClick(form().ListBox1->viewport(), Qt::LeftButton, modifiers,
                       rowCentre(*form().ListBox1, row));

@@ -62,7 +62,7 @@ class SortingTest : public WindowTest {
         form().ListBox1->setFocus();
         whenPopupOpens([this, entry](QMenu& menu) {
             contextMenu = textsOf(menu);
-            for (int step = 0; step < 3; ++step) pressKey(Qt::Key_Down);
+            for (int step = 0; step < 4; ++step) pressKey(Qt::Key_Down);
             pressKey(Qt::Key_Right);
             whenPopupOpens(
                 [this, entry](QMenu& submenu) {
@@ -145,10 +145,11 @@ TEST_F(SortingTest, TwoCamerasSortByDateTakenAndNumberInThatOrder) {
     sortByKeys(ByDateTaken);
 
     // Separators, whose text is empty, set the groups apart.
-    EXPECT_EQ(contextMenu, (QStringList{"Aperçu du nommage numérique…", "Aperçu du nommage texte…",
-                                        "", "Trier la liste", "", "Annuler le dernier renommage",
-                                        "Rétablir le renommage annulé",
-                                        "Historique des renommages…", "", "English interface"}));
+    EXPECT_EQ(contextMenu,
+              (QStringList{"Aperçu du nommage numérique…", "Aperçu du nommage texte…",
+                           "Renommer selon des règles…", "", "Trier la liste", "",
+                           "Annuler le dernier renommage", "Rétablir le renommage annulé",
+                           "Historique des renommages…", "", "English interface"}));
     EXPECT_EQ(sortMenu,
               (QStringList{"par nom", "par date de prise de vue", "par date de modification",
                            "par taille", "inverser l'ordre"}));
