@@ -1628,5 +1628,9 @@ Give them their old names back?</numerusform>
         <source>Les dernières règles utilisées ne sont pas reprises&#xa0;: le fichier «&#xa0;%1&#xa0;» %2.</source>
         <translation>The rules used last were not taken up: the file “%1” %2.</translation>
     </message>
+    <message>
+        <source>Cette version ne renomme pas encore selon des règles&#xa0;: aucun fichier n&apos;a été renommé. L&apos;aperçu montre ce que feront les règles, qui sont gardées pour la prochaine fois.</source>
+        <translation>This version cannot rename by rules yet: no file was renamed. The preview shows what the rules will do, and they are kept for next time.</translation>
+    </message>
 </context>
 </TS>

@@ -27,9 +27,15 @@ void TFormTobrelk::mnuReglesClick(QObject*) {
             fileSystem_.visitEntries(directory, visit);
         },
         last.chain, presets, messages_, this);
-    // "Renommer" asks for the run of the chain, which comes with its own kind of run in the
-    // runs' header; until then it only closes the dialog.
-    dialog.exec();
+    // The run of a chain comes with its own kind of run in the runs' journal and history;
+    // until then "Renommer" says plainly that nothing was renamed.
+    if (dialog.exec() == QDialog::Accepted) {
+        messages_.showMessage(
+            kApplicationTitle,
+            tr("Cette version ne renomme pas encore selon des règles\u00a0: aucun fichier n'a "
+               "été renommé. L'aperçu montre ce que feront les règles, qui sont gardées pour "
+               "la prochaine fois."));
+    }
     if (dialog.chain() == last.chain) return;
     const rules::PresetProblem kept = presets.keepLast(dialog.chain());
     if (kept.error != rules::PresetError::None) {

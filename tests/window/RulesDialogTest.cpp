@@ -305,6 +305,10 @@ TEST_P(ChainsByKeys, ShowTheirNewNamesAndAskForTheirRun) {
     ASSERT_EQ(requested.size(), 1U);
     EXPECT_EQ(requested[0].entries, chainCase.files);
     EXPECT_EQ(directory.contents(), before) << "the run comes with its own kind of run";
+    ASSERT_EQ(messages.boxes.size(), 1U);
+    EXPECT_TRUE(messages.boxes[0].text.startsWith(
+        "Cette version ne renomme pas encore selon des règles\u00a0: aucun fichier n'a été "
+        "renommé."));
 }
 
 INSTANTIATE_TEST_SUITE_P(
