@@ -20,7 +20,7 @@ QString dateFormatOf(const QLocale& locale) {
 
 }  // namespace
 
-HistoryModel::HistoryModel(std::vector<renaming::RunSummary> runs, QLocale locale, QObject* parent)
+HistoryModel::HistoryModel(std::vector<history::RunSummary> runs, QLocale locale, QObject* parent)
     : QAbstractTableModel(parent), runs_(std::move(runs)), locale_(std::move(locale)) {}
 
 int HistoryModel::rowCount(const QModelIndex& parent) const {
@@ -31,7 +31,7 @@ int HistoryModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-const renaming::RunSummary& HistoryModel::runAt(int row) const {
+const history::RunSummary& HistoryModel::runAt(int row) const {
     return runs_.at(static_cast<std::size_t>(row));
 }
 
@@ -41,13 +41,13 @@ int HistoryModel::rowOf(const std::string& journal) const {
     return found == runs_.end() ? -1 : static_cast<int>(found - runs_.begin());
 }
 
-void HistoryModel::setRuns(std::vector<renaming::RunSummary> runs) {
+void HistoryModel::setRuns(std::vector<history::RunSummary> runs) {
     beginResetModel();
     runs_ = std::move(runs);
     endResetModel();
 }
 
-QString HistoryModel::text(const renaming::RunSummary& run, int column) const {
+QString HistoryModel::text(const history::RunSummary& run, int column) const {
     switch (column) {
         case Time: {
             const QDateTime ended = QDateTime::fromSecsSinceEpoch(run.time);
@@ -101,7 +101,7 @@ QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int 
     }
 }
 
-QString actionText(const renaming::RunSummary& run) {
+QString actionText(const history::RunSummary& run) {
     if (run.kind == renaming::RunKind::Numbering) {
         return HistoryModel::tr("numérotation à partir de %1").arg(run.start);
     }
@@ -117,13 +117,13 @@ QString actionText(const renaming::RunSummary& run) {
     return {};
 }
 
-QString stateText(renaming::RunState state) {
+QString stateText(history::RunState state) {
     switch (state) {
-        case renaming::RunState::Done:
+        case history::RunState::Done:
             return HistoryModel::tr("fait");
-        case renaming::RunState::TakenBack:
+        case history::RunState::TakenBack:
             return HistoryModel::tr("annulé");
-        case renaming::RunState::PartlyTakenBack:
+        case history::RunState::PartlyTakenBack:
             return HistoryModel::tr("annulé en partie");
     }
     return {};

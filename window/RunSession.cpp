@@ -70,7 +70,7 @@ void RunSession::undo(const std::string& shownDirectory) {
 }
 
 void RunSession::redo(const std::string& shownDirectory) {
-    const std::optional<renaming::RunSummary> undone = runs_.newestTakenBack();
+    const std::optional<history::RunSummary> undone = runs_.newestTakenBack();
     if (!undone || !unfinishedRunsSettled(undone->directory)) return;
     // Asked about, a run closed then leaves nothing to redo.
     if (const auto still = runs_.newestTakenBack(); !still || still->journal != undone->journal)
@@ -82,7 +82,7 @@ void RunSession::redo(const std::string& shownDirectory) {
                       "nouveau nom\u00a0?",
                       nullptr, static_cast<int>(undone->renamed)),
                    tr("Rétablir le renommage")},
-                  renaming::Direction::Forward,
+                  history::Direction::Forward,
                   [this](const renaming::StepCallback& steps) { return runs_.redoNewest(steps); });
     // Carried out again, a numbering run leaves its start number as it did the first time.
     const std::optional<NewestNumbering> redone = newestNumbering();
@@ -93,10 +93,10 @@ void RunSession::redo(const std::string& shownDirectory) {
 }
 
 void RunSession::undoRun(const std::string& journal, const std::string& shownDirectory) {
-    const std::vector<renaming::RunSummary> runs = runs_.history();
+    const std::vector<history::RunSummary> runs = runs_.history();
     const auto run = std::find_if(runs.begin(), runs.end(),
                                   [&journal](const auto& kept) { return kept.journal == journal; });
-    if (run == runs.end() || run->state == renaming::RunState::TakenBack) return;
+    if (run == runs.end() || run->state == history::RunState::TakenBack) return;
     if (!unfinishedRunsSettled(run->directory)) return;
     std::optional<NewestNumbering> numbering = newestNumbering();
     if (numbering && numbering->journal != journal) numbering.reset();
@@ -105,7 +105,7 @@ void RunSession::undoRun(const std::string& journal, const std::string& shownDir
                       "affiché. Il a renommé %Ln fichier(s).\nLeur rendre leur ancien nom\u00a0?",
                       nullptr, static_cast<int>(run->renamed)),
                    tr("Annuler le renommage")},
-                  renaming::Direction::Back, [this, &journal](const renaming::StepCallback& steps) {
+                  history::Direction::Back, [this, &journal](const renaming::StepCallback& steps) {
                       return runs_.undoRun(journal, steps);
                   });
     giveStartNumberBack(numbering);
@@ -126,7 +126,7 @@ void RunSession::giveStartNumberBack(const std::optional<NewestNumbering>& taken
 }
 
 void RunSession::returnKeptRun(const std::string& directory, const std::string& shownDirectory,
-                               const ElsewhereQuestion& asked, renaming::Direction direction,
+                               const ElsewhereQuestion& asked, history::Direction direction,
                                const Work& work) {
     if (directory != shownDirectory && !elsewhereConfirmed(asked, directory)) return;
     reportReturn(directory, shownDirectory, direction, withProgress(work));
@@ -149,16 +149,16 @@ void RunSession::undoNewest(const std::string& shownDirectory) {
     auto result = withProgress(
         [this](const renaming::StepCallback& steps) { return runs_.undoNewest(steps); });
     giveStartNumberBack(numbering);
-    reportReturn(directory, shownDirectory, renaming::Direction::Back, std::move(result));
+    reportReturn(directory, shownDirectory, history::Direction::Back, std::move(result));
 }
 
-renaming::ReturnResult RunSession::withProgress(const Work& work) {
+history::ReturnResult RunSession::withProgress(const Work& work) {
     RenameProgress progress(&window_);
     return work(progress.steps());
 }
 
 void RunSession::reportReturn(const std::string& directory, const std::string& shownDirectory,
-                              renaming::Direction direction, renaming::ReturnResult result) {
+                              history::Direction direction, history::ReturnResult result) {
     offerUndoAndRedo();
     reportJournalProblem(direction, result);
     if (result.identityUnchecked) messages_.showMessage(kApplicationTitle, identityUncheckedText());
@@ -167,7 +167,7 @@ void RunSession::reportReturn(const std::string& directory, const std::string& s
             result.outcomes.begin(), result.outcomes.end(),
             [](const auto& outcome) { return outcome.status == renaming::Status::Done; }));
         const QString said =
-            direction == renaming::Direction::Back
+            direction == history::Direction::Back
                 ? tr("Dans «\u00a0%1\u00a0», %Ln fichier(s) a (ont) retrouvé son (leur) ancien "
                      "nom.",
                      nullptr, renamed)
@@ -181,8 +181,8 @@ void RunSession::reportReturn(const std::string& directory, const std::string& s
     form_.reportRun({directory, std::move(result.renames), std::move(result.outcomes)});
 }
 
-std::vector<renaming::UnfinishedJournal> RunSession::takeUpJournals() {
-    renaming::StoredJournals stored = runs_.takeUp();
+std::vector<history::UnfinishedJournal> RunSession::takeUpJournals() {
+    history::StoredJournals stored = runs_.takeUp();
     for (const std::string& problem : stored.problems) form_.reportError(problem);
     reportHeldElsewhere(stored.elsewhere);
     offerUndoAndRedo();
@@ -190,11 +190,11 @@ std::vector<renaming::UnfinishedJournal> RunSession::takeUpJournals() {
 }
 
 bool RunSession::unfinishedRunsSettled(const std::string& directory) {
-    const renaming::StoredJournals stored = runs_.unfinishedIn(directory);
+    const history::StoredJournals stored = runs_.unfinishedIn(directory);
     for (const std::string& problem : stored.problems) form_.reportError(problem);
     reportHeldElsewhere(stored.elsewhere);
     bool renamed = false;
-    for (const renaming::UnfinishedJournal& unfinished : stored.unfinished) {
+    for (const history::UnfinishedJournal& unfinished : stored.unfinished) {
         renamed = askAboutUnfinishedRun(unfinished) || renamed;
     }
     return !renamed && stored.elsewhere.empty();
@@ -212,25 +212,24 @@ void RunSession::reportHeldElsewhere(const std::vector<std::string>& directories
     }
 }
 
-bool RunSession::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfinished) {
+bool RunSession::askAboutUnfinishedRun(const history::UnfinishedJournal& unfinished) {
     const std::string& directory = unfinished.journal.directory;
-    renaming::RunProgress done;
+    history::RunProgress done;
     try {
         done = runs_.progress(unfinished);
     } catch (const platform::FileSystemError& error) {
         offerToForget(unfinished, error.what());
         return false;
-    } catch (const renaming::JournalError& error) {
+    } catch (const history::JournalError& error) {
         offerToForget(unfinished, error.what());
         return false;
     }
     if (done.notDone == 0 && done.neither == 0 && done.indistinguishable == 0) {
         // Every file has its new name: only the journal's last write was missing.
-        const renaming::ReturnResult result =
-            runs_.finish(unfinished, renaming::Direction::Forward);
+        const history::ReturnResult result = runs_.finish(unfinished, history::Direction::Forward);
         offerUndoAndRedo();
         if (!result.journalProblem.empty()) {
-            reportJournalProblem(renaming::Direction::Forward, result);
+            reportJournalProblem(history::Direction::Forward, result);
             return false;
         }
         messages_.showMessage(kApplicationTitle, displayText(platform::fillIn(
@@ -272,7 +271,7 @@ bool RunSession::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfini
                                      DefaultChoice::Last);
     if (choice == Later) return false;
     const auto direction =
-        choice == Finish ? renaming::Direction::Forward : renaming::Direction::Back;
+        choice == Finish ? history::Direction::Forward : history::Direction::Back;
     auto result = [this, &unfinished, direction] {
         RenameProgress progress(&window_);
         return runs_.finish(unfinished, direction, progress.steps());
@@ -283,14 +282,14 @@ bool RunSession::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfini
     return true;
 }
 
-void RunSession::reportJournalProblem(renaming::Direction direction,
-                                      const renaming::ReturnResult& result) {
+void RunSession::reportJournalProblem(history::Direction direction,
+                                      const history::ReturnResult& result) {
     if (result.journalProblem.empty()) return;
     const auto renamed = static_cast<int>(std::count_if(
         result.outcomes.begin(), result.outcomes.end(),
         [](const auto& outcome) { return outcome.status == renaming::Status::Done; }));
     const QString said =
-        direction == renaming::Direction::Back
+        direction == history::Direction::Back
             ? tr("%Ln fichier(s) a (ont) retrouvé son (leur) ancien nom\u00a0; seul le journal n'a "
                  "pas pu être mis à jour\u00a0: %1",
                  nullptr, renamed)
@@ -300,7 +299,7 @@ void RunSession::reportJournalProblem(renaming::Direction direction,
     form_.reportError(platform::fillIn(said.toStdString(), {result.journalProblem}));
 }
 
-void RunSession::offerToForget(const renaming::UnfinishedJournal& unfinished,
+void RunSession::offerToForget(const history::UnfinishedJournal& unfinished,
                                const std::string& why) {
     const std::string question = platform::fillIn(
         tr("Un renommage interrompu dans « %1 » ne peut pas être repris : %2.\nL'oublier ? "

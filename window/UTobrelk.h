@@ -38,7 +38,7 @@ class QStatusBar;
 namespace tobrelk::window {
 
 // The program's one window. Its controls hold the whole state; its handlers read them, call
-// the processing and renaming logic, and write them back.
+// the processing, renaming and history logic, and write them back.
 class TFormTobrelk : public QWidget, private RunWindow {
     Q_OBJECT
   public:

@@ -10,16 +10,16 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include "history/Journal.h"
 #include "renaming/BareName.h"
-#include "renaming/Journal.h"
 
 namespace {
 
+using tobrelk::history::formatJournal;
+using tobrelk::history::parseJournal;
+using tobrelk::history::RunJournal;
+using tobrelk::history::RunState;
 using tobrelk::renaming::bareNameError;
-using tobrelk::renaming::formatJournal;
-using tobrelk::renaming::parseJournal;
-using tobrelk::renaming::RunJournal;
-using tobrelk::renaming::RunState;
 using tobrelk::renaming::TextPlacement;
 
 // The text the writer makes of a journal read: a journal of a version before is written as

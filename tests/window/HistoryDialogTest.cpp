@@ -20,9 +20,9 @@
 namespace tobrelk::testing {
 namespace {
 
+using history::RunState;
+using history::RunSummary;
 using renaming::RunKind;
-using renaming::RunState;
-using renaming::RunSummary;
 using renaming::TextPlacement;
 using window::HistoryDialog;
 
