@@ -14,8 +14,9 @@
 namespace tobrelk::window {
 
 RunSession::RunSession(QWidget& window, RunWindow& form, UserMessages& messages,
-                       platform::FileSystem& fileSystem)
+                       platform::FileSystem& fileSystem, const platform::Clock& progressClock)
     : window_(window),
+      progressClock_(progressClock),
       form_(form),
       messages_(messages),
       runs_(fileSystem, platform::JournalFiles(platform::stateDirectory())) {}
@@ -23,7 +24,7 @@ RunSession::RunSession(QWidget& window, RunWindow& form, UserMessages& messages,
 std::optional<RunSession::Performed> RunSession::perform(const renaming::PlannedRun& run) {
     if (!unfinishedRunsSettled(run.directory)) return std::nullopt;
     auto result = [this, &run] {
-        RenameProgress progress(&window_);
+        RenameProgress progress(&window_, progressClock_);
         return runs_.perform(run, progress.steps());
     }();
     offerUndoAndRedo();
@@ -153,7 +154,7 @@ void RunSession::undoNewest(const std::string& shownDirectory) {
 }
 
 history::ReturnResult RunSession::withProgress(const Work& work) {
-    RenameProgress progress(&window_);
+    RenameProgress progress(&window_, progressClock_);
     return work(progress.steps());
 }
 
@@ -273,7 +274,7 @@ bool RunSession::askAboutUnfinishedRun(const history::UnfinishedJournal& unfinis
     const auto direction =
         choice == Finish ? history::Direction::Forward : history::Direction::Back;
     auto result = [this, &unfinished, direction] {
-        RenameProgress progress(&window_);
+        RenameProgress progress(&window_, progressClock_);
         return runs_.finish(unfinished, direction, progress.steps());
     }();
     offerUndoAndRedo();

@@ -13,6 +13,7 @@
 #include "UserMessages.h"
 #include "history/JournaledRun.h"
 #include "history/RunHistory.h"
+#include "platform/Clock.h"
 #include "platform/FileName.h"
 #include "platform/FileSystem.h"
 #include "renaming/BatchRun.h"
@@ -66,8 +67,9 @@ class RunSession {
     Q_DECLARE_TR_FUNCTIONS(tobrelk::window::RunSession)
 
   public:
+    // Shows the progress of long batches by `progressClock`, which outlives the session.
     RunSession(QWidget& window, RunWindow& form, UserMessages& messages,
-               platform::FileSystem& fileSystem);
+               platform::FileSystem& fileSystem, const platform::Clock& progressClock);
 
     // The newest run not yet taken back, if any.
     const renaming::PerformedRun* newestNotTakenBack() const { return runs_.newestNotTakenBack(); }
@@ -157,6 +159,7 @@ class RunSession {
     static QString identityUncheckedText();
 
     QWidget& window_;
+    const platform::Clock& progressClock_;
     RunWindow& form_;
     UserMessages& messages_;
     history::JournaledRuns runs_;
