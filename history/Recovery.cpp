@@ -188,7 +188,7 @@ ReturnPlan planReturn(const FilesOfRun& files,
             outcome =
                 !told ? renaming::Outcome(renaming::Reason::Indistinguishable)
                 : regularFileAt(expected) != DirectoryIndex::kNotFound
-                    ? renaming::Outcome(renaming::Status::Failed, renaming::kAnotherFile)
+                    ? renaming::Outcome(renaming::Reason::AnotherFile)
                     : renaming::Outcome(renaming::Status::Failed, platform::SystemError(ENOENT));
             plan.settled.push_back({i, {platform::FileName(expected), platform::FileName(wanted)}});
             continue;

@@ -12,7 +12,6 @@
 #include "platform/FileSystem.h"
 #include "renaming/BatchPlan.h"
 #include "renaming/BatchRun.h"
-#include "renaming/FailureReason.h"
 #include "renaming/Rename.h"
 #include "renaming/RenameList.h"
 
@@ -37,8 +36,8 @@ enum class Direction {
 struct ReturnPlan {
     // Per file: Done when already there; Failed when left alone, with Reason::RenamedSince
     // when found under another name, Reason::Indistinguishable when files of its size cannot
-    // be told apart, else ENOENT when nothing holds it and kAnotherFile when another file has
-    // its name; NotAttempted for those to move.
+    // be told apart, Reason::AnotherFile when another file has its name, else ENOENT when
+    // nothing holds it; NotAttempted for those to move.
     std::vector<renaming::Outcome> outcomes;
     // The batch to run, and the file each of its moves is, in the order of the files. Packed: a
     // million moves as two strings each took 64 MB.

@@ -17,7 +17,6 @@
 #include "history/JournaledRun.h"
 #include "platform/Clock.h"
 #include "platform/PosixFileSystem.h"
-#include "renaming/FailureReason.h"
 
 namespace tobrelk::history {
 namespace {
@@ -158,7 +157,7 @@ TEST_F(RunHistoryTest, UndoingAnOlderRunLeavesAloneWhatChangedSince) {
     const std::map<std::string, renaming::Outcome> expected{
         {"z", renaming::Outcome(renaming::Reason::RenamedByLaterRun)},
         {"b+", renaming::Outcome(renaming::Status::Failed, platform::SystemError(ENOENT))},
-        {"c+", renaming::Outcome(renaming::Status::Failed, renaming::kAnotherFile)},
+        {"c+", renaming::Outcome(renaming::Reason::AnotherFile)},
         {"d+", renaming::Outcome(renaming::Status::Done)}};
     ASSERT_EQ(result.outcomes.size(), expected.size());
     for (std::size_t i = 0; i < result.outcomes.size(); ++i) {
