@@ -24,15 +24,15 @@ const BenchDirectory& stateDirectory(int files) {
     directory = std::make_unique<BenchDirectory>(0, 0);
     const platform::JournalFiles journals(directory->path());
     for (std::size_t run = 0; run < history::kMostRunsKept; ++run) {
-        const history::RunJournal header{.finished = true,
-                                         .sequence = run + 1,
-                                         .directory = "/home/ana/Photos",
-                                         .identity = {1, 2, 3},
-                                         .placement = renaming::TextPlacement::Before,
-                                         .text = "2024 ",
-                                         .startBefore = 1,
-                                         .startAfter = 1,
-                                         .renamed = static_cast<std::uint64_t>(files)};
+        const history::RunJournal header{
+            .finished = true,
+            .sequence = run + 1,
+            .run = {.directory = "/home/ana/Photos",
+                    .identity = {1, 2, 3},
+                    .action = renaming::TextAction{renaming::TextPlacement::Before, "2024 "},
+                    .startBefore = 1,
+                    .startAfter = 1},
+            .renamed = static_cast<std::uint64_t>(files)};
         journals.write(
             platform::JournalFiles::newName(run + 1), [&](const platform::BytesSink& sink) {
                 history::writeJournal(

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "JournalText.h"
 #include "platform/Translation.h"
@@ -34,6 +36,12 @@ constexpr std::string_view stateWords[] = {"done", "taken-back", "partly-taken-b
 constexpr std::size_t kStoppedTakingBack = 3;
 constexpr std::size_t kCouldNotTakeBack = 4;
 constexpr std::string_view placementWords[] = {"before", "after", "erase"};
+// The words of a run's kind, by the place of its action among the alternatives of RunAction.
+constexpr std::string_view kindWords[] = {"text", "numbering"};
+constexpr std::size_t kNumbering = 1;
+static_assert(std::size(kindWords) == std::variant_size_v<renaming::RunAction>);
+static_assert(std::is_same_v<std::variant_alternative_t<kNumbering, renaming::RunAction>,
+                             renaming::NumberingAction>);
 // What the header of a journal may take: its directory a path of at most 4096 bytes, its text
 // shorter than a name, each encoded in at most three times as many, and a few numbers. A
 // history of a hundred runs reads this much of each journal.
@@ -114,19 +122,7 @@ class JournalReader {
             if (read >= 5)
                 journal.takenBackSequence = number<std::uint64_t>(value("taken-back-sequence"));
         }
-        journal.directory = directory(value("directory"));
-        journal.identity.device = number<std::uint64_t>(value("device"));
-        journal.identity.inode = number<std::uint64_t>(value("inode"));
-        if (read >= 2) journal.identity.birth = number<std::uint64_t>(value("birth"));
-        journal.kind = choice("kind", "text", "numbering") ? renaming::RunKind::Numbering
-                                                           : renaming::RunKind::Text;
-        if (read >= 4) {
-            journal.placement =
-                static_cast<renaming::TextPlacement>(word("placement", placementWords));
-            journal.text = decodedField(value("text"));
-        }
-        journal.startBefore = number<std::int32_t>(value("start-before"));
-        journal.startAfter = number<std::int32_t>(value("start-after"));
+        journal.run = runHeader(read);
         if (read >= 4) journal.renamed = count(value("renamed"));
         const std::uint64_t steps = count(value("steps"));
         // Before this version, a finished journal's steps are all it renamed.
@@ -184,6 +180,34 @@ class JournalReader {
 
   private:
     static constexpr std::size_t mostFields = 6;
+
+    // The run's header, as appendRunHeader writes it; before version 4 no text run says its
+    // text, and before version 2 the directory has no birth time.
+    renaming::RunHeader runHeader(std::size_t read) {
+        renaming::RunHeader run;
+        run.directory = directory(value("directory"));
+        run.identity.device = number<std::uint64_t>(value("device"));
+        run.identity.inode = number<std::uint64_t>(value("inode"));
+        if (read >= 2) run.identity.birth = number<std::uint64_t>(value("birth"));
+        const std::size_t kind = word("kind", kindWords);
+        renaming::TextAction text;
+        if (read >= 4) {
+            text.placement =
+                static_cast<renaming::TextPlacement>(word("placement", placementWords));
+            text.text = decodedField(value("text"));
+        }
+        if (kind == kNumbering) {
+            // A run without a text has the writer's empty one, and no other.
+            if (text != renaming::TextAction{})
+                refuse(platform::translate("Journal", "valeur inconnue"));
+            run.action = renaming::NumberingAction{};
+        } else {
+            run.action = std::move(text);
+        }
+        run.startBefore = number<std::int32_t>(value("start-before"));
+        run.startAfter = number<std::int32_t>(value("start-after"));
+        return run;
+    }
 
     // The `count` entries of key `key` that follow, as the journal's version writes them, to
     // `packed` when given, else to `steps`.
@@ -412,6 +436,28 @@ struct StepsToWrite {
     JournalStepAt at;
 };
 
+// The run's header, as JournalReader::runHeader reads it: a run without a text writes the empty
+// one where a text run's goes.
+void appendRunHeader(std::string& text, const renaming::RunHeader& run) {
+    text += "directory ";
+    appendEncoded(text, run.directory);
+    text += '\n';
+    appendLine(text, "device", run.identity.device);
+    appendLine(text, "inode", run.identity.inode);
+    appendLine(text, "birth", run.identity.birth);
+    text += "kind ";
+    text += kindWords[run.action.index()];
+    const auto* textAction = std::get_if<renaming::TextAction>(&run.action);
+    const renaming::TextAction written = textAction ? *textAction : renaming::TextAction{};
+    text += "\nplacement ";
+    text += placementWords[static_cast<std::size_t>(written.placement)];
+    text += "\ntext ";
+    appendEncoded(text, written.text);
+    text += '\n';
+    appendLine(text, "start-before", run.startBefore);
+    appendLine(text, "start-after", run.startAfter);
+}
+
 void writeWithSteps(const RunJournal& journal, const StepsToWrite& steps,
                     const StepsToWrite& undone, const platform::BytesSink& sink) {
     // Handed on in parts of about this size.
@@ -441,20 +487,7 @@ void writeWithSteps(const RunJournal& journal, const StepsToWrite& steps,
     appendLine(text, "ended", journal.ended);
     appendLine(text, "taken-back", journal.takenBack);
     appendLine(text, "taken-back-sequence", journal.takenBackSequence);
-    text += "directory ";
-    appendEncoded(text, journal.directory);
-    text += '\n';
-    appendLine(text, "device", journal.identity.device);
-    appendLine(text, "inode", journal.identity.inode);
-    appendLine(text, "birth", journal.identity.birth);
-    text += journal.kind == renaming::RunKind::Numbering ? "kind numbering\n" : "kind text\n";
-    text += "placement ";
-    text += placementWords[static_cast<std::size_t>(journal.placement)];
-    text += "\ntext ";
-    appendEncoded(text, journal.text);
-    text += '\n';
-    appendLine(text, "start-before", journal.startBefore);
-    appendLine(text, "start-after", journal.startAfter);
+    appendRunHeader(text, journal.run);
     appendLine(text, "renamed", journal.renamed);
     const auto appendSteps = [&](std::string_view key, std::size_t steps, const JournalStepAt& at) {
         for (std::size_t i = 0; i < steps; ++i) {

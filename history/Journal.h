@@ -14,7 +14,7 @@
 #include "platform/FileSystem.h"
 #include "platform/JournalFiles.h"
 #include "platform/SystemError.h"
-#include "renaming/Run.h"
+#include "renaming/RunHeader.h"
 #include "renaming/TextNaming.h"
 
 namespace tobrelk::history {
@@ -56,15 +56,7 @@ struct RunJournal {
     // The number of the sequence drawn when the run was last taken back, which tells whether a
     // run came after that undo; 0 when never, or by a version that kept only the time.
     std::uint64_t takenBackSequence = 0;
-    // Absolute.
-    std::string directory;
-    DirectoryIdentity identity;
-    renaming::RunKind kind = renaming::RunKind::Text;
-    // A text run's text and where it went; the text is bytes, as names are.
-    renaming::TextPlacement placement = renaming::TextPlacement::Before;
-    std::string text{};
-    std::int32_t startBefore = 0;
-    std::int32_t startAfter = 0;
+    renaming::RunHeader run{};
     // How many files the run renamed, whatever became of them since.
     std::uint64_t renamed = 0;
     std::vector<JournalStep> steps{};

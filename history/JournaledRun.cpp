@@ -92,13 +92,6 @@ platform::BytesSource journalBytes(const RunJournal& journal, const PackedSteps&
     };
 }
 
-// The journal without its failures, of a journal whose steps and undone steps are held apart.
-RunJournal headerOf(const RunJournal& journal) {
-    RunJournal header = journal;
-    header.failures.clear();
-    return header;
-}
-
 // Moves the files that reached the end they went to into `reached`, after its own steps, and
 // leaves the others in `files`, in order. The longer list stays where it is rather than being
 // copied: a million steps take some 50 MB.
@@ -127,16 +120,10 @@ RunState stateOf(const PackedSteps& packed) {
 }
 
 // The finished journal of `run`, numbered `sequence`, done, without its steps.
-RunJournal headerOfRun(const renaming::PerformedRun& run, std::uint64_t sequence) {
+RunJournal finishedHeader(const renaming::PerformedRun& run, std::uint64_t sequence) {
     return {.finished = true,
             .sequence = sequence,
-            .directory = run.directory,
-            .identity = run.identity,
-            .kind = run.kind,
-            .placement = run.placement,
-            .text = run.text,
-            .startBefore = run.startBefore,
-            .startAfter = run.startAfter,
+            .run = run.header,
             .renamed = run.undoRenames.size()};
 }
 
@@ -152,7 +139,7 @@ JournalStep undoStep(const renaming::PerformedRun& run, std::size_t i) {
 platform::BytesSource finishedJournal(const renaming::PerformedRun& run, std::uint64_t sequence,
                                       std::int64_t ended, renaming::BatchEntries renames,
                                       const std::vector<renaming::Outcome>& outcomes) {
-    RunJournal journal = headerOfRun(run, sequence);
+    RunJournal journal = finishedHeader(run, sequence);
     journal.ended = ended;
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         if (outcomes[i].status == renaming::Status::Failed && outcomes[i].error.number() > 0) {
@@ -207,18 +194,6 @@ JournalError anotherDirectory(const std::string& path) {
         {platform::escapedName(path)}));
 }
 
-// The run `journal` tells of, kept under the name `name`, before any rename that takes it back.
-renaming::PerformedRun runOfJournal(const RunJournal& journal, std::string name) {
-    return {.directory = journal.directory,
-            .kind = journal.kind,
-            .startBefore = journal.startBefore,
-            .startAfter = journal.startAfter,
-            .identity = journal.identity,
-            .journal = std::move(name),
-            .placement = journal.placement,
-            .text = journal.text};
-}
-
 // The steps of the finished journal of `run`, as the program holds it when its journal could
 // not be written.
 StepList stepsOfRun(const renaming::PerformedRun& run) {
@@ -236,22 +211,9 @@ std::int64_t endedOf(const RunJournal& header, const platform::JournalStatus& st
     return header.ended != 0 ? header.ended : status.modified * kNanosecondsPerSecond;
 }
 
-RunSummary summaryOf(const std::string& name, const RunJournal& header,
-                     const platform::JournalStatus& status) {
-    return {.journal = name,
-            // A journal of a version that does not say when: when it was last written.
-            .time = header.ended > 0 ? header.ended / kNanosecondsPerSecond : status.modified,
-            .directory = header.directory,
-            .kind = header.kind,
-            .placement = header.placement,
-            .text = header.text,
-            .start = header.startBefore,
-            .renamed = header.renamed,
-            .state = header.state};
-}
-
+// The run the finished journal `journal` keeps under the name `name`, with what takes it back.
 renaming::PerformedRun performedRunOf(const RunJournal& journal, const std::string& name) {
-    renaming::PerformedRun run = runOfJournal(journal, name);
+    renaming::PerformedRun run{.header = journal.run, .journal = name};
     // Sizes only where the run recorded them.
     const bool sized = std::any_of(journal.steps.begin(), journal.steps.end(),
                                    [](const JournalStep& step) { return step.size >= 0; });
@@ -263,6 +225,18 @@ renaming::PerformedRun performedRunOf(const RunJournal& journal, const std::stri
     }
     return run;
 }
+
+}  // namespace
+
+RunSummary JournaledRuns::KeptRun::summary() const {
+    return {.journal = name,
+            .time = endedOf(header, status) / kNanosecondsPerSecond,
+            .run = header.run,
+            .renamed = header.renamed,
+            .state = header.state};
+}
+
+namespace {
 
 // Where `header` stands among the journals: by the sequence, and among journals of the versions
 // before it, which all come first, by their names, which their times begin.
@@ -314,13 +288,16 @@ const renaming::PerformedRun* JournaledRuns::newestNotTakenBack() const {
 }
 
 void JournaledRuns::relocate(const std::string& was, const std::string& present) {
-    if (newest_ && newest_->directory == was) newest_->directory = present;
+    if (newest_ && newest_->header.directory == was) newest_->header.directory = present;
 }
 
 JournaledResult JournaledRuns::perform(const renaming::PlannedRun& run,
                                        const renaming::StepCallback& betweenSteps) {
     const std::size_t entries = run.renames.size();
-    const DirectoryIdentity identity = fileSystem_.directoryIdentity(".");
+    renaming::RunHeader header = run.header;
+    header.identity = fileSystem_.directoryIdentity(".");
+    // Until the run ends, it has left the start number as it was.
+    header.startAfter = header.startBefore;
     renaming::PredictedBatch predicted = renaming::predictBatch(
         run.renames,
         [this](const platform::EntryVisitor& visit) { fileSystem_.visitEntries(".", visit); });
@@ -339,15 +316,8 @@ JournaledResult JournaledRuns::perform(const renaming::PlannedRun& run,
     const auto held = journals_.writeHeld(
         name,
         plannedJournal(
-            {.sequence = sequence,
-             .directory = run.directory,
-             .identity = identity,
-             .kind = run.kind,
-             .placement = run.placement,
-             .text = run.text,
-             .startBefore = run.startBefore,
-             .startAfter = run.startBefore},
-            run.renames, predicted.batch, [&](std::size_t entry) {
+            {.sequence = sequence, .run = header}, run.renames, predicted.batch,
+            [&](std::size_t entry) {
                 return JournalStep{{}, {}, inodes[entry], 0, sizes.empty() ? -1 : sizes[entry]};
             }));
     // The tables of the prediction are done with.
@@ -356,7 +326,7 @@ JournaledResult JournaledRuns::perform(const renaming::PlannedRun& run,
     JournaledResult result{
         .batch = carryOutBatch(fileSystem_, run.renames, std::move(predicted.batch), betweenSteps)};
     std::vector<std::uint64_t> births = std::move(result.batch.births);
-    record(renaming::performedRun(run, result.batch, std::move(inodes), identity, name,
+    record(renaming::performedRun(run, result.batch, std::move(inodes), header.identity, name,
                                   std::move(births), std::move(sizes)),
            sequence, run.renames, held.get(), result);
     // The window reads the directory again next.
@@ -402,7 +372,7 @@ ReturnResult JournaledRuns::redoNewest(const renaming::StepCallback& betweenStep
 std::vector<RunSummary> JournaledRuns::history() const {
     std::vector<RunSummary> summaries;
     for (const KeptRun& run : keptRuns()) {
-        summaries.push_back(summaryOf(run.name, run.header, run.status));
+        summaries.push_back(run.summary());
     }
     std::reverse(summaries.begin(), summaries.end());
     return summaries;
@@ -414,7 +384,7 @@ std::optional<RunSummary> JournaledRuns::newestTakenBack() const {
 
 RunJournal JournaledRuns::journalToChange(const std::string& name, PackedSteps& packed) {
     const bool held = newest_ && newest_->journal == name;
-    std::string heldDirectory = held ? newest_->directory : std::string();
+    std::string heldDirectory = held ? newest_->header.directory : std::string();
     // The run held goes before its journal is read, so that a run of a million files is not
     // in memory twice; it is read again once its journal changed.
     const auto start = name.empty() ? std::nullopt : journals_.readStart(name, journalHeaderSize());
@@ -439,12 +409,12 @@ RunJournal JournaledRuns::journalToChange(const std::string& name, PackedSteps& 
     }
     if (!finished) packed = {stepsOfRun(*newest_), {}};
     RunJournal journal = finished ? std::move(*reading->journal)
-                                  : headerOfRun(*newest_, onDisk ? onDisk->sequence : 0);
+                                  : finishedHeader(*newest_, onDisk ? onDisk->sequence : 0);
     reading.reset();
     newest_.reset();
     if (held) {
         // Where the program last found the run's directory, should it have moved.
-        journal.directory = std::move(heldDirectory);
+        journal.run.directory = std::move(heldDirectory);
         if (!finished) journal.ended = journals_.now();
     }
     if (journal.ended == 0) {
@@ -478,7 +448,7 @@ ReturnResult JournaledRuns::carryOutAgain(const std::string& name, RunJournal jo
                                           std::unique_ptr<platform::HeldJournal> held,
                                           const renaming::StepCallback& betweenSteps) {
     const bool back = direction == Direction::Back;
-    enterRunDirectory(journal.directory, journal.identity);
+    enterRunDirectory(journal.run);
     std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
     // The files are the steps themselves, which get back those not reached.
     FilesOfRun& files = back ? packed.steps : packed.undone;
@@ -487,14 +457,15 @@ ReturnResult JournaledRuns::carryOutAgain(const std::string& name, RunJournal jo
     // The batch keeps a journal of its own, marked as one that carries a kept run again: the
     // run's journal stays as it was until the batch ends, and a kill on the way leaves both,
     // the batch's to be finished or gone back on at the next start.
-    RunJournal header = headerOf(journal);
+    RunJournal header = journal;
+    header.failures.clear();
     header.finished = false;
     header.state = RunState::TakenBack;
     header.undoStopped = false;
     header.steps = stepsToTemporaryNames(files, plan, direction);
     if (back) {
         // Undone, the run goes from the start number it left back to the one it had.
-        std::swap(header.startBefore, header.startAfter);
+        std::swap(header.run.startBefore, header.run.startAfter);
     }
     // The undo's number: what tells whether a run came after it.
     const std::uint64_t sequence = nextSequence();
@@ -614,7 +585,7 @@ std::optional<JournaledRuns::Refused> JournaledRuns::refresh() {
         if (!redo || takenBackLater(header, redo->header)) redo = &run;
     }
     if (redo && takenBackAfter(redo->header, kept.back().header, kept.back().status)) {
-        redo_ = summaryOf(redo->name, redo->header, redo->status);
+        redo_ = redo->summary();
     }
     const auto newest = std::find_if(kept.rbegin(), kept.rend(), [](const KeptRun& run) {
         return (run.header.state == RunState::Done && !run.header.undoFailed) ||
@@ -667,7 +638,7 @@ void JournaledRuns::takeUnfinished(const std::string& name, const RunJournal& he
                                    StoredJournals& stored) {
     platform::JournalTaking taking = journals_.take(name);
     if (taking.elsewhere) {
-        stored.elsewhere.push_back(header.directory);
+        stored.elsewhere.push_back(header.run.directory);
         return;
     }
     if (!taking.held) return;
@@ -733,8 +704,8 @@ StoredJournals JournaledRuns::unfinishedIn(const std::string& directory) {
     }
     for (const KeptRun& journal : journalsInOrder()) {
         const RunJournal& header = journal.header;
-        if (header.finished ||
-            !(header.directory == directory || platform::sameDirectory(header.identity, identity)))
+        if (header.finished || !(header.run.directory == directory ||
+                                 platform::sameDirectory(header.run.identity, identity)))
             continue;
         try {
             takeUnfinished(journal.name, header, stored);
@@ -747,17 +718,17 @@ StoredJournals JournaledRuns::unfinishedIn(const std::string& directory) {
 
 RunProgress JournaledRuns::progress(const UnfinishedJournal& unfinished) {
     const RunJournal& journal = unfinished.journal;
-    if (!platform::sameDirectory(journal.identity,
-                                 fileSystem_.directoryIdentity(journal.directory))) {
-        throw anotherDirectory(journal.directory);
+    const std::string& directory = journal.run.directory;
+    if (!platform::sameDirectory(journal.run.identity, fileSystem_.directoryIdentity(directory))) {
+        throw anotherDirectory(directory);
     }
     const FilesOfRun files = filesOfJournal(journal);
     const StepsMade made(journal);
     // The names are looked at in the run's directory, which need not be the current one.
     const ReturnPlan plan = planReturn(
-        files, fileSystem_.listEntries(journal.directory), Direction::Forward,
-        [this, &journal](const platform::FileName& name) {
-            return fileSystem_.fileMark(journal.directory + '/' + name);
+        files, fileSystem_.listEntries(directory), Direction::Forward,
+        [this, &directory](const platform::FileName& name) {
+            return fileSystem_.fileMark(directory + '/' + name);
         },
         &made);
     return {.done = plan.underNewName,
@@ -774,7 +745,7 @@ void JournaledRuns::forget(const UnfinishedJournal& unfinished) {
 ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Direction direction,
                                    const renaming::StepCallback& betweenSteps) {
     const RunJournal& journal = unfinished.journal;
-    enterRunDirectory(journal.directory, journal.identity);
+    enterRunDirectory(journal.run);
     const FilesOfRun files = filesOfJournal(journal);
     std::vector<platform::DirectoryEntry> listing = fileSystem_.listEntries(".");
     const StepsMade made(journal);
@@ -835,7 +806,7 @@ ReturnResult JournaledRuns::finish(const UnfinishedJournal& unfinished, Directio
             return result;
         }
         // Carried to its end, the run is the last one, and Ctrl+Z takes it back.
-        renaming::PerformedRun run = runOfJournal(journal, unfinished.name);
+        renaming::PerformedRun run{.header = journal.run, .journal = unfinished.name};
         for (std::size_t i = 0; i < files.size(); ++i) {
             if (result.outcomes[i].status != renaming::Status::Done || files.to(i) == files.from(i))
                 continue;
@@ -872,7 +843,8 @@ void JournaledRuns::settleKeptRun(const RunJournal& batch, const FilesOfRun& fil
         const bool ofRun = batch.sequence > 0 ? run.header.sequence == batch.sequence
                                               : run.header.sequence == 0 &&
                                                     endedOf(run.header, run.status) == batch.ended;
-        if (ofRun && platform::sameDirectory(run.header.identity, batch.identity)) name = run.name;
+        if (ofRun && platform::sameDirectory(run.header.run.identity, batch.run.identity))
+            name = run.name;
     }
     if (name.empty()) return;
     try {
@@ -957,7 +929,7 @@ void JournaledRuns::tellLaterRuns(const std::string& name, const RunJournal& hea
     for (const KeptRun& later : keptRuns()) {
         if (placeOf(later.header, later.name) <= placeOf(header, name) ||
             later.header.state == RunState::TakenBack ||
-            !platform::sameDirectory(later.header.identity, header.identity))
+            !platform::sameDirectory(later.header.run.identity, header.run.identity))
             continue;
         PackedSteps packed;
         std::optional<JournalReading> reading;
@@ -1029,18 +1001,17 @@ void JournaledRuns::removePlaceholders(const std::vector<platform::FileName>& pl
     });
 }
 
-void JournaledRuns::enterRunDirectory(const std::string& directory,
-                                      const DirectoryIdentity& identity) {
+void JournaledRuns::enterRunDirectory(const renaming::RunHeader& run) {
     // The directory shown may itself be gone; there is then nowhere to come back to.
     std::string shown;
     try {
         shown = fileSystem_.currentDirectory();
     } catch (const platform::FileSystemError&) {
     }
-    fileSystem_.changeDirectory(directory);
-    if (platform::sameDirectory(identity, fileSystem_.directoryIdentity("."))) return;
+    fileSystem_.changeDirectory(run.directory);
+    if (platform::sameDirectory(run.identity, fileSystem_.directoryIdentity("."))) return;
     if (!shown.empty()) fileSystem_.changeDirectory(shown);
-    throw anotherDirectory(directory);
+    throw anotherDirectory(run.directory);
 }
 
 void JournaledRuns::keep(const renaming::PerformedRun& run, std::uint64_t sequence,

@@ -168,6 +168,8 @@ class JournaledRuns {
         std::string name;
         RunJournal header;
         platform::JournalStatus status;
+        // The run as the history shows it.
+        RunSummary summary() const;
     };
     // A journal the store could not read whole, and why.
     struct Refused {
@@ -232,7 +234,8 @@ class JournaledRuns {
     // them out of `listing`.
     void removePlaceholders(const std::vector<platform::FileName>& placeholders,
                             std::vector<platform::DirectoryEntry>& listing);
-    void enterRunDirectory(const std::string& directory, const DirectoryIdentity& identity);
+    // Enters the directory `run` renamed in, when it is still that directory.
+    void enterRunDirectory(const renaming::RunHeader& run);
     // Keeps `performed`, which the batch of `result` over `renames` carried out, as the newest
     // run and writes its journal, `held`, finished; the batch's steps are given up.
     void record(renaming::PerformedRun performed, std::uint64_t sequence,

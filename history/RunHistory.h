@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "renaming/Run.h"
-#include "renaming/TextNaming.h"
+#include "renaming/RunHeader.h"
 
 namespace tobrelk::history {
 
@@ -19,14 +18,7 @@ struct RunSummary {
     std::string journal{};
     // When the run ended, in seconds since the epoch.
     std::int64_t time = 0;
-    // Absolute.
-    std::string directory{};
-    renaming::RunKind kind = renaming::RunKind::Text;
-    // A text run's text and where it went.
-    renaming::TextPlacement placement = renaming::TextPlacement::Before;
-    std::string text{};
-    // A numbering run's first number.
-    std::int32_t start = 0;
+    renaming::RunHeader run{};
     // How many files the run renamed.
     std::size_t renamed = 0;
     RunState state = RunState::Done;

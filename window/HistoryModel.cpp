@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <variant>
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -55,9 +56,9 @@ QString HistoryModel::text(const history::RunSummary& run, int column) const {
                                      locale_.toString(ended.time(), QLocale::ShortFormat));
         }
         case Directory:
-            return displayName(run.directory);
+            return displayName(run.run.directory);
         case Action:
-            return actionText(run);
+            return actionText(run.run);
         case Renamed:
             return locale_.toString(static_cast<qulonglong>(run.renamed));
         case State:
@@ -101,20 +102,33 @@ QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int 
     }
 }
 
-QString actionText(const history::RunSummary& run) {
-    if (run.kind == renaming::RunKind::Numbering) {
-        return HistoryModel::tr("numérotation à partir de %1").arg(run.start);
+namespace {
+
+// Words each kind of run's action.
+struct ActionWords {
+    const renaming::RunHeader& run;
+
+    QString operator()(const renaming::NumberingAction&) const {
+        return HistoryModel::tr("numérotation à partir de %1").arg(run.startBefore);
     }
-    const QString text = displayName(run.text);
-    switch (run.placement) {
-        case renaming::TextPlacement::Before:
-            return HistoryModel::tr("«\u00a0%1\u00a0» avant le nom").arg(text);
-        case renaming::TextPlacement::After:
-            return HistoryModel::tr("«\u00a0%1\u00a0» après le nom").arg(text);
-        case renaming::TextPlacement::Erase:
-            return HistoryModel::tr("«\u00a0%1\u00a0» effacé du nom").arg(text);
+    QString operator()(const renaming::TextAction& action) const {
+        const QString text = displayName(action.text);
+        switch (action.placement) {
+            case renaming::TextPlacement::Before:
+                return HistoryModel::tr("«\u00a0%1\u00a0» avant le nom").arg(text);
+            case renaming::TextPlacement::After:
+                return HistoryModel::tr("«\u00a0%1\u00a0» après le nom").arg(text);
+            case renaming::TextPlacement::Erase:
+                return HistoryModel::tr("«\u00a0%1\u00a0» effacé du nom").arg(text);
+        }
+        return {};
     }
-    return {};
+};
+
+}  // namespace
+
+QString actionText(const renaming::RunHeader& run) {
+    return std::visit(ActionWords{run}, run.action);
 }
 
 QString stateText(history::RunState state) {

@@ -37,7 +37,7 @@ class HistoryModel : public QAbstractTableModel {
 };
 
 // What a run did, as the history names it: "numérotation à partir de 1", "« x » avant le nom".
-QString actionText(const history::RunSummary& run);
+QString actionText(const renaming::RunHeader& run);
 QString stateText(history::RunState state);
 
 }  // namespace tobrelk::window

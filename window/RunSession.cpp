@@ -22,7 +22,7 @@ RunSession::RunSession(QWidget& window, RunWindow& form, UserMessages& messages,
       runs_(fileSystem, platform::JournalFiles(platform::stateDirectory())) {}
 
 std::optional<RunSession::Performed> RunSession::perform(const renaming::PlannedRun& run) {
-    if (!unfinishedRunsSettled(run.directory)) return std::nullopt;
+    if (!unfinishedRunsSettled(run.header.directory)) return std::nullopt;
     auto result = [this, &run] {
         RenameProgress progress(&window_, progressClock_);
         return runs_.perform(run, progress.steps());
@@ -41,7 +41,7 @@ std::optional<RunSession::Performed> RunSession::perform(const renaming::Planned
         const int choice = messages_.ask(kApplicationTitle, question,
                                          {tr("Revenir en arrière"), tr("Arrêter ici")});
         if (choice == GoBack) {
-            undoNewest(run.directory);
+            undoNewest(run.header.directory);
             return std::nullopt;
         }
     }
@@ -52,19 +52,19 @@ void RunSession::undo(const std::string& shownDirectory) {
     const renaming::PerformedRun* newest = runs_.newestNotTakenBack();
     if (!newest) return;
     const std::string journal = newest->journal;
-    if (!unfinishedRunsSettled(newest->directory)) return;
+    if (!unfinishedRunsSettled(newest->header.directory)) return;
     // Asked about, a run closed then is the newest: what Ctrl+Z meant is no longer so.
     newest = runs_.newestNotTakenBack();
     if (!newest || newest->journal != journal) return;
     // Files renamed where the user is not looking are renamed only once the user says so.
-    if (newest->directory != shownDirectory &&
+    if (newest->header.directory != shownDirectory &&
         !elsewhereConfirmed(
             {tr("Le renommage à annuler a eu lieu dans «\u00a0%1\u00a0», qui n'est pas le "
                 "répertoire affiché. Il a renommé %Ln fichier(s).\nLeur rendre leur ancien "
                 "nom\u00a0?",
                 nullptr, static_cast<int>(newest->undoRenames.size())),
              tr("Annuler le renommage")},
-            newest->directory)) {
+            newest->header.directory)) {
         return;
     }
     undoNewest(shownDirectory);
@@ -72,12 +72,12 @@ void RunSession::undo(const std::string& shownDirectory) {
 
 void RunSession::redo(const std::string& shownDirectory) {
     const std::optional<history::RunSummary> undone = runs_.newestTakenBack();
-    if (!undone || !unfinishedRunsSettled(undone->directory)) return;
+    if (!undone || !unfinishedRunsSettled(undone->run.directory)) return;
     // Asked about, a run closed then leaves nothing to redo.
     if (const auto still = runs_.newestTakenBack(); !still || still->journal != undone->journal)
         return;
     const std::optional<NewestNumbering> before = newestNumbering();
-    returnKeptRun(undone->directory, shownDirectory,
+    returnKeptRun(undone->run.directory, shownDirectory,
                   {tr("Le renommage annulé a eu lieu dans «\u00a0%1\u00a0», qui n'est pas le "
                       "répertoire affiché. Il avait renommé %Ln fichier(s).\nLeur redonner leur "
                       "nouveau nom\u00a0?",
@@ -98,10 +98,10 @@ void RunSession::undoRun(const std::string& journal, const std::string& shownDir
     const auto run = std::find_if(runs.begin(), runs.end(),
                                   [&journal](const auto& kept) { return kept.journal == journal; });
     if (run == runs.end() || run->state == history::RunState::TakenBack) return;
-    if (!unfinishedRunsSettled(run->directory)) return;
+    if (!unfinishedRunsSettled(run->run.directory)) return;
     std::optional<NewestNumbering> numbering = newestNumbering();
     if (numbering && numbering->journal != journal) numbering.reset();
-    returnKeptRun(run->directory, shownDirectory,
+    returnKeptRun(run->run.directory, shownDirectory,
                   {tr("Ce renommage a eu lieu dans «\u00a0%1\u00a0», qui n'est pas le répertoire "
                       "affiché. Il a renommé %Ln fichier(s).\nLeur rendre leur ancien nom\u00a0?",
                       nullptr, static_cast<int>(run->renamed)),
@@ -114,8 +114,8 @@ void RunSession::undoRun(const std::string& journal, const std::string& shownDir
 
 std::optional<RunSession::NewestNumbering> RunSession::newestNumbering() const {
     const renaming::PerformedRun* newest = runs_.newestNotTakenBack();
-    if (!newest || newest->kind != renaming::RunKind::Numbering) return std::nullopt;
-    return NewestNumbering{newest->journal, newest->startBefore, newest->startAfter};
+    if (!newest || !renaming::numbers(newest->header)) return std::nullopt;
+    return NewestNumbering{newest->journal, newest->header.startBefore, newest->header.startAfter};
 }
 
 void RunSession::giveStartNumberBack(const std::optional<NewestNumbering>& taken) {
@@ -145,7 +145,7 @@ void RunSession::undoNewest(const std::string& shownDirectory) {
     // The run's names are bare names of its own directory, which need not be the one shown
     // any more; re-reading the file list comes back to that one. Should that directory be
     // gone or another one now, the run stays undoable.
-    const std::string directory = runs_.newestNotTakenBack()->directory;
+    const std::string directory = runs_.newestNotTakenBack()->header.directory;
     const std::optional<NewestNumbering> numbering = newestNumbering();
     auto result = withProgress(
         [this](const renaming::StepCallback& steps) { return runs_.undoNewest(steps); });
@@ -214,7 +214,7 @@ void RunSession::reportHeldElsewhere(const std::vector<std::string>& directories
 }
 
 bool RunSession::askAboutUnfinishedRun(const history::UnfinishedJournal& unfinished) {
-    const std::string& directory = unfinished.journal.directory;
+    const std::string& directory = unfinished.journal.run.directory;
     history::RunProgress done;
     try {
         done = runs_.progress(unfinished);
@@ -307,7 +307,7 @@ void RunSession::offerToForget(const history::UnfinishedJournal& unfinished,
            "Son journal est alors mis de côté sans être supprimé, et la question ne revient "
            "plus. Avec « Plus tard », il est gardé pour le prochain démarrage.")
             .toStdString(),
-        {platform::escapedName(unfinished.journal.directory), why});
+        {platform::escapedName(unfinished.journal.run.directory), why});
     enum Choice { Forget, Later };
     const int choice = messages_.ask(kApplicationTitle, displayText(question),
                                      {tr("Oublier"), tr("Plus tard")}, DefaultChoice::Last);

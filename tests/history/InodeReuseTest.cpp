@@ -78,10 +78,7 @@ TEST_P(FileMadeAgain, IsNeverTakenForTheRunsFile) {
     volume.write("d/a", "A");
     ASSERT_EQ(chdir(path.c_str()), 0);
     JournaledRuns runs(fileSystem, platform::JournalFiles(journals.path()));
-    runs.perform({.directory = path,
-                  .kind = renaming::RunKind::Text,
-                  .renames = {{"a", "b"}},
-                  .startBefore = 1});
+    runs.perform({.header = {.directory = path, .startBefore = 1}, .renames = {{"a", "b"}}});
     ASSERT_NE(runs.newestNotTakenBack(), nullptr);
     const renaming::PerformedRun performed = *runs.newestNotTakenBack();
     ASSERT_EQ(performed.undoRenames.size(), 1U);
@@ -94,10 +91,10 @@ TEST_P(FileMadeAgain, IsNeverTakenForTheRunsFile) {
         GTEST_SKIP() << "ext4 never gave the file's inode number again";
 
     const UnfinishedJournal unfinished{"run-0.journal",
-                                       {.directory = path,
-                                        .identity = fileSystem.directoryIdentity("."),
-                                        .startBefore = 1,
-                                        .startAfter = 1,
+                                       {.run = {.directory = path,
+                                                .identity = fileSystem.directoryIdentity("."),
+                                                .startBefore = 1,
+                                                .startAfter = 1},
                                         .steps = {{"b", "a", inode, performed.undoBirths.at(0)}}}};
     const ReturnResult result = GetParam().look(runs, unfinished);
     ASSERT_EQ(result.outcomes.size(), 1U);
@@ -116,10 +113,7 @@ TEST_F(InodeReuseTest, ADirectoryMadeAgainAtTheRunsPathIsAnotherOne) {
     ASSERT_NE(before.birth, 0U) << "ext4 keeps birth times";
     ASSERT_EQ(chdir(path.c_str()), 0);
     JournaledRuns runs(fileSystem, platform::JournalFiles(journals.path()));
-    runs.perform({.directory = path,
-                  .kind = renaming::RunKind::Text,
-                  .renames = {{"a", "b"}},
-                  .startBefore = 1});
+    runs.perform({.header = {.directory = path, .startBefore = 1}, .renames = {{"a", "b"}}});
     ASSERT_NE(runs.newestNotTakenBack(), nullptr);
     const std::uint64_t inode = runs.newestNotTakenBack()->undoInodes.at(0);
     ASSERT_EQ(chdir("/"), 0);
@@ -131,12 +125,10 @@ TEST_F(InodeReuseTest, ADirectoryMadeAgainAtTheRunsPathIsAnotherOne) {
     volume.write("d/b", "newcomer");
 
     EXPECT_THROW(runs.undoNewest(), JournalError);
-    const UnfinishedJournal unfinished{"run-0.journal",
-                                       {.directory = path,
-                                        .identity = before,
-                                        .startBefore = 1,
-                                        .startAfter = 1,
-                                        .steps = {{"a", "b", inode}}}};
+    const UnfinishedJournal unfinished{
+        "run-0.journal",
+        {.run = {.directory = path, .identity = before, .startBefore = 1, .startAfter = 1},
+         .steps = {{"a", "b", inode}}}};
     EXPECT_THROW(runs.progress(unfinished), JournalError);
     for (const Direction direction : {Direction::Forward, Direction::Back}) {
         EXPECT_THROW(runs.finish(unfinished, direction), JournalError);

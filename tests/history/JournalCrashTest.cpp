@@ -135,7 +135,7 @@ bool killedAt(const std::string& path, const std::string& journals, Medium mediu
 }
 
 void perform(JournaledRuns& runs, const std::string& path, const Batch& batch) {
-    runs.perform({.directory = path, .kind = renaming::RunKind::Text, .renames = batch.renames});
+    runs.perform({.header = {.directory = path}, .renames = batch.renames});
 }
 
 // The run of `batch` in `path` killed at its rename `killAt`, as `runs` then takes it up.

@@ -26,11 +26,11 @@ std::string everyNameByte() {
 RunJournal awkwardJournal(bool finished) {
     RunJournal journal;
     journal.finished = finished;
-    journal.directory = "/home/ana/été 2024/100%\n\xff";
-    journal.identity = {UINT64_MAX, 1, UINT64_MAX};
-    journal.kind = renaming::RunKind::Numbering;
-    journal.startBefore = INT32_MIN;
-    journal.startAfter = INT32_MAX;
+    journal.run = {.directory = "/home/ana/été 2024/100%\n\xff",
+                   .identity = {UINT64_MAX, 1, UINT64_MAX},
+                   .action = renaming::NumberingAction{},
+                   .startBefore = INT32_MIN,
+                   .startAfter = INT32_MAX};
     journal.steps = {
         {"a b\tc", "line\nbreak", 0, 0, 0},
         {"100%", "%41", UINT64_MAX, UINT64_MAX},
@@ -131,13 +131,11 @@ TEST(Journal, WritesOneLinePerFactWithNamesEscaped) {
     journal.ended = 1700000001000000000;
     journal.takenBack = 1700000002000000000;
     journal.takenBackSequence = 43;
-    journal.directory = "/home/ana/Photos d'été";
-    journal.identity = {2049, 131, 1700000000123456789};
-    journal.kind = renaming::RunKind::Text;
-    journal.placement = renaming::TextPlacement::After;
-    journal.text = " (été)";
-    journal.startBefore = 1;
-    journal.startAfter = 1;
+    journal.run = {.directory = "/home/ana/Photos d'été",
+                   .identity = {2049, 131, 1700000000123456789},
+                   .action = renaming::TextAction{renaming::TextPlacement::After, " (été)"},
+                   .startBefore = 1,
+                   .startAfter = 1};
     journal.renamed = 3;
     // A birth time where the file system gave one, a size where its inode numbers tell nothing.
     journal.steps = {{"IMG 1 (été).jpg", "IMG 1.jpg", 12, 1700000000000000012},
@@ -181,7 +179,7 @@ TEST(Journal, ReadsTheVersionsBefore) {
          {std::pair{two, std::uint64_t{1700000000123456789}}, std::pair{one, std::uint64_t{0}}}) {
         const JournalReading reading = parseJournal(text);
         ASSERT_TRUE(reading.journal) << reading.problem;
-        EXPECT_EQ(reading.journal->identity, (DirectoryIdentity{2049, 131, directoryBirth}));
+        EXPECT_EQ(reading.journal->run.identity, (DirectoryIdentity{2049, 131, directoryBirth}));
         EXPECT_EQ(reading.journal->steps,
                   (std::vector<JournalStep>{{"IMG 1.jpg", "00001.jpg", 12},
                                             {"IMG 2.jpg", "00002.jpg", 13}}));
@@ -209,7 +207,7 @@ TEST(Journal, ReadsTheVersionsBefore) {
         EXPECT_TRUE(header.journal->finished);
         EXPECT_EQ(header.journal->state, RunState::Done);
         EXPECT_EQ(header.journal->ended, 0);
-        EXPECT_EQ(header.journal->text, "");
+        EXPECT_EQ(header.journal->run.action, renaming::RunAction(renaming::NumberingAction{}));
         EXPECT_EQ(header.journal->renamed, 2u);
     }
     const JournalReading running =
@@ -342,6 +340,10 @@ TEST(Journal, RefusesAHostileHeader) {
         {replaced(current, text + "\n", ""), "ligne 14\u00a0: «\u00a0text\u00a0» attendu"},
         {replaced(current, "run stopped-taking-back", "run undone"), "ligne 3\u00a0: " + unknown},
         {replaced(current, "placement after", "placement inside"), "ligne 13\u00a0: " + unknown},
+        // A numbering run has no text, nor a place for one.
+        {replaced(current, "kind text", "kind numbering"), "ligne 14\u00a0: " + unknown},
+        {replaced(replaced(current, "kind text", "kind numbering"), text, "text "),
+         "ligne 14\u00a0: " + unknown},
         {replaced(current, "ended 1700000001000000000", "ended -1"),
          "ligne 5\u00a0: nombre invalide ou hors limites"},
         {replaced(current, "renamed 3\n", ""), "ligne 17\u00a0: «\u00a0renamed\u00a0» attendu"},

@@ -39,10 +39,8 @@ TEST(JournaledRunTest, ThePlanGivesEveryStepTheInodeOfTheFileItMoves) {
     platform::PosixFileSystem fileSystem;
     const platform::JournalFiles files(journals.path());
     JournaledRuns runs(fileSystem, files);
-    const renaming::PlannedRun run{.directory = directory.path(),
-                                   .kind = renaming::RunKind::Text,
-                                   .renames = {{"a", "b"}, {"b", "a"}, {"c", "d"}, {"x", "y"}},
-                                   .startBefore = 1};
+    const renaming::PlannedRun run{.header = {.directory = directory.path(), .startBefore = 1},
+                                   .renames = {{"a", "b"}, {"b", "a"}, {"c", "d"}, {"x", "y"}}};
     std::vector<JournalStep> planned;
     runs.perform(run, [&](std::size_t, std::size_t) {
         // The journal is there from the first call after planning on.
@@ -74,10 +72,10 @@ TEST(JournaledRunTest, AStopWhilePlanningRenamesNothing) {
     JournaledRuns runs(fileSystem, files);
     for (int stopAt = 1; stopAt <= 2; ++stopAt) {
         int calls = 0;
-        const auto result = runs.perform({.directory = directory.path(),
-                                          .kind = renaming::RunKind::Numbering,
-                                          .renames = {{"a", "1"}, {"b", "2"}},
-                                          .startBefore = 1},
+        const auto result = runs.perform({.header = {.directory = directory.path(),
+                                                     .action = renaming::NumberingAction{},
+                                                     .startBefore = 1},
+                                          .renames = {{"a", "1"}, {"b", "2"}}},
                                          [&](std::size_t done, std::size_t total) {
                                              EXPECT_EQ(done, 0u);
                                              EXPECT_EQ(total, 2u);
@@ -104,22 +102,16 @@ TEST(JournaledRunTest, ARunKeepsItsOwnJournalAndThoseLeftUnfinished) {
     ASSERT_EQ(chdir(directory.path().c_str()), 0);
     platform::PosixFileSystem fileSystem;
     const platform::JournalFiles files(journals.path());
-    RunJournal unfinished{.directory = "/elsewhere",
-                          .identity = {1, 2},
-                          .startBefore = 1,
-                          .startAfter = 1,
-                          .steps = {{"x", "y", 3}}};
+    RunJournal unfinished{
+        .run = {.directory = "/elsewhere", .identity = {1, 2}, .startBefore = 1, .startAfter = 1},
+        .steps = {{"x", "y", 3}}};
     files.write("run-0.journal", formatJournal(unfinished));
     JournaledRuns runs(fileSystem, files);
-    runs.perform({.directory = directory.path(),
-                  .kind = renaming::RunKind::Text,
-                  .renames = {{"a", "b"}},
-                  .startBefore = 1});
+    runs.perform(
+        {.header = {.directory = directory.path(), .startBefore = 1}, .renames = {{"a", "b"}}});
     const std::string first = runs.newestNotTakenBack()->journal;
-    runs.perform({.directory = directory.path(),
-                  .kind = renaming::RunKind::Text,
-                  .renames = {{"b", "c"}},
-                  .startBefore = 1});
+    runs.perform(
+        {.header = {.directory = directory.path(), .startBefore = 1}, .renames = {{"b", "c"}}});
     const std::string second = runs.newestNotTakenBack()->journal;
     EXPECT_NE(first, second);
     EXPECT_EQ(files.names(), (std::vector<std::string>{"run-0.journal", first, second}));
@@ -175,16 +167,12 @@ TEST_P(HostileJournalTest, IsRefusedOnceWithoutBlockingTheStart) {
     // Come back between two runs, it stops neither from keeping its journal beside the one
     // before, nor the history from telling both.
     ASSERT_EQ(chdir(directory.path().c_str()), 0);
-    runs.perform({.directory = directory.path(),
-                  .kind = renaming::RunKind::Text,
-                  .renames = {{"a", "b"}},
-                  .startBefore = 1});
+    runs.perform(
+        {.header = {.directory = directory.path(), .startBefore = 1}, .renames = {{"a", "b"}}});
     GetParam().make(journals, hostile);
     const std::string earlier = runs.newestNotTakenBack()->journal;
-    const JournaledResult second = runs.perform({.directory = directory.path(),
-                                                 .kind = renaming::RunKind::Text,
-                                                 .renames = {{"b", "c"}},
-                                                 .startBefore = 1});
+    const JournaledResult second = runs.perform(
+        {.header = {.directory = directory.path(), .startBefore = 1}, .renames = {{"b", "c"}}});
     ASSERT_EQ(chdir("/"), 0);
     EXPECT_TRUE(second.journalProblem.empty()) << second.journalProblem;
     EXPECT_EQ(files.names(),
@@ -220,10 +208,10 @@ INSTANTIATE_TEST_SUITE_P(
                           [](const TempDirectory& journals, const std::string& name) {
                               journals.write(".elsewhere",
                                              formatJournal({.finished = true,
-                                                            .directory = "/d",
-                                                            .identity = {1, 2},
-                                                            .startBefore = 1,
-                                                            .startAfter = 1,
+                                                            .run = {.directory = "/d",
+                                                                    .identity = {1, 2},
+                                                                    .startBefore = 1,
+                                                                    .startAfter = 1},
                                                             .steps = {{"b", "a", 3}}}));
                               ASSERT_EQ(symlink(".elsewhere", journals.pathOf(name).c_str()), 0);
                           },

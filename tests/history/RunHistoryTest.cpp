@@ -40,16 +40,16 @@ class RunHistoryTest : public ::testing::Test {
 
     // Carries out `run` in its directory; the name of its journal.
     std::string perform(const renaming::PlannedRun& run) {
-        EXPECT_EQ(chdir(run.directory.c_str()), 0);
+        EXPECT_EQ(chdir(run.header.directory.c_str()), 0);
         EXPECT_GT(runs->perform(run).renamed, 0u);
         return runs->newestNotTakenBack()->journal;
     }
 
     std::string numberRun(const TempDirectory& directory, const std::string& name) {
-        return perform({.directory = directory.path(),
-                        .kind = renaming::RunKind::Numbering,
-                        .renames = {{name, "1"}},
-                        .startBefore = 1});
+        return perform({.header = {.directory = directory.path(),
+                                   .action = renaming::NumberingAction{},
+                                   .startBefore = 1},
+                        .renames = {{name, "1"}}});
     }
 
     std::vector<RunState> states() const {
@@ -90,14 +90,15 @@ TEST_F(RunHistoryTest, UndoWalksBackThroughEveryRunAndRedoForward) {
     const std::vector<RunSummary> history = store.history();
     ASSERT_EQ(history.size(), 3u);
     EXPECT_EQ(history[0].journal, third);
-    EXPECT_EQ(history[0].placement, renaming::TextPlacement::Erase);
-    EXPECT_EQ(history[0].text, "x ");
+    EXPECT_EQ(history[0].run.action,
+              renaming::RunAction(renaming::TextAction{renaming::TextPlacement::Erase, "x "}));
     EXPECT_EQ(history[0].renamed, 1u);
-    EXPECT_EQ(history[1].kind, renaming::RunKind::Numbering);
-    EXPECT_EQ(history[1].directory, notes.path());
-    EXPECT_EQ(history[1].start, 1);
+    EXPECT_EQ(history[1].run.action, renaming::RunAction(renaming::NumberingAction{}));
+    EXPECT_EQ(history[1].run.directory, notes.path());
+    EXPECT_EQ(history[1].run.startBefore, 1);
     EXPECT_EQ(history[2].journal, first);
-    EXPECT_EQ(history[2].placement, renaming::TextPlacement::Before);
+    EXPECT_EQ(std::get<renaming::TextAction>(history[2].run.action).placement,
+              renaming::TextPlacement::Before);
     EXPECT_EQ(history[2].renamed, 2u);
     EXPECT_GT(history[2].time, 0);
     EXPECT_FALSE(store.newestTakenBack());
@@ -145,8 +146,8 @@ TEST_F(RunHistoryTest, UndoingAnOlderRunLeavesAloneWhatChangedSince) {
     restart();
     const std::string older = perform(renaming::planTextRun(
         directory.path(), {"a", "b", "c", "d"}, renaming::TextPlacement::After, "+", 1));
-    const std::string later = perform(
-        {.directory = directory.path(), .kind = renaming::RunKind::Text, .renames = {{"a+", "z"}}});
+    const std::string later =
+        perform({.header = {.directory = directory.path()}, .renames = {{"a+", "z"}}});
     directory.remove("b+");
     directory.remove("c+");
     directory.write("c+", "newcomer");
@@ -272,9 +273,8 @@ TEST_P(RunHistoryClock, MovesNothingButTheTimesShown) {
     restart();
     const auto runAt = [&](std::int64_t time, const char* name) {
         clockSays = time;
-        return perform({.directory = directory.path(),
-                        .kind = renaming::RunKind::Text,
-                        .renames = {{name, "x"s + name}}});
+        return perform(
+            {.header = {.directory = directory.path()}, .renames = {{name, "x"s + name}}});
     };
     const std::string first = runAt(clockAt.first, "a");
     const std::string second = runAt(clockAt.second, "b");
@@ -308,15 +308,15 @@ TEST_F(RunHistoryTest, AnOldJournalComesBeforeEveryNumberedRun) {
     const DirectoryIdentity identity = fileSystem.directoryIdentity(directory.path());
     const auto inode = fileSystem.fileMark(directory.pathOf("old"))->inode;
     platform::JournalFiles(state.path())
-        .write("run-zzz.journal", formatJournal({.finished = true,
-                                                 .ended = INT64_MAX,
-                                                 .directory = directory.path(),
-                                                 .identity = identity,
-                                                 .renamed = 1,
-                                                 .steps = {{"old", "before", inode}}}));
+        .write("run-zzz.journal",
+               formatJournal({.finished = true,
+                              .ended = INT64_MAX,
+                              .run = {.directory = directory.path(), .identity = identity},
+                              .renamed = 1,
+                              .steps = {{"old", "before", inode}}}));
     restart();
-    const std::string run = perform(
-        {.directory = directory.path(), .kind = renaming::RunKind::Text, .renames = {{"a", "b"}}});
+    const std::string run =
+        perform({.header = {.directory = directory.path()}, .renames = {{"a", "b"}}});
     restart();
     EXPECT_EQ(runs->history().front().journal, run);
     EXPECT_EQ(runs->newestNotTakenBack()->journal, run);
@@ -333,14 +333,12 @@ TEST_F(RunHistoryTest, ACountLostOrDamagedKeepsTheOrder) {
         restart();
         std::vector<std::string> journals;
         for (const char* name : {"b", "c"}) {
-            journals.push_back(perform({.directory = directory.path(),
-                                        .kind = renaming::RunKind::Text,
+            journals.push_back(perform({.header = {.directory = directory.path()},
                                         .renames = {{journals.empty() ? "a" : "b", name}}}));
         }
         state.write("sequence", count);
-        journals.push_back(perform({.directory = directory.path(),
-                                    .kind = renaming::RunKind::Text,
-                                    .renames = {{"c", "d"}}}));
+        journals.push_back(
+            perform({.header = {.directory = directory.path()}, .renames = {{"c", "d"}}}));
         std::vector<std::string> history;
         for (const RunSummary& run : restart().history()) history.push_back(run.journal);
         EXPECT_EQ(history, (std::vector{journals[2], journals[1], journals[0]}));
@@ -368,15 +366,14 @@ TEST_F(RunHistoryTest, KeepsNoMoreRunsThanItsBounds) {
     TempDirectory directory;
     directory.write("f");
     const platform::JournalFiles files(state.path());
-    files.write(
-        "run-0.journal",
-        formatJournal({.directory = "/elsewhere", .identity = {1, 2}, .steps = {{"x", "y", 3}}}));
+    files.write("run-0.journal",
+                formatJournal({.run = {.directory = "/elsewhere", .identity = {1, 2}},
+                               .steps = {{"x", "y", 3}}}));
     std::vector<std::string> journals;
     restart({.runs = 3});
     for (int run = 0; run < 5; ++run) {
         const std::string from = run == 0 ? "f" : std::to_string(run);
-        journals.push_back(perform({.directory = directory.path(),
-                                    .kind = renaming::RunKind::Text,
+        journals.push_back(perform({.header = {.directory = directory.path()},
                                     .renames = {{from, std::to_string(run + 1)}}}));
     }
     std::vector<std::string> kept;
@@ -387,8 +384,8 @@ TEST_F(RunHistoryTest, KeepsNoMoreRunsThanItsBounds) {
     // Room for two journals of this size, not three.
     const std::uint64_t size = files.status(journals[4])->bytes;
     restart({.bytes = size * 5 / 2});
-    journals.push_back(perform(
-        {.directory = directory.path(), .kind = renaming::RunKind::Text, .renames = {{"5", "6"}}}));
+    journals.push_back(
+        perform({.header = {.directory = directory.path()}, .renames = {{"5", "6"}}}));
     kept.clear();
     for (const RunSummary& run : runs->history()) kept.push_back(run.journal);
     EXPECT_EQ(kept, (std::vector{journals[5], journals[4]}));
@@ -420,7 +417,7 @@ TEST_F(RunHistoryTest, AnOldJournalIsTakenBackBesideForeignFiles) {
     ASSERT_EQ(history.size(), 1u);
     EXPECT_EQ(history[0].journal, "run-1.journal");
     EXPECT_EQ(history[0].renamed, 1u);
-    EXPECT_EQ(history[0].text, "");
+    EXPECT_EQ(history[0].run.action, renaming::RunAction(renaming::TextAction{}));
     EXPECT_GT(history[0].time, 0);
     EXPECT_EQ(runs->takeUp().problems.size(), 3u);
     ASSERT_NE(runs->newestNotTakenBack(), nullptr);

@@ -35,7 +35,7 @@ struct Ending {
 // The files of the run, and its renames: free moves with a chain, a circle, a missing file and
 // a new name taken by a folder among them.
 renaming::PlannedRun plannedRun(const TempDirectory& directory) {
-    renaming::PlannedRun run{.directory = directory.path(), .kind = renaming::RunKind::Text};
+    renaming::PlannedRun run{.header = {.directory = directory.path()}};
     const auto add = [&run](const std::string& from, const std::string& to) {
         run.renames.push_back(from, to);
     };
