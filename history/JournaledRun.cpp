@@ -345,12 +345,8 @@ void JournaledRuns::record(renaming::PerformedRun performed, std::uint64_t seque
     } catch (const platform::FileSystemError& error) {
         result.journalProblem = journalNotFinished(result.batch, error.what());
     }
-    // Undoable even when its journal could not say so: the program still knows how. A run
-    // that renamed a file leaves nothing to redo.
-    if (result.renamed > 0) {
-        newest_ = std::move(performed);
-        redo_.reset();
-    }
+    // Undoable even when its journal could not say so: the program still knows how.
+    if (result.renamed > 0) newest_ = std::move(performed);
 }
 
 ReturnResult JournaledRuns::undoNewest(const renaming::StepCallback& betweenSteps) {
@@ -365,7 +361,7 @@ ReturnResult JournaledRuns::undoRun(const std::string& journal,
 }
 
 ReturnResult JournaledRuns::redoNewest(const renaming::StepCallback& betweenSteps) {
-    const std::string name = redo_->journal;
+    const std::string name = newestTakenBack()->journal;
     return carryOutAgain(name, Direction::Forward, betweenSteps);
 }
 
@@ -379,7 +375,31 @@ std::vector<RunSummary> JournaledRuns::history() const {
 }
 
 std::optional<RunSummary> JournaledRuns::newestTakenBack() const {
-    return redo_;
+    const std::vector<KeptRun> kept = keptRuns();
+    // A run this program carried out whose journal could not say it finished came after any
+    // undo, and leaves nothing to redo.
+    if (kept.empty() || (newest_ && std::none_of(kept.begin(), kept.end(), [this](const auto& run) {
+                             return run.name == newest_->journal;
+                         }))) {
+        return std::nullopt;
+    }
+    // Redo carries out again the run most recently taken back, so long as no run came since:
+    // its undo drew a later number of the sequence than the newest run, which every new run
+    // draws. Runs taken back one after the other are then carried out again in the opposite
+    // order, each redo leaving the undo before it the latest.
+    const KeptRun* redo = nullptr;
+    for (const KeptRun& run : kept) {
+        const RunJournal& header = run.header;
+        if (header.state == RunState::Done ||
+            (header.takenBack == 0 && header.takenBackSequence == 0)) {
+            continue;
+        }
+        if (!redo || takenBackLater(header, redo->header)) redo = &run;
+    }
+    if (!redo || !takenBackAfter(redo->header, kept.back().header, kept.back().status)) {
+        return std::nullopt;
+    }
+    return redo->summary();
 }
 
 RunJournal JournaledRuns::journalToChange(const std::string& name, PackedSteps& packed) {
@@ -570,23 +590,6 @@ std::uint64_t JournaledRuns::nextSequence() const {
 
 std::optional<JournaledRuns::Refused> JournaledRuns::refresh() {
     const std::vector<KeptRun> kept = keptRuns();
-    // Redo carries out again the run most recently taken back, so long as no run came since:
-    // its undo drew a later number of the sequence than the newest run, which every new run
-    // draws. Runs taken back one after the other are then carried out again in the opposite
-    // order, each redo leaving the undo before it the latest.
-    redo_.reset();
-    const KeptRun* redo = nullptr;
-    for (const KeptRun& run : kept) {
-        const RunJournal& header = run.header;
-        if (header.state == RunState::Done ||
-            (header.takenBack == 0 && header.takenBackSequence == 0)) {
-            continue;
-        }
-        if (!redo || takenBackLater(header, redo->header)) redo = &run;
-    }
-    if (redo && takenBackAfter(redo->header, kept.back().header, kept.back().status)) {
-        redo_ = redo->summary();
-    }
     const auto newest = std::find_if(kept.rbegin(), kept.rend(), [](const KeptRun& run) {
         return (run.header.state == RunState::Done && !run.header.undoFailed) ||
                run.header.undoStopped;

@@ -195,8 +195,8 @@ class JournaledRuns {
     // after the run `header` of journal `name` tells of, gave it its name now.
     void tellLaterRuns(const std::string& name, const RunJournal& header, const FilesOfRun& files,
                        ReturnResult& result) const;
-    // Finds again the run Ctrl+Z takes back and the one redo carries out, from the headers;
-    // the first is read whole, and returned when it cannot be.
+    // Finds again the run Ctrl+Z takes back, from the headers; it is read whole, and returned
+    // when it cannot be.
     std::optional<Refused> refresh();
     // Removes the oldest finished journals beyond the bounds, never `newest`.
     void prune(const std::string& newest);
@@ -254,7 +254,6 @@ class JournaledRuns {
     platform::JournalFiles journals_;
     HistoryBounds bounds_;
     std::optional<renaming::PerformedRun> newest_;
-    std::optional<RunSummary> redo_;
 };
 
 }  // namespace tobrelk::history
