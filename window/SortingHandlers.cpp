@@ -13,7 +13,7 @@ void TFormTobrelk::mnuTriNomClick(QObject*) {
 }
 
 void TFormTobrelk::mnuTriPriseDeVueClick(QObject*) {
-    RenameProgress progress(this, ProgressOf::ReadingDates);
+    RenameProgress progress(this, progressClock_, ProgressOf::ReadingDates);
     // A file that is slow to read (a stalled network mount) must not freeze the window. The
     // window takes events meanwhile (a drop of files from outside among them): the reading
     // works on a copy of the entries, and its order holds only for a list still the same.

@@ -22,7 +22,7 @@ TFormTobrelk::TFormTobrelk(platform::FileSystem& fileSystem, UserMessages& messa
       fileSystem_(fileSystem),
       messages_(messages),
       language_(language.value_or(rememberedLanguage())),
-      runSession_(*this, *this, messages, fileSystem) {
+      runSession_(*this, *this, messages, fileSystem, progressClock_) {
     installLanguage(language_);
     createComponents();
     retranslateUi();

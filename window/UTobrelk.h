@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <QWidget>
@@ -18,6 +19,7 @@
 #include "RunSession.h"
 #include "SpinEdit.h"
 #include "UserMessages.h"
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "processing/OpeningPaths.h"
 #include "renaming/BatchRun.h"
@@ -38,7 +40,7 @@ class QStatusBar;
 namespace tobrelk::window {
 
 // The program's one window. Its controls hold the whole state; its handlers read them, call
-// the processing and renaming logic, and write them back.
+// the processing, renaming and history logic, and write them back.
 class TFormTobrelk : public QWidget, private RunWindow {
     Q_OBJECT
   public:
@@ -56,6 +58,8 @@ class TFormTobrelk : public QWidget, private RunWindow {
     // Takes up what the journals of earlier runs hold: asks what to do with each run an
     // interruption left unfinished, and offers the undo of the last finished one.
     void takeUpJournals();
+    // The monotonic clock the progress of long operations goes by, which tests set.
+    void setProgressClock(platform::Clock clock) { progressClock_ = std::move(clock); }
 
     // The controls, from the top left, each with its label, followed by the handlers of its
     // events and the file that holds them. Every handler runs inside guarded() (UTobrelk.cpp).
@@ -330,6 +334,7 @@ class TFormTobrelk : public QWidget, private RunWindow {
     ProcessingListModel* entries_ = nullptr;
     // The numbering run the user stopped last, if any.
     std::optional<renaming::StoppedNumbering> stoppedNumbering_;
+    platform::Clock progressClock_ = platform::steadyClock();
     RunSession runSession_;
 };
 
