@@ -40,7 +40,7 @@ using window::RulesDialog;
 namespace rules = renaming::rules;
 
 // One row of the preview as the user reads it.
-struct Row {
+struct ShownRow {
     QString current;
     QString next;
     QString outcome;
@@ -48,16 +48,16 @@ struct Row {
     bool marked = false;
     // A name that changes, in bold.
     bool changed = false;
-    bool operator==(const Row&) const = default;
+    bool operator==(const ShownRow&) const = default;
 };
 
-void PrintTo(const Row& row, std::ostream* out) {
+void PrintTo(const ShownRow& row, std::ostream* out) {
     *out << row.current.toStdString() << " → " << row.next.toStdString() << " : "
          << row.outcome.toStdString() << (row.marked ? " (marked)" : "")
          << (row.changed ? " (changed)" : "");
 }
 
-Row rowOf(const QAbstractItemModel& model, int row) {
+ShownRow rowOf(const QAbstractItemModel& model, int row) {
     const QModelIndex outcome = model.index(row, 2);
     const bool coloured = model.data(outcome, Qt::ForegroundRole).isValid();
     EXPECT_EQ(coloured, !model.data(outcome, Qt::DecorationRole).isNull()) << "row " << row;
@@ -67,8 +67,8 @@ Row rowOf(const QAbstractItemModel& model, int row) {
             model.data(next, Qt::FontRole).value<QFont>().bold()};
 }
 
-std::vector<Row> rowsOf(const RulesDialog& dialog) {
-    std::vector<Row> rows;
+std::vector<ShownRow> rowsOf(const RulesDialog& dialog) {
+    std::vector<ShownRow> rows;
     for (int row = 0; row < dialog.table->model()->rowCount(); ++row) {
         rows.push_back(rowOf(*dialog.table->model(), row));
     }
@@ -240,7 +240,7 @@ TEST_F(RulesTest, OpensFromCtrlRAndBothListsMenusOnTheProcessingList) {
     QStringList shownNames;
     const auto readNames = [&](RulesDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Tobrelk – Renommer selon des règles");
-        for (const Row& row : rowsOf(dialog)) shownNames.append(row.current);
+        for (const ShownRow& row : rowsOf(dialog)) shownNames.append(row.current);
     };
     openByKey(readNames);
     for (QWidget* list :
@@ -284,7 +284,7 @@ TEST_P(ChainsByKeys, ShowTheirNewNamesAndAskForTheirRun) {
     const ChainCase& chainCase = GetParam();
     openAndFill(chainCase.files);
     const Files before = directory.contents();
-    std::vector<Row> shown;
+    std::vector<ShownRow> shown;
     QString summary;
     openByKey([&](RulesDialog& dialog) {
         chainCase.build(dialog);
@@ -295,7 +295,7 @@ TEST_P(ChainsByKeys, ShowTheirNewNamesAndAskForTheirRun) {
         pressKey(Qt::Key_Return);
         EXPECT_FALSE(dialog.isVisible()) << "Renommer closes the dialog";
     });
-    std::vector<Row> expected;
+    std::vector<ShownRow> expected;
     for (std::size_t i = 0; i < chainCase.files.size(); ++i) {
         expected.push_back({QString::fromStdString(chainCase.files[i]),
                             QString::fromStdString(chainCase.newNames[i]), "renommé", false, true});
@@ -367,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RulesTest, ThePreviewMarksWhatTheRunWouldRefuse) {
     directory.write("c.txt");
     openAndFill({"a.txt", "b.txt", "d.txt", "caf\xe9.txt"});
-    std::vector<Row> shown;
+    std::vector<ShownRow> shown;
     QString summary;
     openByKey([&](RulesDialog& dialog) {
         addRule(dialog, "Remplacer");
@@ -384,7 +384,7 @@ TEST_F(RulesTest, ThePreviewMarksWhatTheRunWouldRefuse) {
         shown = rowsOf(dialog);
         summary = dialog.summary->text();
     });
-    EXPECT_EQ(shown, (std::vector<Row>{
+    EXPECT_EQ(shown, (std::vector<ShownRow>{
                          {"a.txt", "c.txt", "existe déjà", true, false},
                          {"b.txt", "c.txt", "nom en double", true, false},
                          {"d.txt", "e.txt", "renommé", false, true},
@@ -412,7 +412,7 @@ TEST_F(RulesTest, AnInvalidExpressionIsShownAtItsRuleWithNothingRenamed) {
         EXPECT_EQ(dialog.summary->text(),
                   "Rien ne sera renommé\u00a0: règle 1, expression régulière invalide au "
                   "caractère 3.");
-        EXPECT_EQ(rowsOf(dialog), (std::vector<Row>{{"a.txt", "a.txt", "", false, false}}));
+        EXPECT_EQ(rowsOf(dialog), (std::vector<ShownRow>{{"a.txt", "a.txt", "", false, false}}));
         const QModelIndex rule = dialog.rules->model()->index(0, 0);
         EXPECT_FALSE(rule.data(Qt::DecorationRole).isNull()) << "the rule is marked";
         EXPECT_FALSE(dialog.renameButton->isEnabled());
@@ -423,7 +423,8 @@ TEST_F(RulesTest, AnInvalidExpressionIsShownAtItsRuleWithNothingRenamed) {
         waitForPreview(dialog);
         EXPECT_EQ(dialog.ruleProblem->text(), "");
         EXPECT_TRUE(dialog.rules->model()->index(0, 0).data(Qt::DecorationRole).isNull());
-        EXPECT_EQ(rowsOf(dialog), (std::vector<Row>{{"a.txt", "b.txt", "renommé", false, true}}));
+        EXPECT_EQ(rowsOf(dialog),
+                  (std::vector<ShownRow>{{"a.txt", "b.txt", "renommé", false, true}}));
         EXPECT_TRUE(dialog.renameButton->isEnabled());
     });
     EXPECT_EQ(dialogs, 1);
@@ -573,12 +574,12 @@ TEST_F(RulesTest, TheLastChainComesBackAtTheNextOpening) {
             openWindow();
             fillInOrder({"a.txt"});
         }
-        std::vector<Row> shown;
+        std::vector<ShownRow> shown;
         openByKey([&](RulesDialog& dialog) {
             EXPECT_EQ(rulesOf(dialog), QStringList{"[x] Casse\u00a0: MAJUSCULES"});
             shown = rowsOf(dialog);
         });
-        EXPECT_EQ(shown, (std::vector<Row>{{"a.txt", "A.txt", "renommé", false, true}}));
+        EXPECT_EQ(shown, (std::vector<ShownRow>{{"a.txt", "A.txt", "renommé", false, true}}));
     }
     EXPECT_EQ(dialogs, 3);
     EXPECT_TRUE(messages.boxes.empty());
@@ -650,9 +651,9 @@ TEST_F(RulesTest, ALongListIsPreviewedOffTheWindowsThread) {
     chooseExtension(".txt");
     click(form().Button1);
     ASSERT_EQ(form().ListBox1->count(), kEntries);
-    Row firstWhileHeld;
+    ShownRow firstWhileHeld;
     QString summaryWhileHeld;
-    std::vector<Row> shown;
+    std::vector<ShownRow> shown;
     QString summary;
     activateOnProcessingList();
     QTimer::singleShot(0, &form(), [&] {
@@ -672,10 +673,10 @@ TEST_F(RulesTest, ALongListIsPreviewedOffTheWindowsThread) {
         pressKey(Qt::Key_Escape);
     });
     pressKey(Qt::Key_R, Qt::ControlModifier);
-    EXPECT_EQ(firstWhileHeld, (Row{"f0.txt", "F0.txt", "", false, true}));
+    EXPECT_EQ(firstWhileHeld, (ShownRow{"f0.txt", "F0.txt", "", false, true}));
     EXPECT_EQ(summaryWhileHeld, "Calcul de l'aperçu…");
-    EXPECT_EQ(shown, (std::vector<Row>{{"f0.txt", "F0.txt", "renommé", false, true},
-                                       {"f9999.txt", "F9999.txt", "renommé", false, true}}));
+    EXPECT_EQ(shown, (std::vector<ShownRow>{{"f0.txt", "F0.txt", "renommé", false, true},
+                                            {"f9999.txt", "F9999.txt", "renommé", false, true}}));
     EXPECT_EQ(summary, "10\u202f000 fichiers seront renommés.");
     EXPECT_EQ(fileSystem.listings, 2) << "one for the chain at the opening, one for the last";
 }
