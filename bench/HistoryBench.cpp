@@ -8,10 +8,10 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchDirectory.h"
+#include "history/Journal.h"
+#include "history/JournaledRun.h"
 #include "platform/JournalFiles.h"
 #include "platform/PosixFileSystem.h"
-#include "renaming/Journal.h"
-#include "renaming/JournaledRun.h"
 
 namespace tobrelk::bench {
 namespace {
@@ -23,23 +23,23 @@ const BenchDirectory& stateDirectory(int files) {
     if (directory) return *directory;
     directory = std::make_unique<BenchDirectory>(0, 0);
     const platform::JournalFiles journals(directory->path());
-    for (std::size_t run = 0; run < renaming::kMostRunsKept; ++run) {
-        const renaming::RunJournal header{.finished = true,
-                                          .sequence = run + 1,
-                                          .directory = "/home/ana/Photos",
-                                          .identity = {1, 2, 3},
-                                          .placement = renaming::TextPlacement::Before,
-                                          .text = "2024 ",
-                                          .startBefore = 1,
-                                          .startAfter = 1,
-                                          .renamed = static_cast<std::uint64_t>(files)};
+    for (std::size_t run = 0; run < history::kMostRunsKept; ++run) {
+        const history::RunJournal header{
+            .finished = true,
+            .sequence = run + 1,
+            .run = {.directory = "/home/ana/Photos",
+                    .identity = {1, 2, 3},
+                    .action = renaming::TextAction{renaming::TextPlacement::Before, "2024 "},
+                    .startBefore = 1,
+                    .startAfter = 1},
+            .renamed = static_cast<std::uint64_t>(files)};
         journals.write(
             platform::JournalFiles::newName(run + 1), [&](const platform::BytesSink& sink) {
-                renaming::writeJournal(
+                history::writeJournal(
                     header, static_cast<std::size_t>(files),
                     [](std::size_t i) {
                         const std::string name = BenchDirectory::fileName(static_cast<int>(i));
-                        return renaming::JournalStep{"2024 " + name, name, 1000000 + i, 1};
+                        return history::JournalStep{"2024 " + name, name, 1000000 + i, 1};
                     },
                     sink);
             });
@@ -50,10 +50,10 @@ const BenchDirectory& stateDirectory(int files) {
 void openHistory(benchmark::State& state) {
     const BenchDirectory& directory = stateDirectory(static_cast<int>(state.range(0)));
     platform::PosixFileSystem fileSystem;
-    const renaming::JournaledRuns runs(fileSystem, platform::JournalFiles(directory.path()));
+    const history::JournaledRuns runs(fileSystem, platform::JournalFiles(directory.path()));
     for (auto _ : state) {
         const auto history = runs.history();
-        if (history.size() != renaming::kMostRunsKept) state.SkipWithError("runs missing");
+        if (history.size() != history::kMostRunsKept) state.SkipWithError("runs missing");
         benchmark::DoNotOptimize(history);
     }
     state.counters["goal s"] = 0.2;

@@ -21,11 +21,11 @@
 #include "BenchDirectory.h"
 #include "Counts.h"
 #include "WindowFixture.h"
+#include "history/JournaledRun.h"
 #include "platform/JournalFiles.h"
 #include "platform/PosixFileSystem.h"
 #include "processing/Marking.h"
 #include "renaming/BatchPlan.h"
-#include "renaming/JournaledRun.h"
 #include "renaming/Run.h"
 
 namespace tobrelk::bench {
@@ -193,7 +193,7 @@ void journalOfRun(benchmark::State& state) {
     const auto run =
         renaming::planNumbering(directory.path(), listWithLstatAndSort(directory.path()), 1);
     RenamingNothing fileSystem;
-    renaming::JournaledRuns runs(fileSystem, platform::JournalFiles(journals.path()));
+    history::JournaledRuns runs(fileSystem, platform::JournalFiles(journals.path()));
     if (chdir(directory.path().c_str()) != 0) throw std::runtime_error("chdir failed");
     for (auto _ : state) benchmark::DoNotOptimize(runs.perform(run));
 }

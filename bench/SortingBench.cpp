@@ -89,12 +89,12 @@ void sortByDateTaken(benchmark::State& state) {
     timeSort(state, photos().path(), photos().names(), &window::TFormTobrelk::mnuTriPriseDeVue);
 }
 
-// The goal of a sort by date taken: within twice opening each photo and reading its first
+// The goal of a sort by date taken: within 1.3 times opening each photo and reading its first
 // 64 KB, where its Exif date is.
 void requiredSortByDateTaken(benchmark::State& state) {
     if (chdir(photos().path().c_str()) != 0) throw std::runtime_error("chdir failed");
     for (auto _ : state) benchmark::DoNotOptimize(readStartOfAll(photos().names(), 65536));
-    state.counters["goal"] = 2;
+    state.counters["goal"] = 1.3;
 }
 
 // Names whose numbers a byte order gets wrong ("photo10" before "photo9"), in the order of a

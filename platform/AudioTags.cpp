@@ -33,16 +33,19 @@ namespace {
 // Enough for the tags of any song, a large cover picture among them; little for a machine to
 // read, even when a file's tag or its scan for one would go on for a terabyte.
 constexpr ReadLimits kTagLimits{16 * 1024 * 1024, 16 * 1024};
+// Read at once: a song's formats begin with their headers and the tags most hold, and each
+// byte more copied from the system at every song costs time beside the library's parsing.
+constexpr std::size_t kTagStartBytes = 4 * 1024;
 
 // The file as the library reads it: within the limits of a BoundedFile, and never written,
 // whatever the library asks.
 class BoundedStream : public TagLib::IOStream {
   public:
-    BoundedStream(BoundedFile& file, const FileName& name) : file_(file), name_(name) {}
+    BoundedStream(ByteSource& file, const FileName& name) : file_(file), name_(name) {}
 
     TagLib::FileName name() const override { return name_.c_str(); }
     TagLib::ByteVector readBlock(unsigned long length) override {
-        const auto bytes = file_.read(position_, length);
+        const auto bytes = file_.bytesUpTo(static_cast<std::uint64_t>(position_), length);
         position_ += static_cast<long>(bytes.size());
         return {reinterpret_cast<const char*>(bytes.data()), static_cast<unsigned>(bytes.size())};
     }
@@ -63,7 +66,7 @@ class BoundedStream : public TagLib::IOStream {
     long length() override { return static_cast<long>(file_.size()); }
 
   private:
-    BoundedFile& file_;
+    ByteSource& file_;
     const FileName& name_;
     long position_ = 0;
 };
@@ -259,7 +262,7 @@ AudioTags tagsOf(Format format, TagLib::IOStream& stream) {
 }
 
 // Whether the file's tags declare more entries than the library should be given to parse.
-bool tagsOverflow(Format format, BoundedFile& file) {
+bool tagsOverflow(Format format, ByteSource& file) {
     switch (format) {
         case Format::Mpeg:
             return mp3TagsOverflow(file);
@@ -292,9 +295,9 @@ void silenceTagLib() {
 
 }  // namespace
 
-std::optional<AudioTags> readAudioTags(int directory, const FileName& name) {
+std::optional<AudioTags> readAudioTags(int directory, const FileName& name, const StopAsked& stop) {
     silenceTagLib();
-    BoundedFile file(directory, name, kTagLimits);
+    BoundedFile file(directory, name, kTagLimits, kTagStartBytes, stop);
     if (!file.isOpen()) return std::nullopt;
     try {
         BoundedStream stream(file, name);
@@ -310,8 +313,8 @@ std::optional<std::vector<std::optional<AudioTags>>> readAudioTagsOf(
     const std::string& directory, const std::vector<FileName>& names,
     const ReadProgress& progress) {
     std::vector<std::optional<AudioTags>> tags(names.size());
-    const auto readSong = [&](int opened, std::size_t i) {
-        tags[i] = readAudioTags(opened, names[i]);
+    const auto readSong = [&](int opened, std::size_t i, const StopAsked& stop) {
+        tags[i] = readAudioTags(opened, names[i], stop);
     };
     if (!readEachFile(directory, names.size(), readSong, progress)) return std::nullopt;
     return tags;

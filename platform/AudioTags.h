@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ByteSource.h"
 #include "EachFile.h"
 #include "FileName.h"
 
@@ -36,8 +37,10 @@ struct AudioTags {
 // Where a file holds several tags, each value comes from the richest that holds it (ID3v2
 // before ID3v1). Only a bounded part of the file is read: a damaged or hostile file gives the
 // values read before it went wrong, or none. None when the name holds no regular file (a FIFO
-// or a device is never waited on) or cannot be opened. Never throws.
-std::optional<AudioTags> readAudioTags(int directory, const FileName& name);
+// or a device is never waited on) or cannot be opened. `stop` is asked before each read of the
+// file: once it answers true, the values read so far are all. Never throws.
+std::optional<AudioTags> readAudioTags(int directory, const FileName& name,
+                                       const StopAsked& stop = {});
 
 // The tags of each of `names`, files of `directory` opened through one descriptor of it, as
 // readAudioTags reads them, by as many threads as the machine has cores (at most 8). None when

@@ -12,4 +12,12 @@ Clock systemClock() {
     };
 }
 
+Clock steadyClock() {
+    return [] {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
+}
+
 }  // namespace tobrelk::platform

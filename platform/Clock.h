@@ -12,5 +12,8 @@ using Clock = std::function<std::int64_t()>;
 
 // The machine's wall clock.
 Clock systemClock();
+// The machine's monotonic clock, from an unspecified start: how long something has lasted,
+// whatever the time is set to meanwhile.
+Clock steadyClock();
 
 }  // namespace tobrelk::platform

@@ -23,8 +23,7 @@ constexpr std::chrono::milliseconds kProgressEvery{50};
 
 }  // namespace
 
-bool readEachFile(const std::string& directory, std::size_t count,
-                  const std::function<void(int directory, std::size_t file)>& read,
+bool readEachFile(const std::string& directory, std::size_t count, const FileReader& read,
                   const ReadProgress& progress) {
     const Descriptor opened(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (opened.get() < 0) {
@@ -38,8 +37,9 @@ bool readEachFile(const std::string& directory, std::size_t count,
     // Each reader takes the next file until none is left, or until its thread is asked to stop,
     // as it is when the threads are let go.
     const auto readFiles = [&](const std::stop_token& stop) {
+        const StopAsked stopAsked = [&stop] { return stop.stop_requested(); };
         for (std::size_t i = 0; !stop.stop_requested() && (i = next++) < count;) {
-            read(opened.get(), i);
+            read(opened.get(), i, stopAsked);
             const std::lock_guard lock(mutex);
             if (++done == count) allRead.notify_one();
         }

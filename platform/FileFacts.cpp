@@ -4,7 +4,8 @@
 
 namespace tobrelk::platform {
 
-FileFacts readFileFacts(int directory, const FileName& name, FactsWanted wanted) {
+FileFacts readFileFacts(int directory, const FileName& name, FactsWanted wanted,
+                        const StopAsked& stop) {
     FileFacts facts;
     // A status asks nothing of a FIFO's writer nor of a device.
     struct stat status {};
@@ -14,7 +15,7 @@ FileFacts readFileFacts(int directory, const FileName& name, FactsWanted wanted)
     facts.regular = true;
     facts.size = static_cast<std::int64_t>(status.st_size);
     facts.modified = momentOf(status.st_mtim);
-    if (wanted.audio) facts.tags = readAudioTags(directory, name);
+    if (wanted.audio) facts.tags = readAudioTags(directory, name, stop);
     return facts;
 }
 
@@ -23,8 +24,8 @@ std::optional<std::vector<FileFacts>> readFileFactsOf(const std::string& directo
                                                       FactsWanted wanted,
                                                       const ReadProgress& progress) {
     std::vector<FileFacts> facts(names.size());
-    const auto readFile = [&](int opened, std::size_t i) {
-        facts[i] = readFileFacts(opened, names[i], wanted);
+    const auto readFile = [&](int opened, std::size_t i, const StopAsked& stop) {
+        facts[i] = readFileFacts(opened, names[i], wanted, stop);
     };
     if (!readEachFile(directory, names.size(), readFile, progress)) return std::nullopt;
     return facts;

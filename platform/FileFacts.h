@@ -31,7 +31,9 @@ struct FileFacts {
 
 // The facts of `name` in the directory open at `directory`. Never waits on a FIFO or a device.
 // Never throws.
-FileFacts readFileFacts(int directory, const FileName& name, FactsWanted wanted);
+// `stop` is asked before each read of the file.
+FileFacts readFileFacts(int directory, const FileName& name, FactsWanted wanted,
+                        const StopAsked& stop = {});
 
 // The facts of each of `names`, files of `directory`, by readEachFile. None when `progress`
 // stopped the reading. Throws FileSystemError when the directory cannot be opened.

@@ -152,8 +152,9 @@ class FileSystem {
     // FileSystemError.
     virtual std::vector<FileDetails> listFileDetails(const std::string& directory) const = 0;
     // When the photo or scan in the file was taken, by its Exif metadata, and when the file was
-    // modified, as readPhotoDate reads them. Never throws.
-    virtual std::optional<PhotoDate> photoDate(const FileName& name) const = 0;
+    // modified, as readPhotoDate reads them, asking `stop` between its reads. Never throws.
+    virtual std::optional<PhotoDate> photoDate(const FileName& name,
+                                               const StopAsked& stop) const = 0;
     // The facts of each of the files, as readFileFactsOf reads them. None when `progress`
     // stopped the reading. Throws FileSystemError when the current directory cannot be opened.
     virtual std::optional<std::vector<FileFacts>> fileFacts(const std::vector<FileName>& names,

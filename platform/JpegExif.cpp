@@ -20,31 +20,36 @@ bool standsAlone(unsigned char marker) {
 
 }  // namespace
 
-JpegExif findJpegExif(const unsigned char* data, std::size_t size) {
-    if (size < 2 || data[0] != kMarker || data[1] != kStartOfImage) return {};
-    std::size_t position = 2;
-    while (position < size) {
-        if (data[position] != kMarker) return {};
+ExifPlace findJpegExif(ByteSource& jpeg) {
+    const Bytes start = jpeg.bytesAt(0, 2);
+    if (start.empty() || start[0] != kMarker || start[1] != kStartOfImage) return {};
+    std::uint64_t position = 2;
+    for (;;) {
+        Bytes byte = jpeg.bytesAt(position, 1);
+        if (byte.empty() || byte[0] != kMarker) return {};
         // A marker may follow any number of fill bytes.
-        while (position < size && data[position] == kMarker) ++position;
-        if (position >= size) return {};
-        const unsigned char marker = data[position++];
-        if (marker == kEndOfImage || marker == kStartOfScan) return {JpegExif::Found::None};
+        while (!byte.empty() && byte[0] == kMarker) byte = jpeg.bytesAt(++position, 1);
+        if (byte.empty()) return {};
+        const unsigned char marker = byte[0];
+        ++position;
+        if (marker == kEndOfImage || marker == kStartOfScan) return {ExifPlace::Kind::None};
         if (standsAlone(marker)) continue;
-        if (size - position < 2) return {};
-        const std::size_t length = std::size_t{data[position]} << 8 | data[position + 1];
-        if (length < 2 || length > size - position) return {};
-        const unsigned char* body = data + position + 2;
+        const Bytes lengthBytes = jpeg.bytesAt(position, 2);
+        if (lengthBytes.empty()) return {};
+        const std::size_t length = std::size_t{lengthBytes[0]} << 8 | lengthBytes[1];
+        if (length < 2 || jpeg.size() - position < length) return {};
+        const std::uint64_t body = position + 2;
         const std::size_t bodySize = length - 2;
-        if (marker == kApp1 && bodySize >= kExifHeader.size() &&
-            std::equal(kExifHeader.begin(), kExifHeader.end(), body)) {
-            return {JpegExif::Found::Block,
-                    {body + kExifHeader.size(), bodySize - kExifHeader.size()}};
+        if (marker == kApp1 && bodySize >= kExifHeader.size()) {
+            const Bytes header = jpeg.bytesAt(body, kExifHeader.size());
+            if (header.empty()) return {};
+            if (std::equal(kExifHeader.begin(), kExifHeader.end(), header.begin())) {
+                return {ExifPlace::Kind::Tiff, body + kExifHeader.size(),
+                        bodySize - kExifHeader.size()};
+            }
         }
         position += length;
     }
-    // The segments go on past the bytes at hand.
-    return {};
 }
 
 }  // namespace tobrelk::platform

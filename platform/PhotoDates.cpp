@@ -1,20 +1,20 @@
 #include "PhotoDates.h"
 
 #include <algorithm>
-#include <charconv>
+#include <array>
 #include <climits>
 #include <ctime>
 #include <exception>
+#include <iterator>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include "Descriptor.h"
-#include "JpegExif.h"
+#include "BoundedFile.h"
+#include "ExifPlace.h"
+#include "ExifTags.h"
 
 // Exiv2 0.27 hands images over in std::auto_ptr, which C++17 deprecates.
 #pragma GCC diagnostic push
@@ -24,16 +24,38 @@
 namespace tobrelk::platform {
 namespace {
 
-// A JPEG's Exif segment is at most 64 KB and comes at or near its start.
-constexpr std::size_t kStartBytes = 64 * 1024;
+// Read at once: a JPEG's Exif segment, at most 64 KB, comes at or near its start.
+constexpr std::size_t kStartBytes = BoundedFile::kMostStartBytes;
+// The most of a file handed to the library, in memory: never the file itself, which the
+// library may read to its end.
+constexpr std::uint64_t kLibraryBytes = 1024 * 1024;
+// The most read of one file, whatever it holds: a few megabytes, and a walk of a million parts.
+constexpr ReadLimits kPhotoLimits{4 * kLibraryBytes, 1024 * 1024};
 
 // A whole number of exactly `digits` decimal digits at `position`, or -1.
 int numberAt(std::string_view text, std::size_t position, std::size_t digits) {
     if (position + digits > text.size()) return -1;
     int value = 0;
-    const char* first = text.data() + position;
-    const auto [end, error] = std::from_chars(first, first + digits, value);
-    return error == std::errc() && end == first + digits ? value : -1;
+    for (const char digit : text.substr(position, digits)) {
+        if (digit < '0' || digit > '9') return -1;
+        value = value * 10 + (digit - '0');
+    }
+    return value;
+}
+
+// The seconds from the epoch to a date and time of the proleptic Gregorian calendar in UTC,
+// days and seconds past their month's or minute's end counting on, as timegm has it: by
+// arithmetic alone, where timegm goes through the C library's normalization of every field.
+std::int64_t secondsAsIfUtc(int year, int month, int day, int hour, int minute, int second) {
+    // Days from 1 March of year 0, by eras of 400 years, each 146 097 days long.
+    const std::int64_t marchYear = year - (month <= 2 ? 1 : 0);
+    const std::int64_t era = (marchYear >= 0 ? marchYear : marchYear - 399) / 400;
+    const std::int64_t yearOfEra = marchYear - era * 400;
+    const std::int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    // 719 468 days from 1 March of year 0 to 1 January 1970.
+    const std::int64_t days = era * 146097 + dayOfEra - 719468;
+    return days * 86400 + hour * 3600 + minute * 60 + second;
 }
 
 // Microseconds of a fraction of a second written as its digits ("5" is half a second).
@@ -61,17 +83,67 @@ std::optional<int> offsetSeconds(std::string_view offset) {
     return offset[0] == '-' ? -seconds : seconds;
 }
 
-// The moment a local time stands for. Not mktime, which looks at the time zone's file again at
-// every call: a stat for each of 100 000 photos.
-std::time_t fromLocalTime(std::tm fields) {
-    const std::time_t asIfUtc = timegm(&fields);
-    const auto eastOfUtc = [](std::time_t moment) {
-        std::tm local{};
-        return localtime_r(&moment, &local) ? local.tm_gmtoff : 0;
+// Seconds east of UTC at `moment`, as localtime_r has them.
+long eastOfUtc(std::time_t moment) {
+    std::tm local{};
+    return localtime_r(&moment, &local) ? local.tm_gmtoff : 0;
+}
+
+// eastOfUtc, kept by the hour for the time zone in force (its names and offsets, which tzset
+// sets anew): a zone changes its offset a few times a year, never twice within an hour, so an
+// hour whose first and last seconds have one offset has it throughout. A sort of a day's photos
+// then converts each hour once, not each photo twice.
+long eastOfUtcInHour(std::time_t moment) {
+    constexpr std::time_t kHour = 3600;
+    struct Hour {
+        std::time_t start = -1;
+        long east = 0;
+        const char* names[2] = {};
+        long zone = 0;
+        int daylight = 0;
+        bool holds(std::time_t hourStart) const {
+            return start == hourStart && names[0] == tzname[0] && names[1] == tzname[1] &&
+                   zone == ::timezone && daylight == ::daylight;
+        }
     };
-    const std::time_t guess = asIfUtc - eastOfUtc(asIfUtc);
+    thread_local std::array<Hour, 64> hours;
+    const std::time_t start = moment - ((moment % kHour) + kHour) % kHour;
+    Hour& known = hours[static_cast<std::size_t>(start / kHour) % hours.size()];
+    if (known.holds(start)) return known.east;
+    const long east = eastOfUtc(start);
+    if (eastOfUtc(start + kHour - 1) != east) return eastOfUtc(moment);
+    known = {start, east, {tzname[0], tzname[1]}, ::timezone, ::daylight};
+    return east;
+}
+
+// The moment a local time stands for, given as if it were UTC. Not mktime, which looks at the
+// time zone's file again at every call: a stat for each of 100 000 photos.
+std::time_t fromLocalTime(std::time_t asIfUtc) {
+    const std::time_t guess = asIfUtc - eastOfUtcInHour(asIfUtc);
     // Near a change of summer time the offset at the guess is the one that holds.
-    return asIfUtc - eastOfUtc(guess);
+    return asIfUtc - eastOfUtcInHour(guess);
+}
+
+// The tags that date a picture: when it was taken, then when it was digitized, each with its
+// sub-seconds and its offset from UTC.
+constexpr ExifTag kDateTags[] = {
+    {ExifDirectory::Photo, 0x9003}, {ExifDirectory::Photo, 0x9291}, {ExifDirectory::Photo, 0x9011},
+    {ExifDirectory::Photo, 0x9004}, {ExifDirectory::Photo, 0x9292}, {ExifDirectory::Photo, 0x9012},
+};
+constexpr std::size_t kPartsOfADate = 3;
+// The texts of kDateTags, in their order; none where the picture lacks the tag.
+using DateTexts = std::array<std::optional<std::string_view>, std::size(kDateTags)>;
+
+// The first of the picture's dates that reads as one, with its sub-seconds and offset.
+std::optional<Moment> dateOf(const DateTexts& texts) {
+    for (std::size_t date = 0; date < texts.size(); date += kPartsOfADate) {
+        if (!texts[date] || texts[date]->empty()) continue;
+        if (const auto moment = exifMoment(*texts[date], texts[date + 1].value_or(""),
+                                           texts[date + 2].value_or(""))) {
+            return moment;
+        }
+    }
+    return std::nullopt;
 }
 
 // The characters of a text entry, up to its terminating NUL: its raw bytes, since the
@@ -83,43 +155,95 @@ std::string textOf(const Exiv2::Exifdatum& datum) {
     return bytes;
 }
 
-// The first date of the picture's Exif data, with its sub-seconds and offset.
+// The date of Exif data the library decoded.
 std::optional<Moment> dateOf(const Exiv2::ExifData& exif) {
     // Made once: making a key looks its name up in the library's tables.
-    static const Exiv2::ExifKey kDates[][3] = {
-        {Exiv2::ExifKey("Exif.Photo.DateTimeOriginal"),
-         Exiv2::ExifKey("Exif.Photo.SubSecTimeOriginal"),
-         Exiv2::ExifKey("Exif.Photo.OffsetTimeOriginal")},
-        {Exiv2::ExifKey("Exif.Photo.DateTimeDigitized"),
-         Exiv2::ExifKey("Exif.Photo.SubSecTimeDigitized"),
-         Exiv2::ExifKey("Exif.Photo.OffsetTimeDigitized")},
-    };
+    static const auto kPhoto = Exiv2::ExifKey("Exif.Photo.DateTimeOriginal").ifdId();
     // One pass comparing tag numbers: the library's search by key spells out each entry's key.
-    std::optional<std::string> texts[2][3];
+    std::array<std::string, std::size(kDateTags)> kept;
+    DateTexts texts;
     for (const Exiv2::Exifdatum& datum : exif) {
-        for (std::size_t date = 0; date < 2; ++date) {
-            for (std::size_t part = 0; part < 3; ++part) {
-                const Exiv2::ExifKey& key = kDates[date][part];
-                if (!texts[date][part] && datum.tag() == key.tag() &&
-                    datum.ifdId() == key.ifdId()) {
-                    texts[date][part] = textOf(datum);
-                }
+        if (datum.ifdId() != kPhoto) continue;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (!texts[i] && datum.tag() == kDateTags[i].number) {
+                kept[i] = textOf(datum);
+                texts[i] = kept[i];
             }
         }
     }
-    for (const auto& [date, subSeconds, offset] : texts) {
-        if (!date || date->empty()) continue;
-        if (const auto moment = exifMoment(*date, subSeconds.value_or(""), offset.value_or(""))) {
-            return moment;
-        }
-    }
-    return std::nullopt;
+    return dateOf(texts);
 }
 
 std::optional<Moment> dateOfImage(Exiv2::Image::AutoPtr image) {
     if (!image.get()) return std::nullopt;
     image->readMetadata();
     return dateOf(image->exifData());
+}
+
+// Kinds of pictures the library finds Exif data in: it is not given videos, nor pictures of
+// kinds that hold none.
+bool mayHoldExif(int type) {
+    using namespace Exiv2::ImageType;
+    for (const int holding : {jpeg, tiff, cr2, crw, eps, jp2, mrw, orf, pgf, png, psd, raf, rw2}) {
+        if (type == holding) return true;
+    }
+    return false;
+}
+
+// What the library reads of a picture held in memory.
+std::optional<Moment> dateOfPicture(Bytes picture) {
+    if (picture.empty()) return std::nullopt;
+    const auto size = static_cast<long>(picture.size());
+    if (!mayHoldExif(Exiv2::ImageFactory::getType(picture.data(), size))) return std::nullopt;
+    return dateOfImage(Exiv2::ImageFactory::open(picture.data(), size));
+}
+
+// A PNG of the text chunk alone, which the library reads as it would the whole picture.
+std::optional<Moment> dateOfPngText(Bytes chunk) {
+    if (chunk.empty()) return std::nullopt;
+    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    static constexpr unsigned char kEnd[] = {0,   0,   0,    0,    'I',  'E',
+                                             'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    std::vector<unsigned char> picture(std::begin(kSignature), std::end(kSignature));
+    picture.insert(picture.end(), chunk.begin(), chunk.end());
+    picture.insert(picture.end(), std::begin(kEnd), std::end(kEnd));
+    return dateOfPicture(picture);
+}
+
+// The date of the TIFF structure (an Exif block) of the `size` bytes at `offset`: walked to
+// its tags, or decoded by the library where the walk cannot follow it.
+std::optional<Moment> dateOfTiff(ByteSource& file, std::uint64_t offset, std::uint64_t size) {
+    ByteWindow tiff(file, offset, size);
+    const ExifTags tags = readExifTags(tiff, kDateTags);
+    if (tags.readable) {
+        DateTexts texts;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (tags.values[i]) texts[i] = tags.values[i]->text();
+        }
+        return dateOf(texts);
+    }
+    const Bytes block = tiff.bytesAt(0, std::min<std::uint64_t>(tiff.size(), kLibraryBytes));
+    if (block.empty()) return std::nullopt;
+    Exiv2::ExifData decoded;
+    Exiv2::ExifParser::decode(decoded, block.data(), static_cast<std::uint32_t>(block.size()));
+    return dateOf(decoded);
+}
+
+// When the picture `file` holds was taken, by its Exif data.
+std::optional<Moment> dateTaken(ByteSource& file) {
+    const ExifPlace place = findExif(file);
+    switch (place.kind) {
+        case ExifPlace::Kind::Tiff:
+            return dateOfTiff(file, place.offset, place.size);
+        case ExifPlace::Kind::PngText:
+            return dateOfPngText(file.bytesAt(place.offset, std::min(place.size, kLibraryBytes)));
+        case ExifPlace::Kind::Unknown:
+            return dateOfPicture(
+                file.bytesAt(0, std::min<std::uint64_t>(file.size(), kLibraryBytes)));
+        case ExifPlace::Kind::None:
+            return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 // The library writes its warnings to standard error unless told not to; a user's hostile file
@@ -138,56 +262,30 @@ std::optional<Moment> exifMoment(std::string_view date, std::string_view subSeco
         return std::nullopt;
     }
     const int year = numberAt(date, 0, 4);
-    std::tm fields{};
-    fields.tm_year = year - 1900;
-    fields.tm_mon = numberAt(date, 5, 2) - 1;
-    fields.tm_mday = numberAt(date, 8, 2);
-    fields.tm_hour = numberAt(date, 11, 2);
-    fields.tm_min = numberAt(date, 14, 2);
-    fields.tm_sec = numberAt(date, 17, 2);
-    if (year < 1 || fields.tm_mon < 0 || fields.tm_mon > 11 || fields.tm_mday < 1 ||
-        fields.tm_mday > 31 || fields.tm_hour < 0 || fields.tm_hour > 23 || fields.tm_min < 0 ||
-        fields.tm_min > 59 || fields.tm_sec < 0 || fields.tm_sec > 60) {
+    const int month = numberAt(date, 5, 2);
+    const int day = numberAt(date, 8, 2);
+    const int hour = numberAt(date, 11, 2);
+    const int minute = numberAt(date, 14, 2);
+    const int second = numberAt(date, 17, 2);
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 ||
+        minute < 0 || minute > 59 || second < 0 || second > 60) {
         return std::nullopt;
     }
     const auto micro = microsecondsOf(subSeconds);
-    std::time_t seconds = 0;
-    if (const auto east = offsetSeconds(offset)) {
-        seconds = timegm(&fields) - *east;
-    } else {
-        seconds = fromLocalTime(fields);
-    }
+    const auto asIfUtc =
+        static_cast<std::time_t>(secondsAsIfUtc(year, month, day, hour, minute, second));
+    const auto east = offsetSeconds(offset);
+    const std::time_t seconds = east ? asIfUtc - *east : fromLocalTime(asIfUtc);
     return static_cast<Moment>(seconds) * 1000000 + micro.value_or(0);
 }
 
-std::optional<PhotoDate> readPhotoDate(const FileName& path) {
+std::optional<PhotoDate> readPhotoDate(const FileName& path, const StopAsked& stop) {
     silenceLibrary();
-    // The library's own open would wait for a writer on a FIFO named like a photo: the file is
-    // opened without waiting and read only when it is a regular one.
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat status {};
-    if (file.get() < 0 || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return std::nullopt;
-    }
-    PhotoDate date{std::nullopt, momentOf(status.st_mtim)};
-    // One read of the file's start spares the library's many small reads and seeks through
-    // it. A picture held whole there is done with; so is a JPEG whose date is there, since
-    // the library reads its Exif segment whole or fails.
-    thread_local std::vector<unsigned char> start(kStartBytes);
-    const ssize_t got = read(file.get(), start.data(), start.size());
-    if (got < 0) return date;
-    const auto size = static_cast<std::size_t>(got);
-    const bool whole = size < start.size() || status.st_size <= got;
-    if (whole || Exiv2::ImageFactory::getType(start.data(), static_cast<long>(size)) ==
-                     Exiv2::ImageType::jpeg) {
-        date.taken = readDateTaken(start.data(), size);
-        if (date.taken || whole) return date;
-    }
-    // The rest of the file may hold it: the library reads that very file through the
-    // descriptor's link, never the name again.
+    BoundedFile file(AT_FDCWD, path, kPhotoLimits, kStartBytes, stop);
+    if (!file.isOpen()) return std::nullopt;
+    PhotoDate date{std::nullopt, momentOf(file.status().st_mtim)};
     try {
-        date.taken = dateOfImage(
-            Exiv2::ImageFactory::open("/proc/self/fd/" + std::to_string(file.get()), false));
+        date.taken = dateTaken(file);
     } catch (const std::exception&) {
         date.taken = std::nullopt;
     }
@@ -196,17 +294,9 @@ std::optional<PhotoDate> readPhotoDate(const FileName& path) {
 
 std::optional<Moment> readDateTaken(const unsigned char* data, std::size_t size) {
     silenceLibrary();
-    if (size > static_cast<std::size_t>(LONG_MAX)) return std::nullopt;
+    MemoryBytes bytes({data, size});
     try {
-        const JpegExif exif = findJpegExif(data, size);
-        if (exif.found == JpegExif::Found::None) return std::nullopt;
-        if (exif.found == JpegExif::Found::Unknown) {
-            return dateOfImage(Exiv2::ImageFactory::open(data, static_cast<long>(size)));
-        }
-        Exiv2::ExifData decoded;
-        Exiv2::ExifParser::decode(decoded, exif.block.data(),
-                                  static_cast<std::uint32_t>(exif.block.size()));
-        return dateOf(decoded);
+        return dateTaken(bytes);
     } catch (const std::exception&) {
         return std::nullopt;
     }

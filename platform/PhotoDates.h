@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "ByteSource.h"
 #include "FileName.h"
 
 namespace tobrelk::platform {
@@ -28,15 +29,17 @@ std::optional<Moment> exifMoment(std::string_view date, std::string_view subSeco
 // What a file tells of when its picture was taken.
 struct PhotoDate {
     // Its Exif DateTimeOriginal, else its DateTimeDigitized; none when it holds neither, is no
-    // picture the library knows, or cannot be read.
+    // picture the program or the library knows, or cannot be read.
     std::optional<Moment> taken;
     // When the file was last modified.
     Moment modified = 0;
 };
 
 // The dates of the file at `path`, from one open of it. None when it holds no regular file (a
-// FIFO or a device is never waited on) or cannot be opened. Never throws.
-std::optional<PhotoDate> readPhotoDate(const FileName& path);
+// FIFO or a device is never waited on) or cannot be opened. Reads a few megabytes of it at
+// most, whatever its length, in short reads, each after asking `stop`: once it answers true,
+// the reading ends without a date taken. Never throws.
+std::optional<PhotoDate> readPhotoDate(const FileName& path, const StopAsked& stop = {});
 // When the picture held in memory was taken, as PhotoDate::taken.
 std::optional<Moment> readDateTaken(const unsigned char* data, std::size_t size);
 

@@ -137,8 +137,9 @@ std::vector<FileDetails> PosixFileSystem::listFileDetails(const std::string& dir
     return files;
 }
 
-std::optional<PhotoDate> PosixFileSystem::photoDate(const FileName& name) const {
-    return readPhotoDate(name);
+std::optional<PhotoDate> PosixFileSystem::photoDate(const FileName& name,
+                                                    const StopAsked& stop) const {
+    return readPhotoDate(name, stop);
 }
 
 std::optional<std::vector<FileFacts>> PosixFileSystem::fileFacts(

@@ -19,7 +19,8 @@ class PosixFileSystem : public FileSystem {
     std::vector<DirectoryEntry> listEntries(const std::string& directory) const override;
     void visitEntries(const std::string& directory, const EntryVisitor& visit) const override;
     std::vector<FileDetails> listFileDetails(const std::string& directory) const override;
-    std::optional<PhotoDate> photoDate(const FileName& name) const override;
+    std::optional<PhotoDate> photoDate(const FileName& name,
+                                       const platform::StopAsked& stop) const override;
     std::optional<std::vector<FileFacts>> fileFacts(const std::vector<FileName>& names,
                                                     FactsWanted wanted,
                                                     const ReadProgress& progress) const override;

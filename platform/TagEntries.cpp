@@ -14,16 +14,17 @@
 namespace tobrelk::platform {
 namespace {
 
-using Bytes = std::vector<unsigned char>;
+using ByteCopy = std::vector<unsigned char>;
 
 // A copy of what the file holds there, fewer bytes where it ends: a read's bytes last only
 // until the next.
-Bytes take(BoundedFile& file, std::int64_t offset, std::size_t length) {
-    const auto bytes = file.read(offset, length);
+ByteCopy take(ByteSource& file, std::int64_t offset, std::size_t length) {
+    if (offset < 0) return {};
+    const auto bytes = file.bytesUpTo(static_cast<std::uint64_t>(offset), length);
     return {bytes.begin(), bytes.end()};
 }
 
-bool startsWith(const Bytes& bytes, std::string_view start) {
+bool startsWith(const ByteCopy& bytes, std::string_view start) {
     return bytes.size() >= start.size() &&
            std::equal(start.begin(), start.end(), bytes.begin(),
                       [](char a, unsigned char b) { return static_cast<unsigned char>(a) == b; });
@@ -31,7 +32,7 @@ bool startsWith(const Bytes& bytes, std::string_view start) {
 
 // The number of `size` bytes at `offset`, least significant first, or most; none where they end
 // before it.
-std::optional<std::uint32_t> numberAt(const Bytes& bytes, std::size_t offset, std::size_t size,
+std::optional<std::uint32_t> numberAt(const ByteCopy& bytes, std::size_t offset, std::size_t size,
                                       bool littleEndian) {
     if (bytes.size() < offset + size) return std::nullopt;
     std::uint32_t number = 0;
@@ -42,14 +43,14 @@ std::optional<std::uint32_t> numberAt(const Bytes& bytes, std::size_t offset, st
     return number;
 }
 
-TagLib::ByteVector byteVector(const Bytes& bytes) {
+TagLib::ByteVector byteVector(const ByteCopy& bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), static_cast<unsigned>(bytes.size())};
 }
 
 // Where `mark` first begins in the kilobyte from `from`: the library's checks of a format look
 // for it there, then its reading of the file from there on.
-std::optional<std::int64_t> findNear(BoundedFile& file, std::int64_t from, std::string_view mark) {
-    const auto bytes = file.read(from, 1024);
+std::optional<std::int64_t> findNear(ByteSource& file, std::int64_t from, std::string_view mark) {
+    const auto bytes = file.bytesUpTo(static_cast<std::uint64_t>(from), 1024);
     const auto found =
         std::search(bytes.begin(), bytes.end(), mark.begin(), mark.end(),
                     [](unsigned char a, char b) { return a == static_cast<unsigned char>(b); });
@@ -64,8 +65,8 @@ struct FrameHeaderAccess : TagLib::ID3v2::Frame {
 
 // Whether the ID3v2 tag at `at` holds more than kMostTagEntries frames, walked as the library
 // walks them, through its own reading of headers.
-bool id3v2Overflows(BoundedFile& file, std::int64_t at) {
-    const Bytes head = take(file, at, TagLib::ID3v2::Header::size());
+bool id3v2Overflows(ByteSource& file, std::int64_t at) {
+    const ByteCopy head = take(file, at, TagLib::ID3v2::Header::size());
     if (!startsWith(head, "ID3")) return false;
     const TagLib::ID3v2::Header header(byteVector(head));
     // A frame takes at least a header and a byte: a smaller tag cannot hold too many.
@@ -97,7 +98,7 @@ bool id3v2Overflows(BoundedFile& file, std::int64_t at) {
 
 // Whether a count of Vorbis comments (the little-endian number `count` holds) declares more
 // than kMostTagEntries fields.
-bool commentsOverflow(const Bytes& count) {
+bool commentsOverflow(const ByteCopy& count) {
     const auto fields = numberAt(count, 0, 4, true);
     return fields && *fields > kMostTagEntries;
 }
@@ -105,8 +106,8 @@ bool commentsOverflow(const Bytes& count) {
 // The bytes from `from` of the Ogg stream's second packet, up to `length` of them: the stream
 // begins with the first page the library finds, and its first packet ends where its pages'
 // lacing values first fall below 255.
-Bytes secondPacketBytes(BoundedFile& file, std::size_t from, std::size_t length) {
-    Bytes bytes;
+ByteCopy secondPacketBytes(ByteSource& file, std::size_t from, std::size_t length) {
+    ByteCopy bytes;
     int packetsEnded = 0;
     // Where the next segment of the second packet begins in it.
     std::size_t position = 0;
@@ -114,9 +115,9 @@ Bytes secondPacketBytes(BoundedFile& file, std::size_t from, std::size_t length)
     if (!firstPage) return bytes;
     std::int64_t page = *firstPage;
     for (;;) {
-        const Bytes header = take(file, page, 27);
+        const ByteCopy header = take(file, page, 27);
         if (header.size() < 27 || !startsWith(header, "OggS")) return bytes;
-        const Bytes lacing = take(file, page + 27, header[26]);
+        const ByteCopy lacing = take(file, page + 27, header[26]);
         if (lacing.size() < header[26]) return bytes;
         std::int64_t segment = page + 27 + header[26];
         for (const unsigned char lace : lacing) {
@@ -124,7 +125,7 @@ Bytes secondPacketBytes(BoundedFile& file, std::size_t from, std::size_t length)
                 const std::size_t first = std::max(from, position);
                 const std::size_t last = std::min(from + length, position + lace);
                 if (first < last) {
-                    const Bytes part = take(
+                    const ByteCopy part = take(
                         file, segment + static_cast<std::int64_t>(first - position), last - first);
                     bytes.insert(bytes.end(), part.begin(), part.end());
                 }
@@ -139,10 +140,10 @@ Bytes secondPacketBytes(BoundedFile& file, std::size_t from, std::size_t length)
 
 }  // namespace
 
-bool mp3TagsOverflow(BoundedFile& file) {
+bool mp3TagsOverflow(ByteSource& file) {
     // The library looks for an ID3v2 tag up to the first MPEG frame, which the format's check
     // found in the first kilobyte.
-    const Bytes start = take(file, 0, 1024 + 2);
+    const ByteCopy start = take(file, 0, 1024 + 2);
     for (std::size_t at = 0; at + 3 <= start.size(); ++at) {
         if (start[at] == 'I' && start[at + 1] == 'D' && start[at + 2] == '3' &&
             id3v2Overflows(file, static_cast<std::int64_t>(at))) {
@@ -151,16 +152,16 @@ bool mp3TagsOverflow(BoundedFile& file) {
     }
     // An APE tag ends the file, or comes just before an ID3v1 tag of 128 bytes.
     for (const std::int64_t fromEnd : {32, 128 + 32}) {
-        const Bytes footer = take(file, file.size() - fromEnd, 32);
+        const ByteCopy footer = take(file, static_cast<std::int64_t>(file.size()) - fromEnd, 32);
         const auto items = numberAt(footer, 16, 4, true);
         if (startsWith(footer, "APETAGEX") && items && *items > kMostTagEntries) return true;
     }
     return false;
 }
 
-bool flacTagsOverflow(BoundedFile& file) {
+bool flacTagsOverflow(ByteSource& file) {
     std::int64_t block = 0;
-    const Bytes head = take(file, 0, TagLib::ID3v2::Header::size());
+    const ByteCopy head = take(file, 0, TagLib::ID3v2::Header::size());
     if (startsWith(head, "ID3")) {
         if (id3v2Overflows(file, 0)) return true;
         block = TagLib::ID3v2::Header(byteVector(head)).completeTagSize();
@@ -172,7 +173,7 @@ bool flacTagsOverflow(BoundedFile& file) {
     // three, then its data. The first of Vorbis comments is the library's.
     constexpr unsigned kVorbisComment = 4;
     for (;;) {
-        const Bytes header = take(file, block, 4);
+        const ByteCopy header = take(file, block, 4);
         const auto length = numberAt(header, 1, 3, false);
         if (!length) return false;
         if ((header[0] & 0x7F) == kVorbisComment) {
@@ -184,7 +185,7 @@ bool flacTagsOverflow(BoundedFile& file) {
     }
 }
 
-bool oggCommentsOverflow(BoundedFile& file) {
+bool oggCommentsOverflow(ByteSource& file) {
     // "\x03vorbis" or "OpusTags", then the comments: their vendor's length, their vendor and
     // their count.
     const std::size_t comments = startsWith(secondPacketBytes(file, 0, 8), "OpusTags") ? 8 : 7;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "BoundedFile.h"
+#include "ByteSource.h"
 
 namespace tobrelk::platform {
 
@@ -13,10 +13,10 @@ inline constexpr std::uint32_t kMostTagEntries = 4096;
 
 // Whether the tags of an MP3 declare more entries than kMostTagEntries: an ID3v2 tag where
 // the library looks for one at its start, or an APE tag at its end.
-bool mp3TagsOverflow(BoundedFile& file);
+bool mp3TagsOverflow(ByteSource& file);
 // Of a FLAC file: an ID3v2 tag at its start, or its Vorbis comments.
-bool flacTagsOverflow(BoundedFile& file);
+bool flacTagsOverflow(ByteSource& file);
 // Of an Ogg Vorbis or Opus file: its comments, the stream's second packet.
-bool oggCommentsOverflow(BoundedFile& file);
+bool oggCommentsOverflow(ByteSource& file);
 
 }  // namespace tobrelk::platform

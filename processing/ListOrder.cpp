@@ -130,9 +130,11 @@ std::optional<DateTakenOrder> orderByDateTaken(const std::vector<std::string>& e
     dated.reserve(parted.files.size());
     std::size_t withoutDate = 0;
     std::vector<platform::Moment> moments(entries.size());
-    for (std::size_t done = 0; done < parted.files.size(); ++done) {
+    std::size_t done = 0;
+    const platform::StopAsked stop = [&] { return !progress(done, parted.files.size()); };
+    for (; done < parted.files.size(); ++done) {
         const std::uint32_t i = parted.files[done];
-        if (const auto date = fileSystem.photoDate(entries[i])) {
+        if (const auto date = fileSystem.photoDate(entries[i], stop)) {
             if (!date->taken) ++withoutDate;
             moments[i] = date->taken.value_or(date->modified);
             dated.push_back(i);

@@ -29,7 +29,8 @@ ListOrder orderBySize(const std::vector<std::string>& entries,
 ListOrder orderByModification(const std::vector<std::string>& entries,
                               const platform::FileSystem& fileSystem);
 
-// Called after each file whose date was read; false stops the reading.
+// Called after each file whose date was read, and between the reads of one file with the count
+// of those done before it; false stops the reading, in the middle of a file too.
 using DateProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
 struct DateTakenOrder {

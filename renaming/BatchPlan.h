@@ -38,10 +38,15 @@ class LeftAs {
     std::uint32_t numberAfter_ = 0;
 };
 
-// Why a file of a run was left alone where no call failed: what an undo or a recovery found.
+// Why an entry or a file of a run was left alone where no call failed: what the plan, an undo
+// or a recovery found. A call that failed says why by its error alone.
 enum class Reason : std::uint8_t {
     // None of these: the error says why, if anything.
     None,
+    // The numbers ran out before the entry.
+    OutOfNumbers,
+    // Another file now holds the name the file of the run had.
+    AnotherFile,
     // Found under another name than the run's: renamed since, by hand or by another program.
     RenamedSince,
     // The same, a later run of the history having renamed it.

@@ -1,5 +1,7 @@
 #include "FailureReason.h"
 
+#include <cerrno>
+
 #include "platform/ErrorText.h"
 #include "platform/Translation.h"
 
@@ -11,6 +13,10 @@ std::string failureReason(const Outcome& outcome) {
     switch (outcome.reason) {
         case Reason::None:
             break;
+        case Reason::OutOfNumbers:
+            return platform::translate("FailureReport", "hors de la plage des numéros");
+        case Reason::AnotherFile:
+            return platform::translate("FailureReport", "remplacé par un autre fichier");
         case Reason::RenamedSince:
             return platform::translate("FailureReport", "renommé depuis");
         case Reason::RenamedByLaterRun:
@@ -28,10 +34,6 @@ std::string failureReason(const Outcome& outcome) {
         case EINVAL:
         case ENAMETOOLONG:
             return platform::translate("FailureReport", "nom refusé");
-        case kOutOfNumbers.number():
-            return platform::translate("FailureReport", "hors de la plage des numéros");
-        case kAnotherFile.number():
-            return platform::translate("FailureReport", "remplacé par un autre fichier");
         default:
             return platform::describeError(outcome.error);
     }

@@ -47,8 +47,8 @@ NameTable::Key NameTable::find(std::string_view name) const {
     return slots_[slotOf(name)];
 }
 
-void NameTable::grow(std::size_t slots) {
-    std::vector<Key> old(slots, kNotFound);
+void NameTable::grow(std::size_t slotCount) {
+    std::vector<Key> old(slotCount, kNotFound);
     old.swap(slots_);
     for (const Key key : old) {
         if (key != kNotFound) slots_[slotOf(name(key))] = key;

@@ -41,7 +41,7 @@ class NameTable {
   private:
     // The slot holding `name`, or the empty slot where it would go.
     std::size_t slotOf(std::string_view name) const;
-    void grow(std::size_t slots);
+    void grow(std::size_t slotCount);
 
     BatchEntries entries_;
     std::size_t size_ = 0;

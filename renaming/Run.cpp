@@ -14,10 +14,11 @@ PlannedRun planNumbering(std::string directory, const std::vector<platform::File
                          std::int32_t start, const std::optional<StoppedNumbering>& stopped) {
     const int goOnWidth = stopped ? stopped->width : 0;
     PlannedRun run{
-        .directory = std::move(directory),
-        .kind = RunKind::Numbering,
+        .header = {.directory = std::move(directory),
+                   .action = NumberingAction{},
+                   .startBefore = start,
+                   .startAfter = start},
         .renames = numericRenames(entries, start, goOnWidth),
-        .startBefore = start,
         .width = std::max(processing::NbreChiffres(static_cast<std::int64_t>(entries.size())),
                           goOnWidth)};
     if (run.renames.size() < entries.size()) run.unnumbered = entries[run.renames.size()];
@@ -25,7 +26,7 @@ PlannedRun planNumbering(std::string directory, const std::vector<platform::File
 }
 
 std::optional<StoppedNumbering> stoppedNumbering(const PlannedRun& run, const BatchResult& result) {
-    if (run.kind != RunKind::Numbering || entriesSettledInOrder(result) == run.renames.size()) {
+    if (!numbers(run.header) || entriesSettledInOrder(result) == run.renames.size()) {
         return std::nullopt;
     }
     return StoppedNumbering{run.width};
@@ -34,18 +35,17 @@ std::optional<StoppedNumbering> stoppedNumbering(const PlannedRun& run, const Ba
 PlannedRun planTextRun(std::string directory, const std::vector<platform::FileName>& entries,
                        TextPlacement placement, std::string_view text, std::int32_t start) {
     checkNamingText(placement, text);
-    return {.directory = std::move(directory),
-            .kind = RunKind::Text,
-            .renames = textRenames(entries, placement, text),
-            .startBefore = start,
-            .placement = placement,
-            .text = std::string(text)};
+    return {.header = {.directory = std::move(directory),
+                       .action = TextAction{placement, std::string(text)},
+                       .startBefore = start,
+                       .startAfter = start},
+            .renames = textRenames(entries, placement, text)};
 }
 
 std::int32_t startNumberAfter(const PlannedRun& run, const BatchResult& result) {
-    if (run.kind != RunKind::Numbering) return run.startBefore;
+    if (!numbers(run.header)) return run.header.startBefore;
     // The renames stop before the number that would leave no next one, so this fits.
-    return static_cast<std::int32_t>(run.startBefore +
+    return static_cast<std::int32_t>(run.header.startBefore +
                                      static_cast<std::int64_t>(entriesSettledInOrder(result)));
 }
 
@@ -94,18 +94,15 @@ PerformedRun performedRun(const PlannedRun& run, const BatchResult& result,
     gatherInPlace(inodes, undo.entries);
     gatherInPlace(births, undo.entries);
     gatherInPlace(sizes, undo.entries);
-    return {.directory = run.directory,
-            .kind = run.kind,
-            .startBefore = run.startBefore,
-            .startAfter = startNumberAfter(run, result),
+    RunHeader header = run.header;
+    header.identity = identity;
+    header.startAfter = startNumberAfter(run, result);
+    return {.header = std::move(header),
             .undoRenames = std::move(undo.renames),
-            .identity = identity,
             .undoInodes = std::move(inodes),
             .journal = std::move(journal),
             .undoBirths = std::move(births),
-            .undoSizes = std::move(sizes),
-            .placement = run.placement,
-            .text = run.text};
+            .undoSizes = std::move(sizes)};
 }
 
 std::uint64_t undoInode(const PerformedRun& run, std::size_t i) {

@@ -9,29 +9,21 @@
 #include "BatchRun.h"
 #include "Rename.h"
 #include "RenameList.h"
+#include "RunHeader.h"
 #include "TextNaming.h"
 #include "platform/FileSystem.h"
 
 namespace tobrelk::renaming {
 
-enum class RunKind { Numbering, Text };
-
 // A run as asked for, before any file is touched.
 struct PlannedRun {
-    // Absolute, since the user may have moved on by the time the run is undone.
-    std::string directory{};
-    RunKind kind = RunKind::Text;
+    RunHeader header{};
     // Packed: a million of them take some 30 MB rather than 64.
     RenameList renames{};
-    // The start number before the run; a numbering run's first number.
-    std::int32_t startBefore = 0;
     // The first entry left without a number because the numbers ran out.
     std::optional<platform::FileName> unnumbered{};
     // A numbering run's digit width.
     int width = 0;
-    // A text run's text and where it goes, for the history to tell.
-    TextPlacement placement = TextPlacement::Before;
-    std::string text{};
 };
 
 // A numbering run the user stopped, so that numbering the entries it left, edited or not, goes
@@ -43,16 +35,9 @@ struct StoppedNumbering {
 // A run that has been carried out, as far as it takes to put it back. Every member has its
 // default, so that each place that makes one names only what it sets.
 struct PerformedRun {
-    std::string directory{};
-    RunKind kind = RunKind::Text;
-    std::int32_t startBefore = 0;
-    // The start number the run left; the same as before for a text run.
-    std::int32_t startAfter = 0;
+    RunHeader header{};
     // What gives the run's files their old names again; empty when it renamed nothing.
     RenameList undoRenames{};
-    // The directory's identity when the run started, so that an undo never acts on another
-    // directory that took its path.
-    platform::DirectoryIdentity identity{};
     // Per undo rename, the inode number of the file it moves back; 0 when unknown.
     std::vector<std::uint64_t> undoInodes{};
     // The name of the run's journal, which holds the same.
@@ -63,9 +48,6 @@ struct PerformedRun {
     // Per undo rename, the size of the file, recorded only where the file system gave no
     // usable inode numbers; empty otherwise.
     std::vector<std::int64_t> undoSizes{};
-    // A text run's text and where it went.
-    TextPlacement placement = TextPlacement::Before;
-    std::string text{};
 };
 
 // Numbers the entries from `start` on, as far as the numbers go, with at least the digit width

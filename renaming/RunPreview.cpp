@@ -216,7 +216,7 @@ RunPreview previewRun(const PlannedRun& run, std::size_t entries,
                 return batchInMemory(run.renames, std::move(directory)).outcomes;
             }),
         0, 0, 0};
-    preview.outcomes.resize(entries, {Status::Failed, kOutOfNumbers, {}});
+    preview.outcomes.resize(entries, Outcome(Reason::OutOfNumbers));
     for (std::size_t i = 0; i < preview.outcomes.size(); ++i) {
         const Outcome& outcome = preview.outcomes[i];
         if (outcome.status != Status::Done) {

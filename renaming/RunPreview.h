@@ -15,7 +15,8 @@ namespace tobrelk::renaming {
 
 // What a run will do to each entry of the processing list, the directory staying as it is.
 struct RunPreview {
-    // One per entry, in list order; an entry the numbers do not reach fails with kOutOfNumbers.
+    // One per entry, in list order; an entry the numbers do not reach fails with
+    // Reason::OutOfNumbers.
     std::vector<Outcome> outcomes;
     std::size_t renamed = 0;
     // Entries whose new name is their name.

@@ -473,82 +473,29 @@
     </message>
 </context>
 <context>
-    <name>tobrelk::window::FieldTexts</name>
+    <name>tobrelk::window::ChainPreviewModel</name>
     <message>
-        <source>Artiste</source>
-        <translation>Artist</translation>
+        <source>Erreur inattendue</source>
+        <translation>Unexpected error</translation>
     </message>
     <message>
-        <source>Artiste de l&apos;album</source>
-        <translation>Album Artist</translation>
+        <source>Calcul de l&apos;aperçu…</source>
+        <translation>Working out the preview…</translation>
     </message>
     <message>
-        <source>Album</source>
-        <translation>Album</translation>
+        <source>Rien ne sera renommé&#xa0;: règle %1, %2.</source>
+        <translation>Nothing will be renamed: rule %1, %2.</translation>
     </message>
     <message>
-        <source>Titre</source>
-        <translation>Title</translation>
+        <source>L&apos;aperçu n&apos;a pas pu être calculé&#xa0;: %1</source>
+        <translation>The preview could not be worked out: %1</translation>
     </message>
-    <message>
-        <source>Numéro de piste</source>
-        <translation>Track Number</translation>
-    </message>
-    <message>
-        <source>Numéro de disque</source>
-        <translation>Disc Number</translation>
-    </message>
-    <message>
-        <source>Année</source>
-        <translation>Year</translation>
-    </message>
-    <message>
-        <source>Genre</source>
-        <translation>Genre</translation>
-    </message>
-    <message>
-        <source>Date de modification</source>
-        <translation>Date Modified</translation>
-    </message>
-    <message>
-        <source>Taille en octets</source>
-        <translation>Size in Bytes</translation>
-    </message>
-    <message>
-        <source>sans artiste</source>
-        <translation>no artist</translation>
-    </message>
-    <message>
-        <source>sans artiste de l&apos;album</source>
-        <translation>no album artist</translation>
-    </message>
-    <message>
-        <source>sans album</source>
-        <translation>no album</translation>
-    </message>
-    <message>
-        <source>sans titre</source>
-        <translation>no title</translation>
-    </message>
-    <message>
-        <source>sans numéro de piste</source>
-        <translation>no track number</translation>
-    </message>
-    <message>
-        <source>sans numéro de disque</source>
-        <translation>no disc number</translation>
-    </message>
-    <message>
-        <source>sans année</source>
-        <translation>no year</translation>
-    </message>
-    <message>
-        <source>sans genre</source>
-        <translation>no genre</translation>
-    </message>
-    <message>
-        <source>n&apos;est plus un fichier</source>
-        <translation>no longer a file</translation>
+    <message numerus="yes">
+        <source>%Ln nom(s) laissé(s) tel(s) quel(s) par les règles.</source>
+        <translation>
+            <numerusform>%Ln name left as it is by the rules.</numerusform>
+            <numerusform>%Ln names left as they are by the rules.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -657,6 +604,612 @@
     <message>
         <source>Résultat</source>
         <translation>Result</translation>
+    </message>
+</context>
+<context>
+    <name>tobrelk::window::RuleEditor</name>
+    <message>
+        <source>S&apos;applique à&#xa0;:</source>
+        <translation>Applies to:</translation>
+    </message>
+    <message>
+        <source>Premier numéro&#xa0;:</source>
+        <translation>First number:</translation>
+    </message>
+    <message>
+        <source>Pas du numéro&#xa0;:</source>
+        <translation>Number step:</translation>
+    </message>
+    <message>
+        <source>Insérer un champ</source>
+        <translation>Insert Field</translation>
+    </message>
+    <message>
+        <source>Autant de chiffres que le plus grand</source>
+        <translation>As Many Digits as the Largest</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln chiffre(s)</source>
+        <translation>
+            <numerusform>%Ln Digit</numerusform>
+            <numerusform>%Ln Digits</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1&#xa0;: le premier caractère</source>
+        <translation>1: the first character</translation>
+    </message>
+    <message>
+        <source>Rechercher&#xa0;:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>Remplacer par&#xa0;:</source>
+        <translation>Replace with:</translation>
+    </message>
+    <message>
+        <source>Expression régulière</source>
+        <translation>Regular expression</translation>
+    </message>
+    <message>
+        <source>Respecter la casse</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>Occurrences&#xa0;:</source>
+        <translation>Occurrences:</translation>
+    </message>
+    <message>
+        <source>Avec une expression régulière, $1 est ce que le groupe 1 a trouvé, ${nom} ce qu&apos;a trouvé le groupe nommé «&#xa0;nom&#xa0;», et $$ un «&#xa0;$&#xa0;».</source>
+        <translation>With a regular expression, $1 is what group 1 matched, ${name} what the group named “name” matched, and $$ a “$”.</translation>
+    </message>
+    <message>
+        <source>Casse&#xa0;:</source>
+        <translation>Case:</translation>
+    </message>
+    <message>
+        <source>Texte&#xa0;:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Où&#xa0;:</source>
+        <translation>Where:</translation>
+    </message>
+    <message>
+        <source>Position&#xa0;:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>Supprimer&#xa0;:</source>
+        <translation>Remove:</translation>
+    </message>
+    <message>
+        <source>Nombre de caractères&#xa0;:</source>
+        <translation>Number of characters:</translation>
+    </message>
+    <message>
+        <source>À partir de la position&#xa0;:</source>
+        <translation>From position:</translation>
+    </message>
+    <message>
+        <source>Compter depuis&#xa0;:</source>
+        <translation>Count from:</translation>
+    </message>
+    <message>
+        <source>Remplacer chacun par&#xa0;:</source>
+        <translation>Replace each with:</translation>
+    </message>
+    <message>
+        <source>Un seul caractère, ou rien pour les supprimer</source>
+        <translation>One character, or nothing to remove them</translation>
+    </message>
+    <message>
+        <source>Pas&#xa0;:</source>
+        <translation>Step:</translation>
+    </message>
+    <message>
+        <source>Chiffres au moins&#xa0;:</source>
+        <translation>At least this many digits:</translation>
+    </message>
+    <message>
+        <source>Autant de chiffres que le plus grand numéro</source>
+        <translation>As many digits as the largest number</translation>
+    </message>
+    <message>
+        <source>Place&#xa0;:</source>
+        <translation>Place:</translation>
+    </message>
+    <message>
+        <source>Séparateur&#xa0;:</source>
+        <translation>Separator:</translation>
+    </message>
+    <message>
+        <source>Extension&#xa0;:</source>
+        <translation>Extension:</translation>
+    </message>
+    <message>
+        <source>Nouvelle extension&#xa0;:</source>
+        <translation>New extension:</translation>
+    </message>
+    <message>
+        <source>Nouveau nom&#xa0;:</source>
+        <translation>New name:</translation>
+    </message>
+</context>
+<context>
+    <name>tobrelk::window::RuleTexts</name>
+    <message>
+        <source>Remplacer</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Casse</source>
+        <translation>Change Case</translation>
+    </message>
+    <message>
+        <source>Insérer</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Numéroter</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Extension</translation>
+    </message>
+    <message>
+        <source>Modèle</source>
+        <translation>Template</translation>
+    </message>
+    <message>
+        <source>le nom</source>
+        <translation>the name</translation>
+    </message>
+    <message>
+        <source>l&apos;extension</source>
+        <translation>the extension</translation>
+    </message>
+    <message>
+        <source>le nom et l&apos;extension</source>
+        <translation>the name and the extension</translation>
+    </message>
+    <message>
+        <source>toutes</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>la première</source>
+        <translation>the first</translation>
+    </message>
+    <message>
+        <source>la dernière</source>
+        <translation>the last</translation>
+    </message>
+    <message>
+        <source>minuscules</source>
+        <translation>lowercase</translation>
+    </message>
+    <message>
+        <source>MAJUSCULES</source>
+        <translation>UPPERCASE</translation>
+    </message>
+    <message>
+        <source>Chaque Mot Avec Une Majuscule</source>
+        <translation>Capitalize Each Word</translation>
+    </message>
+    <message>
+        <source>Première lettre en majuscule</source>
+        <translation>First letter uppercase</translation>
+    </message>
+    <message>
+        <source>au début</source>
+        <translation>at the start</translation>
+    </message>
+    <message>
+        <source>à la fin du nom</source>
+        <translation>at the end of the name</translation>
+    </message>
+    <message>
+        <source>à une position depuis le début</source>
+        <translation>at a position from the start</translation>
+    </message>
+    <message>
+        <source>à une position depuis la fin</source>
+        <translation>at a position from the end</translation>
+    </message>
+    <message>
+        <source>des caractères</source>
+        <translation>characters</translation>
+    </message>
+    <message>
+        <source>les espaces aux extrémités</source>
+        <translation>spaces at the ends</translation>
+    </message>
+    <message>
+        <source>les espaces en double</source>
+        <translation>repeated spaces</translation>
+    </message>
+    <message>
+        <source>les accents</source>
+        <translation>accents</translation>
+    </message>
+    <message>
+        <source>les caractères que FAT et NTFS refusent</source>
+        <translation>characters FAT and NTFS refuse</translation>
+    </message>
+    <message>
+        <source>le début</source>
+        <translation>the start</translation>
+    </message>
+    <message>
+        <source>la fin</source>
+        <translation>the end</translation>
+    </message>
+    <message>
+        <source>à la place du nom</source>
+        <translation>instead of the name</translation>
+    </message>
+    <message>
+        <source>remplacer par</source>
+        <translation>replace with</translation>
+    </message>
+    <message>
+        <source>en minuscules</source>
+        <translation>lowercase</translation>
+    </message>
+    <message>
+        <source>en majuscules</source>
+        <translation>uppercase</translation>
+    </message>
+    <message>
+        <source>ajouter</source>
+        <translation>add</translation>
+    </message>
+    <message>
+        <source>supprimer</source>
+        <translation>remove</translation>
+    </message>
+    <message>
+        <source>Nom, sans l&apos;extension</source>
+        <translation>Name, Without the Extension</translation>
+    </message>
+    <message>
+        <source>Extension, avec son point</source>
+        <translation>Extension, With Its Dot</translation>
+    </message>
+    <message>
+        <source>Numéro</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>%1 (extension)</source>
+        <translation>%1 (extension)</translation>
+    </message>
+    <message>
+        <source>%1 (nom et extension)</source>
+        <translation>%1 (name and extension)</translation>
+    </message>
+    <message>
+        <source>Remplacer l&apos;expression «&#xa0;%1&#xa0;» par «&#xa0;%2&#xa0;»</source>
+        <translation>Replace the expression “%1” with “%2”</translation>
+    </message>
+    <message>
+        <source>Remplacer «&#xa0;%1&#xa0;» par «&#xa0;%2&#xa0;»</source>
+        <translation>Replace “%1” with “%2”</translation>
+    </message>
+    <message>
+        <source>Casse&#xa0;: %1</source>
+        <translation>Case: %1</translation>
+    </message>
+    <message>
+        <source>Insérer «&#xa0;%1&#xa0;» au début</source>
+        <translation>Insert “%1” at the start</translation>
+    </message>
+    <message>
+        <source>Insérer «&#xa0;%1&#xa0;» à la fin</source>
+        <translation>Insert “%1” at the end</translation>
+    </message>
+    <message>
+        <source>Insérer «&#xa0;%1&#xa0;» à la position %2</source>
+        <translation>Insert “%1” at position %2</translation>
+    </message>
+    <message>
+        <source>Insérer «&#xa0;%1&#xa0;» à la position %2 depuis la fin</source>
+        <translation>Insert “%1” at position %2 from the end</translation>
+    </message>
+    <message numerus="yes">
+        <source>Supprimer %Ln caractère(s) à partir de la position %L1</source>
+        <translation>
+            <numerusform>Remove %Ln character from position %L1</numerusform>
+            <numerusform>Remove %Ln characters from position %L1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Supprimer %Ln caractère(s) à partir de la position %L1 depuis la fin</source>
+        <translation>
+            <numerusform>Remove %Ln character from position %L1 from the end</numerusform>
+            <numerusform>Remove %Ln characters from position %L1 from the end</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Supprimer les espaces aux extrémités</source>
+        <translation>Remove the spaces at the ends</translation>
+    </message>
+    <message>
+        <source>Supprimer les espaces en double</source>
+        <translation>Remove repeated spaces</translation>
+    </message>
+    <message>
+        <source>Supprimer les accents</source>
+        <translation>Remove accents</translation>
+    </message>
+    <message>
+        <source>Supprimer les caractères que FAT et NTFS refusent</source>
+        <translation>Remove the characters FAT and NTFS refuse</translation>
+    </message>
+    <message>
+        <source>Remplacer par «&#xa0;%1&#xa0;» les caractères que FAT et NTFS refusent</source>
+        <translation>Replace the characters FAT and NTFS refuse with “%1”</translation>
+    </message>
+    <message>
+        <source>Numéroter à partir de %L1 (pas de %L2), au début</source>
+        <translation>Number from %L1 (step %L2) at the start</translation>
+    </message>
+    <message>
+        <source>Numéroter à partir de %L1 (pas de %L2), à la fin du nom</source>
+        <translation>Number from %L1 (step %L2) at the end of the name</translation>
+    </message>
+    <message>
+        <source>Numéroter à partir de %L1 (pas de %L2), à la place du nom</source>
+        <translation>Number from %L1 (step %L2) instead of the name</translation>
+    </message>
+    <message>
+        <source>Remplacer l&apos;extension par «&#xa0;%1&#xa0;»</source>
+        <translation>Replace the extension with “%1”</translation>
+    </message>
+    <message>
+        <source>Extension en minuscules</source>
+        <translation>Extension in lowercase</translation>
+    </message>
+    <message>
+        <source>Extension en majuscules</source>
+        <translation>Extension in uppercase</translation>
+    </message>
+    <message>
+        <source>Ajouter l&apos;extension «&#xa0;%1&#xa0;»</source>
+        <translation>Add the extension “%1”</translation>
+    </message>
+    <message>
+        <source>Supprimer l&apos;extension</source>
+        <translation>Remove the extension</translation>
+    </message>
+    <message>
+        <source>Modèle «&#xa0;%1&#xa0;»</source>
+        <translation>Template “%1”</translation>
+    </message>
+    <message>
+        <source>expression régulière invalide au caractère %L1</source>
+        <translation>invalid regular expression at character %L1</translation>
+    </message>
+    <message>
+        <source>le remplacement nomme un groupe que l&apos;expression n&apos;a pas, au caractère %L1</source>
+        <translation>the replacement names a group the expression lacks, at character %L1</translation>
+    </message>
+    <message>
+        <source>un texte contient un caractère de contrôle (saut de ligne, tabulation…)</source>
+        <translation>a text holds a control character (line break, tab…)</translation>
+    </message>
+    <message>
+        <source>champ inconnu au caractère %L1</source>
+        <translation>unknown field at character %L1</translation>
+    </message>
+    <message>
+        <source>accolade jamais fermée au caractère %L1</source>
+        <translation>brace never closed at character %L1</translation>
+    </message>
+    <message>
+        <source>accolade qui ne ferme rien au caractère %L1 («&#xa0;}}&#xa0;» en écrit une)</source>
+        <translation>brace that closes nothing at character %L1 (“}}” writes one)</translation>
+    </message>
+    <message>
+        <source>nombre de chiffres refusé au caractère %L1</source>
+        <translation>number of digits refused at character %L1</translation>
+    </message>
+    <message>
+        <source>le remplaçant doit être un seul caractère permis, ou rien</source>
+        <translation>the replacement must be one allowed character, or nothing</translation>
+    </message>
+    <message>
+        <source>un nombre sort des limites</source>
+        <translation>a number is out of bounds</translation>
+    </message>
+    <message>
+        <source>inchangé&#xa0;: ce nom n&apos;est pas de l&apos;UTF-8 valide</source>
+        <translation>unchanged: this name is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>inchangé&#xa0;: pas de valeur pour le champ «&#xa0;%1&#xa0;»</source>
+        <translation>unchanged: no value for the field “%1”</translation>
+    </message>
+    <message>
+        <source>inchangé&#xa0;: l&apos;expression régulière abandonne sur ce nom</source>
+        <translation>unchanged: the regular expression gives up on this name</translation>
+    </message>
+    <message>
+        <source>n&apos;existe pas</source>
+        <translation>does not exist</translation>
+    </message>
+    <message>
+        <source>ne peut pas être lu&#xa0;: %1</source>
+        <translation>cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>dépasse %L1 octets</source>
+        <translation>is over %L1 bytes</translation>
+    </message>
+    <message>
+        <source>n&apos;est pas un fichier ordinaire</source>
+        <translation>is not a regular file</translation>
+    </message>
+    <message>
+        <source>n&apos;est pas du JSON valide (octet %L1)</source>
+        <translation>is not valid JSON (byte %L1)</translation>
+    </message>
+    <message>
+        <source>n&apos;est pas un fichier de règles de Tobrelk</source>
+        <translation>is not a Tobrelk rules file</translation>
+    </message>
+    <message>
+        <source>vient d&apos;une version plus récente de Tobrelk</source>
+        <translation>comes from a later version of Tobrelk</translation>
+    </message>
+    <message>
+        <source>n&apos;a pas la clé «&#xa0;%1&#xa0;»</source>
+        <translation>lacks the key “%1”</translation>
+    </message>
+    <message>
+        <source>a une clé inconnue, «&#xa0;%1&#xa0;»</source>
+        <translation>has an unknown key, “%1”</translation>
+    </message>
+    <message>
+        <source>a deux fois la clé «&#xa0;%1&#xa0;»</source>
+        <translation>has the key “%1” twice</translation>
+    </message>
+    <message>
+        <source>a une valeur du mauvais type pour «&#xa0;%1&#xa0;»</source>
+        <translation>has a value of the wrong type for “%1”</translation>
+    </message>
+    <message>
+        <source>a une valeur refusée pour «&#xa0;%1&#xa0;»</source>
+        <translation>has a value refused for “%1”</translation>
+    </message>
+    <message>
+        <source>%1, à la règle %2</source>
+        <translation>%1, in rule %2</translation>
+    </message>
+</context>
+<context>
+    <name>tobrelk::window::RulesDialog</name>
+    <message>
+        <source>Tobrelk – Renommer selon des règles</source>
+        <translation>Tobrelk – Rename by Rules</translation>
+    </message>
+    <message>
+        <source>Règles, appliquées dans l&apos;ordre&#xa0;:</source>
+        <translation>Rules, applied in order:</translation>
+    </message>
+    <message>
+        <source>Règles, appliquées dans l&apos;ordre</source>
+        <translation>Rules, applied in order</translation>
+    </message>
+    <message>
+        <source>Ajouter une règle</source>
+        <translation>Add Rule</translation>
+    </message>
+    <message>
+        <source>Retire la règle choisie (Suppr)</source>
+        <translation>Removes the chosen rule (Del)</translation>
+    </message>
+    <message>
+        <source>Monter</source>
+        <translation>Move Up</translation>
+    </message>
+    <message>
+        <source>Monte la règle choisie (Alt+Haut)</source>
+        <translation>Moves the chosen rule up (Alt+Up)</translation>
+    </message>
+    <message>
+        <source>Descendre</source>
+        <translation>Move Down</translation>
+    </message>
+    <message>
+        <source>Descend la règle choisie (Alt+Bas)</source>
+        <translation>Moves the chosen rule down (Alt+Down)</translation>
+    </message>
+    <message>
+        <source>Préréglages</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>Renommer</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Cette règle ne peut pas s&apos;appliquer&#xa0;: %1.</source>
+        <translation>This rule cannot be applied: %1.</translation>
+    </message>
+    <message>
+        <source>Enregistrer sous…</source>
+        <translation>Save As…</translation>
+    </message>
+    <message>
+        <source>Charger</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Préréglages illisibles&#xa0;: %1</source>
+        <translation>Presets cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Tobrelk – Enregistrer un préréglage</source>
+        <translation>Tobrelk – Save Preset</translation>
+    </message>
+    <message>
+        <source>Nom du préréglage&#xa0;:</source>
+        <translation>Preset name:</translation>
+    </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;» ne peut pas nommer un préréglage&#xa0;: un nom ne peut être vide, commencer par un point, contenir «&#xa0;/&#xa0;» ou un caractère de contrôle, ni être trop long.</source>
+        <translation>“%1” cannot name a preset: a name cannot be empty, start with a dot, hold “/” or a control character, or be too long.</translation>
+    </message>
+    <message>
+        <source>Le préréglage «&#xa0;%1&#xa0;» existe déjà. Le remplacer&#xa0;?</source>
+        <translation>The preset “%1” already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Remplacer</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Ne rien faire</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Le préréglage «&#xa0;%1&#xa0;» n&apos;est pas enregistré&#xa0;: %2.</source>
+        <translation>The preset “%1” was not saved: %2.</translation>
+    </message>
+    <message>
+        <source>Le préréglage «&#xa0;%1&#xa0;» n&apos;est pas chargé&#xa0;: le fichier «&#xa0;%2&#xa0;» %3.</source>
+        <translation>The preset “%1” was not loaded: the file “%2” %3.</translation>
+    </message>
+    <message>
+        <source>Supprimer le préréglage «&#xa0;%1&#xa0;»&#xa0;?</source>
+        <translation>Delete the preset “%1”?</translation>
+    </message>
+    <message>
+        <source>Le préréglage «&#xa0;%1&#xa0;» n&apos;est pas supprimé&#xa0;: %2.</source>
+        <translation>The preset “%1” was not deleted: %2.</translation>
+    </message>
+    <message>
+        <source>Retirer la règle</source>
+        <translation>Remove Rule</translation>
+    </message>
+    <message>
+        <source>Ajoutez une règle avec «&#xa0;Ajouter une règle&#xa0;», ou chargez un préréglage.</source>
+        <translation>Add a rule with “Add Rule”, or load a preset.</translation>
     </message>
 </context>
 <context>
@@ -1064,22 +1617,20 @@ Give them their old names back?</numerusform>
         <translation>Folder refreshed</translation>
     </message>
     <message>
-        <source>par album et numéro de piste</source>
-        <translation>By Album and Track Number</translation>
+        <source>Renommer selon des règles…</source>
+        <translation>Rename by Rules…</translation>
     </message>
-    <message numerus="yes">
-        <source>%Ln sans album ni piste</source>
-        <translation>
-            <numerusform>%Ln without album or track</numerusform>
-            <numerusform>%Ln without album or track</numerusform>
-        </translation>
+    <message>
+        <source>Les règles ne sont pas gardées pour la prochaine fois&#xa0;: %1.</source>
+        <translation>The rules could not be kept for next time: %1.</translation>
     </message>
-    <message numerus="yes">
-        <source>%Ln fichier(s) sans album ni numéro de piste, placé(s) après les morceaux</source>
-        <translation>
-            <numerusform>%Ln file has no album or track number and was placed after the songs</numerusform>
-            <numerusform>%Ln files have no album or track number and were placed after the songs</numerusform>
-        </translation>
+    <message>
+        <source>Les dernières règles utilisées ne sont pas reprises&#xa0;: le fichier «&#xa0;%1&#xa0;» %2.</source>
+        <translation>The rules used last were not taken up: the file “%1” %2.</translation>
+    </message>
+    <message>
+        <source>Cette version ne renomme pas encore selon des règles&#xa0;: aucun fichier n&apos;a été renommé. L&apos;aperçu montre ce que feront les règles, qui sont gardées pour la prochaine fois.</source>
+        <translation>This version cannot rename by rules yet: no file was renamed. The preview shows what the rules will do, and they are kept for next time.</translation>
     </message>
 </context>
 </TS>

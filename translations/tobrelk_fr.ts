@@ -97,6 +97,43 @@
     </message>
 </context>
 <context>
+    <name>tobrelk::window::ChainPreviewModel</name>
+    <message numerus="yes">
+        <source>%Ln nom(s) laissé(s) tel(s) quel(s) par les règles.</source>
+        <translation>
+            <numerusform>%Ln nom laissé tel quel par les règles.</numerusform>
+            <numerusform>%Ln noms laissés tels quels par les règles.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tobrelk::window::RuleEditor</name>
+    <message numerus="yes">
+        <source>%Ln chiffre(s)</source>
+        <translation>
+            <numerusform>%Ln chiffre</numerusform>
+            <numerusform>%Ln chiffres</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tobrelk::window::RuleTexts</name>
+    <message numerus="yes">
+        <source>Supprimer %Ln caractère(s) à partir de la position %L1</source>
+        <translation>
+            <numerusform>Supprimer %Ln caractère à partir de la position %L1</numerusform>
+            <numerusform>Supprimer %Ln caractères à partir de la position %L1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Supprimer %Ln caractère(s) à partir de la position %L1 depuis la fin</source>
+        <translation>
+            <numerusform>Supprimer %Ln caractère à partir de la position %L1 depuis la fin</numerusform>
+            <numerusform>Supprimer %Ln caractères à partir de la position %L1 depuis la fin</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tobrelk::window::RunSession</name>
     <message numerus="yes">
         <source>Rendre à ce(s) fichier(s) son (leur) ancien nom&#xa0;?</source>

@@ -1,7 +1,7 @@
 #include "BoxText.h"
 
+#include "ElideMiddle.h"
 #include "ErrorReport.h"
-#include "renaming/ElideMiddle.h"
 
 namespace tobrelk::window {
 namespace {
@@ -13,7 +13,7 @@ constexpr std::size_t kBoxLines = 12;
 }  // namespace
 
 BoxText fittedText(std::string_view message) {
-    const std::string shortened = renaming::elideMiddle(message, kBoxCharacters, kBoxLines);
+    const std::string shortened = elideMiddle(message, kBoxCharacters, kBoxLines);
     if (shortened.size() == message.size()) return {displayText(message), {}};
     return {displayText(shortened), displayText(message)};
 }

@@ -2,14 +2,11 @@
 
 #include <QStringDecoder>
 
+#include "Utf8Bytes.h"
 #include "platform/ShownName.h"
 
 namespace tobrelk::window {
 namespace {
-
-bool isContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
 
 // Length of the valid UTF-8 sequence at the start of `bytes`, 0 when there is none: no
 // overlong form, no surrogate, nothing above U+10FFFF.

@@ -230,7 +230,11 @@ void TFormTobrelk::createComponents() {
     mnuApercuTexte = new QAction(this);
     mnuApercuTexte->setObjectName(QStringLiteral("mnuApercuTexte"));
     mnuApercuTexte->setShortcut(QKeySequence(Qt::Key_F8));
-    for (QAction* preview : {mnuApercuNumerique, mnuApercuTexte}) {
+    mnuRegles = new QAction(this);
+    mnuRegles->setObjectName(QStringLiteral("mnuRegles"));
+    // No text field of the window claims Ctrl+R.
+    mnuRegles->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    for (QAction* preview : {mnuApercuNumerique, mnuApercuTexte, mnuRegles}) {
         preview->setShortcutVisibleInContextMenu(true);
         preview->setEnabled(false);
         ListBox1->addAction(preview);
@@ -268,6 +272,9 @@ void TFormTobrelk::createComponents() {
     for (QAction* history : {mnuAnnuler, mnuRetablir, mnuHistorique}) {
         history->setShortcutVisibleInContextMenu(true);
     }
+    // The rules work on the processing list's entries, which the file list's marks fill.
+    FileListBox1->addAction(mnuRegles);
+    separate(FileListBox1);
     for (QWidget* list : std::initializer_list<QWidget*>{FileListBox1, ListBox1}) {
         list->setContextMenuPolicy(Qt::ActionsContextMenu);
         list->addActions({mnuAnnuler, mnuRetablir, mnuHistorique});
@@ -321,6 +328,7 @@ void TFormTobrelk::retranslateUi() {
     Button3->setToolTip(tr("Les nouveaux nom ne doivent pas exister dans le répertoire"));
     mnuApercuNumerique->setText(tr("Aperçu du nommage numérique…"));
     mnuApercuTexte->setText(tr("Aperçu du nommage texte…"));
+    mnuRegles->setText(tr("Renommer selon des règles…"));
     mnuTrier->setTitle(tr("Trier la liste"));
     mnuTriNom->setText(tr("par nom"));
     mnuTriPriseDeVue->setText(tr("par date de prise de vue"));

@@ -36,7 +36,7 @@ constexpr int kWidestAction = 60;
 
 }  // namespace
 
-HistoryDialog::HistoryDialog(std::vector<renaming::RunSummary> runs, const QLocale& locale,
+HistoryDialog::HistoryDialog(std::vector<history::RunSummary> runs, const QLocale& locale,
                              QWidget* parent)
     : QDialog(parent),
       table(new QTableView(this)),
@@ -83,7 +83,7 @@ HistoryDialog::HistoryDialog(std::vector<renaming::RunSummary> runs, const QLoca
     resize(character * 140, fontMetrics().height() * 24);
 }
 
-void HistoryDialog::setRuns(std::vector<renaming::RunSummary> runs) {
+void HistoryDialog::setRuns(std::vector<history::RunSummary> runs) {
     const int row = chosenRow();
     const std::string chosen = row >= 0 ? model_->runAt(row).journal : std::string();
     model_->setRuns(std::move(runs));
@@ -118,7 +118,7 @@ int HistoryDialog::chosenRow() const {
 
 void HistoryDialog::offerUndo() {
     const int row = chosenRow();
-    undoButton->setEnabled(row >= 0 && model_->runAt(row).state != renaming::RunState::TakenBack);
+    undoButton->setEnabled(row >= 0 && model_->runAt(row).state != history::RunState::TakenBack);
 }
 
 }  // namespace tobrelk::window

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QLocale>
 
-#include "renaming/RunHistory.h"
+#include "history/RunHistory.h"
 
 class QPushButton;
 class QTableView;
@@ -21,10 +21,10 @@ class HistoryDialog : public QDialog {
     Q_OBJECT
   public:
     // Dates and counts are written the way `locale` writes them.
-    HistoryDialog(std::vector<renaming::RunSummary> runs, const QLocale& locale, QWidget* parent);
+    HistoryDialog(std::vector<history::RunSummary> runs, const QLocale& locale, QWidget* parent);
 
     // The history after a change, the same run chosen while it is kept.
-    void setRuns(std::vector<renaming::RunSummary> runs);
+    void setRuns(std::vector<history::RunSummary> runs);
 
     QTableView* table;
     QPushButton* undoButton;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <variant>
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -20,7 +21,7 @@ QString dateFormatOf(const QLocale& locale) {
 
 }  // namespace
 
-HistoryModel::HistoryModel(std::vector<renaming::RunSummary> runs, QLocale locale, QObject* parent)
+HistoryModel::HistoryModel(std::vector<history::RunSummary> runs, QLocale locale, QObject* parent)
     : QAbstractTableModel(parent), runs_(std::move(runs)), locale_(std::move(locale)) {}
 
 int HistoryModel::rowCount(const QModelIndex& parent) const {
@@ -31,7 +32,7 @@ int HistoryModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-const renaming::RunSummary& HistoryModel::runAt(int row) const {
+const history::RunSummary& HistoryModel::runAt(int row) const {
     return runs_.at(static_cast<std::size_t>(row));
 }
 
@@ -41,13 +42,13 @@ int HistoryModel::rowOf(const std::string& journal) const {
     return found == runs_.end() ? -1 : static_cast<int>(found - runs_.begin());
 }
 
-void HistoryModel::setRuns(std::vector<renaming::RunSummary> runs) {
+void HistoryModel::setRuns(std::vector<history::RunSummary> runs) {
     beginResetModel();
     runs_ = std::move(runs);
     endResetModel();
 }
 
-QString HistoryModel::text(const renaming::RunSummary& run, int column) const {
+QString HistoryModel::text(const history::RunSummary& run, int column) const {
     switch (column) {
         case Time: {
             const QDateTime ended = QDateTime::fromSecsSinceEpoch(run.time);
@@ -55,9 +56,9 @@ QString HistoryModel::text(const renaming::RunSummary& run, int column) const {
                                      locale_.toString(ended.time(), QLocale::ShortFormat));
         }
         case Directory:
-            return displayName(run.directory);
+            return displayName(run.run.directory);
         case Action:
-            return actionText(run);
+            return actionText(run.run);
         case Renamed:
             return locale_.toString(static_cast<qulonglong>(run.renamed));
         case State:
@@ -101,29 +102,42 @@ QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int 
     }
 }
 
-QString actionText(const renaming::RunSummary& run) {
-    if (run.kind == renaming::RunKind::Numbering) {
-        return HistoryModel::tr("numérotation à partir de %1").arg(run.start);
+namespace {
+
+// Words each kind of run's action.
+struct ActionWords {
+    const renaming::RunHeader& run;
+
+    QString operator()(const renaming::NumberingAction&) const {
+        return HistoryModel::tr("numérotation à partir de %1").arg(run.startBefore);
     }
-    const QString text = displayName(run.text);
-    switch (run.placement) {
-        case renaming::TextPlacement::Before:
-            return HistoryModel::tr("«\u00a0%1\u00a0» avant le nom").arg(text);
-        case renaming::TextPlacement::After:
-            return HistoryModel::tr("«\u00a0%1\u00a0» après le nom").arg(text);
-        case renaming::TextPlacement::Erase:
-            return HistoryModel::tr("«\u00a0%1\u00a0» effacé du nom").arg(text);
+    QString operator()(const renaming::TextAction& action) const {
+        const QString text = displayName(action.text);
+        switch (action.placement) {
+            case renaming::TextPlacement::Before:
+                return HistoryModel::tr("«\u00a0%1\u00a0» avant le nom").arg(text);
+            case renaming::TextPlacement::After:
+                return HistoryModel::tr("«\u00a0%1\u00a0» après le nom").arg(text);
+            case renaming::TextPlacement::Erase:
+                return HistoryModel::tr("«\u00a0%1\u00a0» effacé du nom").arg(text);
+        }
+        return {};
     }
-    return {};
+};
+
+}  // namespace
+
+QString actionText(const renaming::RunHeader& run) {
+    return std::visit(ActionWords{run}, run.action);
 }
 
-QString stateText(renaming::RunState state) {
+QString stateText(history::RunState state) {
     switch (state) {
-        case renaming::RunState::Done:
+        case history::RunState::Done:
             return HistoryModel::tr("fait");
-        case renaming::RunState::TakenBack:
+        case history::RunState::TakenBack:
             return HistoryModel::tr("annulé");
-        case renaming::RunState::PartlyTakenBack:
+        case history::RunState::PartlyTakenBack:
             return HistoryModel::tr("annulé en partie");
     }
     return {};

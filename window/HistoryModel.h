@@ -5,7 +5,7 @@
 #include <QAbstractTableModel>
 #include <QLocale>
 
-#include "renaming/RunHistory.h"
+#include "history/RunHistory.h"
 
 namespace tobrelk::window {
 
@@ -17,27 +17,27 @@ class HistoryModel : public QAbstractTableModel {
     enum Column { Time, Directory, Action, Renamed, State, ColumnCount };
 
     // Dates and counts are written the way `locale` writes them.
-    HistoryModel(std::vector<renaming::RunSummary> runs, QLocale locale, QObject* parent = nullptr);
+    HistoryModel(std::vector<history::RunSummary> runs, QLocale locale, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    const renaming::RunSummary& runAt(int row) const;
+    const history::RunSummary& runAt(int row) const;
     // The row of the run of `journal`; -1 when it is no longer kept.
     int rowOf(const std::string& journal) const;
-    void setRuns(std::vector<renaming::RunSummary> runs);
+    void setRuns(std::vector<history::RunSummary> runs);
 
   private:
-    QString text(const renaming::RunSummary& run, int column) const;
+    QString text(const history::RunSummary& run, int column) const;
 
-    std::vector<renaming::RunSummary> runs_;
+    std::vector<history::RunSummary> runs_;
     QLocale locale_;
 };
 
 // What a run did, as the history names it: "numérotation à partir de 1", "« x » avant le nom".
-QString actionText(const renaming::RunSummary& run);
-QString stateText(renaming::RunState state);
+QString actionText(const renaming::RunHeader& run);
+QString stateText(history::RunState state);
 
 }  // namespace tobrelk::window

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
@@ -12,7 +11,7 @@
 
 #include "ErrorReport.h"
 #include "PreviewModel.h"
-#include "ReadOnlyTable.h"
+#include "PreviewRows.h"
 
 namespace tobrelk::window {
 
@@ -33,21 +32,8 @@ PreviewDialog::PreviewDialog(renaming::RenameList renames,
     // With no name of its own, a screen reader reads the summary's text itself.
     summary->setText(displayText(renaming::previewSummary(model_->preview())));
 
-    makeReadOnlyTable(*table, tr("Nouveaux noms"));
-    // One height for every row, so that the view places rows by arithmetic and never measures
-    // 100 000 of them.
-    QHeaderView* rows = table->verticalHeader();
-    rows->hide();
-    rows->setSectionResizeMode(QHeaderView::Fixed);
-    rows->setDefaultSectionSize(fontMetrics().height() + 6);
-    // Set after the rows' size, which the header would otherwise give each of 100 000 rows.
-    table->setModel(model_);
-    QHeaderView* columns = table->horizontalHeader();
-    columns->setSectionResizeMode(QHeaderView::Interactive);
-    columns->setStretchLastSection(true);
-    const int nameWidth = fontMetrics().averageCharWidth() * 28;
-    columns->resizeSection(PreviewModel::CurrentName, nameWidth);
-    columns->resizeSection(PreviewModel::NewName, nameWidth);
+    constexpr int kNameCharacters = 28;
+    makePreviewTable(*table, model_, kNameCharacters);
     // Current for the keys but not selected: a selected row's text loses a failure's colour.
     if (model_->rowCount() > 0) {
         table->selectionModel()->setCurrentIndex(model_->index(0, 0),
@@ -73,7 +59,8 @@ PreviewDialog::PreviewDialog(renaming::RenameList renames,
     setTabOrder(table, renameButton);
     setTabOrder(renameButton, closeButton);
     table->setFocus();
-    resize(nameWidth * 3 + 40, fontMetrics().height() * 30);
+    resize(fontMetrics().averageCharWidth() * kNameCharacters * 3 + 40,
+           fontMetrics().height() * 30);
 }
 
 }  // namespace tobrelk::window

@@ -44,6 +44,7 @@ void TFormTobrelk::offerEntryActions() {
     const bool entries = ListBox1->count() > 0;
     mnuApercuNumerique->setEnabled(entries);
     mnuApercuTexte->setEnabled(entries);
+    mnuRegles->setEnabled(entries);
     mnuTrier->setEnabled(entries);
 }
 

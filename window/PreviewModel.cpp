@@ -2,19 +2,10 @@
 
 #include <utility>
 
-#include <QApplication>
-#include <QColor>
-#include <QStyle>
-
 #include "ErrorReport.h"
+#include "PreviewRows.h"
 
 namespace tobrelk::window {
-namespace {
-
-// Dark enough to read on white, and paired with the warning sign for those who see no red.
-const QColor kFailureColour(0xb0, 0x00, 0x20);
-
-}  // namespace
 
 PreviewModel::PreviewModel(renaming::RenameList renames,
                            std::vector<platform::FileName> notNumbered,
@@ -67,24 +58,14 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const {
             return fails(row) ? QVariant(kFailureColour) : QVariant();
         case Qt::DecorationRole:
             if (index.column() != Outcome || !fails(row)) return {};
-            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+            return warningSign();
         default:
             return {};
     }
 }
 
 QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    switch (section) {
-        case CurrentName:
-            return tr("Nom actuel");
-        case NewName:
-            return tr("Nouveau nom");
-        case Outcome:
-            return tr("Résultat");
-        default:
-            return {};
-    }
+    return previewColumnTitle(section, orientation, role);
 }
 
 }  // namespace tobrelk::window

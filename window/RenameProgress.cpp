@@ -1,6 +1,7 @@
 #include "RenameProgress.h"
 
 #include <exception>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QProgressDialog>
@@ -12,7 +13,7 @@
 namespace tobrelk::window {
 namespace {
 
-constexpr qint64 kShowAfterMilliseconds = 500;
+constexpr qint64 kShowAfterNanoseconds = 500'000'000;
 // The clock is read at every step while steps are slow, and every few hundred steps once they
 // take microseconds, as a run's renames do: between two readings at most a few milliseconds.
 constexpr qint64 kQuickStepsNanoseconds = 2'000'000;
@@ -20,7 +21,7 @@ constexpr qint64 kSlowStepsNanoseconds = 10'000'000;
 constexpr int kMostStepsPerReading = 256;
 // Between updates the run goes on undisturbed: redrawing after every file of a fast run
 // would cost more than the renames.
-constexpr qint64 kUpdateEveryMilliseconds = 50;
+constexpr qint64 kUpdateEveryNanoseconds = 50'000'000;
 
 // The label of `done` files of `files`. A run counts files done with, renamed or failed: how
 // many were renamed only the report after it can tell.
@@ -36,8 +37,11 @@ QString countText(ProgressOf work, std::size_t done, int files) {
 
 }  // namespace
 
-RenameProgress::RenameProgress(QWidget* window, ProgressOf work) : window_(window), work_(work) {
-    running_.start();
+RenameProgress::RenameProgress(QWidget* window, platform::Clock clock, ProgressOf work)
+    : window_(window), clock_(std::move(clock)), work_(work), started_(clock_()) {}
+
+qint64 RenameProgress::elapsed() const {
+    return clock_() - started_;
 }
 
 RenameProgress::~RenameProgress() = default;
@@ -50,7 +54,7 @@ bool RenameProgress::step(std::size_t done, std::size_t total) {
 bool RenameProgress::clockDue() {
     if (++stepsSinceReading_ < stepsPerReading_) return false;
     stepsSinceReading_ = 0;
-    const qint64 now = running_.nsecsElapsed();
+    const qint64 now = elapsed();
     const qint64 between = now - lastReading_;
     lastReading_ = now;
     if (between < kQuickStepsNanoseconds && stepsPerReading_ < kMostStepsPerReading) {
@@ -63,7 +67,7 @@ bool RenameProgress::clockDue() {
 
 bool RenameProgress::redraw(std::size_t done, std::size_t total) {
     if (!dialog_) {
-        if (running_.elapsed() < kShowAfterMilliseconds) return false;
+        if (elapsed() < kShowAfterNanoseconds) return false;
         dialog_ = std::make_unique<QProgressDialog>(window_);
         dialog_->setWindowTitle(kApplicationTitle);
         dialog_->setCancelButtonText(QCoreApplication::translate("RenameProgress", "Annuler"));
@@ -74,14 +78,14 @@ bool RenameProgress::redraw(std::size_t done, std::size_t total) {
         // At once, so that work run aside stops after the file it is at, not a tick later.
         QObject::connect(dialog_.get(), &QProgressDialog::canceled, [this] { stopAsked_ = true; });
         dialog_->show();
-    } else if (sinceUpdate_.isValid() && sinceUpdate_.elapsed() < kUpdateEveryMilliseconds) {
+    } else if (updated_ && elapsed() - *updated_ < kUpdateEveryNanoseconds) {
         return false;
     }
     const int files = static_cast<int>(total);
     dialog_->setMaximum(files);
     dialog_->setValue(static_cast<int>(done));
     dialog_->setLabelText(countText(work_, done, files));
-    sinceUpdate_.restart();
+    updated_ = elapsed();
     return true;
 }
 
@@ -112,7 +116,7 @@ void RenameProgress::runAside(const std::function<void(const renaming::StepCallb
         // A cancel made without the button or its key raises no signal.
         if (cancelled()) stopAsked_ = true;
     });
-    ticks.start(static_cast<int>(kUpdateEveryMilliseconds / 2));
+    ticks.start(static_cast<int>(kUpdateEveryNanoseconds / 2'000'000));
     worker->start();
     while (!finished) {
         // Until the dialog shows, the window takes no click or key: the list must stay as the

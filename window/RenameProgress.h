@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 
-#include <QElapsedTimer>
-
+#include "platform/Clock.h"
 #include "renaming/BatchRun.h"
 
 class QProgressDialog;
@@ -23,7 +23,8 @@ enum class ProgressOf { Renaming, Reading };
 // shows above a stale count.
 class RenameProgress {
   public:
-    explicit RenameProgress(QWidget* window, ProgressOf work = ProgressOf::Renaming);
+    // Measures how long the operation lasts by `clock`, a monotonic one.
+    RenameProgress(QWidget* window, platform::Clock clock, ProgressOf work = ProgressOf::Renaming);
     ~RenameProgress();
     RenameProgress(const RenameProgress&) = delete;
     RenameProgress& operator=(const RenameProgress&) = delete;
@@ -45,13 +46,18 @@ class RenameProgress {
     // Whether this step reads the clock, which a fast run's steps do only every so often.
     bool clockDue();
 
+    // Nanoseconds since the operation started.
+    qint64 elapsed() const;
+
     QWidget* window_;
+    platform::Clock clock_;
     ProgressOf work_;
-    QElapsedTimer running_;
-    QElapsedTimer sinceUpdate_;
+    qint64 started_ = 0;
+    // elapsed() when the count shown was last updated; none before the dialog shows.
+    std::optional<qint64> updated_{};
     int stepsPerReading_ = 1;
     int stepsSinceReading_ = 0;
-    // running_'s reading at the last step that read the clock, in nanoseconds.
+    // elapsed() at the last step that read the clock.
     qint64 lastReading_ = 0;
     std::unique_ptr<QProgressDialog> dialog_;
     // Set on the window's thread when the user asks to stop; read by work run aside.

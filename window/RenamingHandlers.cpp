@@ -19,7 +19,8 @@ void TFormTobrelk::Button3Click(QObject*) {
     // With nothing to number the start number stays as the user typed it.
     if (!run.renames.empty()) spinNbreDepart->setValue(renaming::startNumberAfter(run, *result));
     const auto numbersRunOut = renaming::numbersRunOutMessage(run, *result);
-    reportRun({std::move(run.directory), std::move(run.renames), std::move(result->outcomes)});
+    reportRun(
+        {std::move(run.header.directory), std::move(run.renames), std::move(result->outcomes)});
     if (numbersRunOut) reportError(*numbersRunOut);
 }
 
@@ -27,7 +28,8 @@ void TFormTobrelk::Button2Click(QObject*) {
     renaming::PlannedRun run = plannedTextRun();
     auto result = performRun(run);
     if (result) {
-        reportRun({std::move(run.directory), std::move(run.renames), std::move(result->outcomes)});
+        reportRun(
+            {std::move(run.header.directory), std::move(run.renames), std::move(result->outcomes)});
     }
 }
 

@@ -5,21 +5,21 @@
 
 #include "BoxText.h"
 #include "ErrorReport.h"
+#include "FailureReport.h"
+#include "HiddenNamesNotice.h"
 #include "UTobrelk.h"
 #include "platform/HeapRetention.h"
 #include "platform/ShownName.h"
 #include "platform/Translation.h"
 #include "processing/ListAfterChange.h"
-#include "renaming/FailureReport.h"
-#include "renaming/HiddenNames.h"
 #include "renaming/NameChanges.h"
 
 namespace tobrelk::window {
 
 void TFormTobrelk::reportRun(RunOutcome outcome) {
     const renaming::BatchEntries entries = outcome.entries();
-    const renaming::FailureReport failures = renaming::failureReport(entries, outcome.outcomes);
-    const std::string hidden = renaming::hiddenNamesNotice(entries, outcome.outcomes);
+    const FailureReport failures = failureReport(entries, outcome.outcomes);
+    const std::string hidden = hiddenNamesNotice(entries, outcome.outcomes);
     // What the file list shows of the directory it shows, once the run's changes are made to it.
     // Not for a huge run: the names would be held twice beside the run's, and the directory is
     // read again once they are gone.

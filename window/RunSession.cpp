@@ -14,16 +14,17 @@
 namespace tobrelk::window {
 
 RunSession::RunSession(QWidget& window, RunWindow& form, UserMessages& messages,
-                       platform::FileSystem& fileSystem)
+                       platform::FileSystem& fileSystem, const platform::Clock& progressClock)
     : window_(window),
+      progressClock_(progressClock),
       form_(form),
       messages_(messages),
       runs_(fileSystem, platform::JournalFiles(platform::stateDirectory())) {}
 
 std::optional<RunSession::Performed> RunSession::perform(const renaming::PlannedRun& run) {
-    if (!unfinishedRunsSettled(run.directory)) return std::nullopt;
+    if (!unfinishedRunsSettled(run.header.directory)) return std::nullopt;
     auto result = [this, &run] {
-        RenameProgress progress(&window_);
+        RenameProgress progress(&window_, progressClock_);
         return runs_.perform(run, progress.steps());
     }();
     offerUndoAndRedo();
@@ -40,7 +41,7 @@ std::optional<RunSession::Performed> RunSession::perform(const renaming::Planned
         const int choice = messages_.ask(kApplicationTitle, question,
                                          {tr("Revenir en arrière"), tr("Arrêter ici")});
         if (choice == GoBack) {
-            undoNewest(run.directory);
+            undoNewest(run.header.directory);
             return std::nullopt;
         }
     }
@@ -51,38 +52,38 @@ void RunSession::undo(const std::string& shownDirectory) {
     const renaming::PerformedRun* newest = runs_.newestNotTakenBack();
     if (!newest) return;
     const std::string journal = newest->journal;
-    if (!unfinishedRunsSettled(newest->directory)) return;
+    if (!unfinishedRunsSettled(newest->header.directory)) return;
     // Asked about, a run closed then is the newest: what Ctrl+Z meant is no longer so.
     newest = runs_.newestNotTakenBack();
     if (!newest || newest->journal != journal) return;
     // Files renamed where the user is not looking are renamed only once the user says so.
-    if (newest->directory != shownDirectory &&
+    if (newest->header.directory != shownDirectory &&
         !elsewhereConfirmed(
             {tr("Le renommage à annuler a eu lieu dans «\u00a0%1\u00a0», qui n'est pas le "
                 "répertoire affiché. Il a renommé %Ln fichier(s).\nLeur rendre leur ancien "
                 "nom\u00a0?",
                 nullptr, static_cast<int>(newest->undoRenames.size())),
              tr("Annuler le renommage")},
-            newest->directory)) {
+            newest->header.directory)) {
         return;
     }
     undoNewest(shownDirectory);
 }
 
 void RunSession::redo(const std::string& shownDirectory) {
-    const std::optional<renaming::RunSummary> undone = runs_.newestTakenBack();
-    if (!undone || !unfinishedRunsSettled(undone->directory)) return;
+    const std::optional<history::RunSummary> undone = runs_.newestTakenBack();
+    if (!undone || !unfinishedRunsSettled(undone->run.directory)) return;
     // Asked about, a run closed then leaves nothing to redo.
     if (const auto still = runs_.newestTakenBack(); !still || still->journal != undone->journal)
         return;
     const std::optional<NewestNumbering> before = newestNumbering();
-    returnKeptRun(undone->directory, shownDirectory,
+    returnKeptRun(undone->run.directory, shownDirectory,
                   {tr("Le renommage annulé a eu lieu dans «\u00a0%1\u00a0», qui n'est pas le "
                       "répertoire affiché. Il avait renommé %Ln fichier(s).\nLeur redonner leur "
                       "nouveau nom\u00a0?",
                       nullptr, static_cast<int>(undone->renamed)),
                    tr("Rétablir le renommage")},
-                  renaming::Direction::Forward,
+                  history::Direction::Forward,
                   [this](const renaming::StepCallback& steps) { return runs_.redoNewest(steps); });
     // Carried out again, a numbering run leaves its start number as it did the first time.
     const std::optional<NewestNumbering> redone = newestNumbering();
@@ -93,19 +94,19 @@ void RunSession::redo(const std::string& shownDirectory) {
 }
 
 void RunSession::undoRun(const std::string& journal, const std::string& shownDirectory) {
-    const std::vector<renaming::RunSummary> runs = runs_.history();
+    const std::vector<history::RunSummary> runs = runs_.history();
     const auto run = std::find_if(runs.begin(), runs.end(),
                                   [&journal](const auto& kept) { return kept.journal == journal; });
-    if (run == runs.end() || run->state == renaming::RunState::TakenBack) return;
-    if (!unfinishedRunsSettled(run->directory)) return;
+    if (run == runs.end() || run->state == history::RunState::TakenBack) return;
+    if (!unfinishedRunsSettled(run->run.directory)) return;
     std::optional<NewestNumbering> numbering = newestNumbering();
     if (numbering && numbering->journal != journal) numbering.reset();
-    returnKeptRun(run->directory, shownDirectory,
+    returnKeptRun(run->run.directory, shownDirectory,
                   {tr("Ce renommage a eu lieu dans «\u00a0%1\u00a0», qui n'est pas le répertoire "
                       "affiché. Il a renommé %Ln fichier(s).\nLeur rendre leur ancien nom\u00a0?",
                       nullptr, static_cast<int>(run->renamed)),
                    tr("Annuler le renommage")},
-                  renaming::Direction::Back, [this, &journal](const renaming::StepCallback& steps) {
+                  history::Direction::Back, [this, &journal](const renaming::StepCallback& steps) {
                       return runs_.undoRun(journal, steps);
                   });
     giveStartNumberBack(numbering);
@@ -113,8 +114,8 @@ void RunSession::undoRun(const std::string& journal, const std::string& shownDir
 
 std::optional<RunSession::NewestNumbering> RunSession::newestNumbering() const {
     const renaming::PerformedRun* newest = runs_.newestNotTakenBack();
-    if (!newest || newest->kind != renaming::RunKind::Numbering) return std::nullopt;
-    return NewestNumbering{newest->journal, newest->startBefore, newest->startAfter};
+    if (!newest || !renaming::numbers(newest->header)) return std::nullopt;
+    return NewestNumbering{newest->journal, newest->header.startBefore, newest->header.startAfter};
 }
 
 void RunSession::giveStartNumberBack(const std::optional<NewestNumbering>& taken) {
@@ -126,7 +127,7 @@ void RunSession::giveStartNumberBack(const std::optional<NewestNumbering>& taken
 }
 
 void RunSession::returnKeptRun(const std::string& directory, const std::string& shownDirectory,
-                               const ElsewhereQuestion& asked, renaming::Direction direction,
+                               const ElsewhereQuestion& asked, history::Direction direction,
                                const Work& work) {
     if (directory != shownDirectory && !elsewhereConfirmed(asked, directory)) return;
     reportReturn(directory, shownDirectory, direction, withProgress(work));
@@ -144,21 +145,21 @@ void RunSession::undoNewest(const std::string& shownDirectory) {
     // The run's names are bare names of its own directory, which need not be the one shown
     // any more; re-reading the file list comes back to that one. Should that directory be
     // gone or another one now, the run stays undoable.
-    const std::string directory = runs_.newestNotTakenBack()->directory;
+    const std::string directory = runs_.newestNotTakenBack()->header.directory;
     const std::optional<NewestNumbering> numbering = newestNumbering();
     auto result = withProgress(
         [this](const renaming::StepCallback& steps) { return runs_.undoNewest(steps); });
     giveStartNumberBack(numbering);
-    reportReturn(directory, shownDirectory, renaming::Direction::Back, std::move(result));
+    reportReturn(directory, shownDirectory, history::Direction::Back, std::move(result));
 }
 
-renaming::ReturnResult RunSession::withProgress(const Work& work) {
-    RenameProgress progress(&window_);
+history::ReturnResult RunSession::withProgress(const Work& work) {
+    RenameProgress progress(&window_, progressClock_);
     return work(progress.steps());
 }
 
 void RunSession::reportReturn(const std::string& directory, const std::string& shownDirectory,
-                              renaming::Direction direction, renaming::ReturnResult result) {
+                              history::Direction direction, history::ReturnResult result) {
     offerUndoAndRedo();
     reportJournalProblem(direction, result);
     if (result.identityUnchecked) messages_.showMessage(kApplicationTitle, identityUncheckedText());
@@ -167,7 +168,7 @@ void RunSession::reportReturn(const std::string& directory, const std::string& s
             result.outcomes.begin(), result.outcomes.end(),
             [](const auto& outcome) { return outcome.status == renaming::Status::Done; }));
         const QString said =
-            direction == renaming::Direction::Back
+            direction == history::Direction::Back
                 ? tr("Dans «\u00a0%1\u00a0», %Ln fichier(s) a (ont) retrouvé son (leur) ancien "
                      "nom.",
                      nullptr, renamed)
@@ -181,8 +182,8 @@ void RunSession::reportReturn(const std::string& directory, const std::string& s
     form_.reportRun({directory, std::move(result.renames), std::move(result.outcomes)});
 }
 
-std::vector<renaming::UnfinishedJournal> RunSession::takeUpJournals() {
-    renaming::StoredJournals stored = runs_.takeUp();
+std::vector<history::UnfinishedJournal> RunSession::takeUpJournals() {
+    history::StoredJournals stored = runs_.takeUp();
     for (const std::string& problem : stored.problems) form_.reportError(problem);
     reportHeldElsewhere(stored.elsewhere);
     offerUndoAndRedo();
@@ -190,11 +191,11 @@ std::vector<renaming::UnfinishedJournal> RunSession::takeUpJournals() {
 }
 
 bool RunSession::unfinishedRunsSettled(const std::string& directory) {
-    const renaming::StoredJournals stored = runs_.unfinishedIn(directory);
+    const history::StoredJournals stored = runs_.unfinishedIn(directory);
     for (const std::string& problem : stored.problems) form_.reportError(problem);
     reportHeldElsewhere(stored.elsewhere);
     bool renamed = false;
-    for (const renaming::UnfinishedJournal& unfinished : stored.unfinished) {
+    for (const history::UnfinishedJournal& unfinished : stored.unfinished) {
         renamed = askAboutUnfinishedRun(unfinished) || renamed;
     }
     return !renamed && stored.elsewhere.empty();
@@ -212,25 +213,24 @@ void RunSession::reportHeldElsewhere(const std::vector<std::string>& directories
     }
 }
 
-bool RunSession::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfinished) {
-    const std::string& directory = unfinished.journal.directory;
-    renaming::RunProgress done;
+bool RunSession::askAboutUnfinishedRun(const history::UnfinishedJournal& unfinished) {
+    const std::string& directory = unfinished.journal.run.directory;
+    history::RunProgress done;
     try {
         done = runs_.progress(unfinished);
     } catch (const platform::FileSystemError& error) {
         offerToForget(unfinished, error.what());
         return false;
-    } catch (const renaming::JournalError& error) {
+    } catch (const history::JournalError& error) {
         offerToForget(unfinished, error.what());
         return false;
     }
     if (done.notDone == 0 && done.neither == 0 && done.indistinguishable == 0) {
         // Every file has its new name: only the journal's last write was missing.
-        const renaming::ReturnResult result =
-            runs_.finish(unfinished, renaming::Direction::Forward);
+        const history::ReturnResult result = runs_.finish(unfinished, history::Direction::Forward);
         offerUndoAndRedo();
         if (!result.journalProblem.empty()) {
-            reportJournalProblem(renaming::Direction::Forward, result);
+            reportJournalProblem(history::Direction::Forward, result);
             return false;
         }
         messages_.showMessage(kApplicationTitle, displayText(platform::fillIn(
@@ -272,9 +272,9 @@ bool RunSession::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfini
                                      DefaultChoice::Last);
     if (choice == Later) return false;
     const auto direction =
-        choice == Finish ? renaming::Direction::Forward : renaming::Direction::Back;
+        choice == Finish ? history::Direction::Forward : history::Direction::Back;
     auto result = [this, &unfinished, direction] {
-        RenameProgress progress(&window_);
+        RenameProgress progress(&window_, progressClock_);
         return runs_.finish(unfinished, direction, progress.steps());
     }();
     offerUndoAndRedo();
@@ -283,14 +283,14 @@ bool RunSession::askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfini
     return true;
 }
 
-void RunSession::reportJournalProblem(renaming::Direction direction,
-                                      const renaming::ReturnResult& result) {
+void RunSession::reportJournalProblem(history::Direction direction,
+                                      const history::ReturnResult& result) {
     if (result.journalProblem.empty()) return;
     const auto renamed = static_cast<int>(std::count_if(
         result.outcomes.begin(), result.outcomes.end(),
         [](const auto& outcome) { return outcome.status == renaming::Status::Done; }));
     const QString said =
-        direction == renaming::Direction::Back
+        direction == history::Direction::Back
             ? tr("%Ln fichier(s) a (ont) retrouvé son (leur) ancien nom\u00a0; seul le journal n'a "
                  "pas pu être mis à jour\u00a0: %1",
                  nullptr, renamed)
@@ -300,14 +300,14 @@ void RunSession::reportJournalProblem(renaming::Direction direction,
     form_.reportError(platform::fillIn(said.toStdString(), {result.journalProblem}));
 }
 
-void RunSession::offerToForget(const renaming::UnfinishedJournal& unfinished,
+void RunSession::offerToForget(const history::UnfinishedJournal& unfinished,
                                const std::string& why) {
     const std::string question = platform::fillIn(
         tr("Un renommage interrompu dans « %1 » ne peut pas être repris : %2.\nL'oublier ? "
            "Son journal est alors mis de côté sans être supprimé, et la question ne revient "
            "plus. Avec « Plus tard », il est gardé pour le prochain démarrage.")
             .toStdString(),
-        {platform::escapedName(unfinished.journal.directory), why});
+        {platform::escapedName(unfinished.journal.run.directory), why});
     enum Choice { Forget, Later };
     const int choice = messages_.ask(kApplicationTitle, displayText(question),
                                      {tr("Oublier"), tr("Plus tard")}, DefaultChoice::Last);

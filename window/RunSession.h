@@ -11,13 +11,14 @@
 #include <QCoreApplication>
 
 #include "UserMessages.h"
+#include "history/JournaledRun.h"
+#include "history/RunHistory.h"
+#include "platform/Clock.h"
 #include "platform/FileName.h"
 #include "platform/FileSystem.h"
 #include "renaming/BatchRun.h"
-#include "renaming/JournaledRun.h"
 #include "renaming/Rename.h"
 #include "renaming/Run.h"
-#include "renaming/RunHistory.h"
 
 class QWidget;
 
@@ -66,8 +67,9 @@ class RunSession {
     Q_DECLARE_TR_FUNCTIONS(tobrelk::window::RunSession)
 
   public:
+    // Shows the progress of long batches by `progressClock`, which outlives the session.
     RunSession(QWidget& window, RunWindow& form, UserMessages& messages,
-               platform::FileSystem& fileSystem);
+               platform::FileSystem& fileSystem, const platform::Clock& progressClock);
 
     // The newest run not yet taken back, if any.
     const renaming::PerformedRun* newestNotTakenBack() const { return runs_.newestNotTakenBack(); }
@@ -93,15 +95,15 @@ class RunSession {
     // saying as `undo`; a file no longer as the run left it stays as it is and is reported.
     void undoRun(const std::string& journal, const std::string& shownDirectory);
     // The runs kept, newest first.
-    std::vector<renaming::RunSummary> history() const { return runs_.history(); }
+    std::vector<history::RunSummary> history() const { return runs_.history(); }
 
     // Takes up what the journals of earlier runs hold: reports those that cannot be read and
     // the unfinished runs another program holds, offers the undo of the last finished run, and
     // returns the runs an interruption left unfinished, each held to be asked about.
-    std::vector<renaming::UnfinishedJournal> takeUpJournals();
+    std::vector<history::UnfinishedJournal> takeUpJournals();
     // Asks whether to finish, take back or leave for later a run an interruption stopped;
     // whether files were then renamed.
-    bool askAboutUnfinishedRun(const renaming::UnfinishedJournal& unfinished);
+    bool askAboutUnfinishedRun(const history::UnfinishedJournal& unfinished);
 
     // The newest run's directory, found at `present` after another program moved it from `was`.
     void relocate(const std::string& was, const std::string& present);
@@ -123,7 +125,7 @@ class RunSession {
         QString action;
     };
     // Brings the files of a kept run to one end.
-    using Work = std::function<renaming::ReturnResult(const renaming::StepCallback&)>;
+    using Work = std::function<history::ReturnResult(const renaming::StepCallback&)>;
     // The newest run not taken back, when it numbered, and the start numbers around it.
     struct NewestNumbering {
         std::string journal;
@@ -140,26 +142,27 @@ class RunSession {
     // Carries out `work` on the files of a kept run of `directory`, once the user agreed to
     // `asked` when that is not `shownDirectory`, then reports as reportReturn.
     void returnKeptRun(const std::string& directory, const std::string& shownDirectory,
-                       const ElsewhereQuestion& asked, renaming::Direction direction,
+                       const ElsewhereQuestion& asked, history::Direction direction,
                        const Work& work);
     // Carries out `work` with its progress.
-    renaming::ReturnResult withProgress(const Work& work);
+    history::ReturnResult withProgress(const Work& work);
     // After an undo or a redo of a run of `directory`: offers what can be undone and redone
     // now, says where the files were when not in `shownDirectory`, and reports.
     void reportReturn(const std::string& directory, const std::string& shownDirectory,
-                      renaming::Direction direction, renaming::ReturnResult result);
+                      history::Direction direction, history::ReturnResult result);
     // Offers to set aside for good the journal of a run that cannot be resumed, and why.
-    void offerToForget(const renaming::UnfinishedJournal& unfinished, const std::string& why);
+    void offerToForget(const history::UnfinishedJournal& unfinished, const std::string& why);
     // Says what was renamed when the journals could not be brought up to date after it.
-    void reportJournalProblem(renaming::Direction direction, const renaming::ReturnResult& result);
+    void reportJournalProblem(history::Direction direction, const history::ReturnResult& result);
     void offerUndoAndRedo();
     // Said where undo or recovery could know the files only by name and size.
     static QString identityUncheckedText();
 
     QWidget& window_;
+    const platform::Clock& progressClock_;
     RunWindow& form_;
     UserMessages& messages_;
-    renaming::JournaledRuns runs_;
+    history::JournaledRuns runs_;
 };
 
 }  // namespace tobrelk::window

@@ -15,7 +15,7 @@ void TFormTobrelk::mnuTriNomClick(QObject*) {
 bool TFormTobrelk::readEntriesAside(
     const std::function<void(const std::vector<std::string>& entries,
                              const renaming::StepCallback& steps)>& read) {
-    RenameProgress progress(this, ProgressOf::Reading);
+    RenameProgress progress(this, progressClock_, ProgressOf::Reading);
     // A file that is slow to read (a stalled network mount) must not freeze the window. The
     // window takes events meanwhile (a drop of files from outside among them): the reading
     // works on a copy of the entries, and what it finds holds only for a list still the same.

@@ -22,7 +22,7 @@ TFormTobrelk::TFormTobrelk(platform::FileSystem& fileSystem, UserMessages& messa
       fileSystem_(fileSystem),
       messages_(messages),
       language_(language.value_or(rememberedLanguage())),
-      runSession_(*this, *this, messages, fileSystem) {
+      runSession_(*this, *this, messages, fileSystem, progressClock_) {
     installLanguage(language_);
     createComponents();
     retranslateUi();
@@ -66,6 +66,7 @@ void TFormTobrelk::bindEvents() {
     on(Button2, &QPushButton::clicked, &TFormTobrelk::Button2Click);
     on(mnuApercuNumerique, &QAction::triggered, &TFormTobrelk::mnuApercuNumeriqueClick);
     on(mnuApercuTexte, &QAction::triggered, &TFormTobrelk::mnuApercuTexteClick);
+    on(mnuRegles, &QAction::triggered, &TFormTobrelk::mnuReglesClick);
     on(mnuTriNom, &QAction::triggered, &TFormTobrelk::mnuTriNomClick);
     on(mnuTriPriseDeVue, &QAction::triggered, &TFormTobrelk::mnuTriPriseDeVueClick);
     on(mnuTriAlbum, &QAction::triggered, &TFormTobrelk::mnuTriAlbumClick);

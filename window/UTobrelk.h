@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <QWidget>
@@ -18,6 +19,7 @@
 #include "RunSession.h"
 #include "SpinEdit.h"
 #include "UserMessages.h"
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "processing/OpeningPaths.h"
 #include "renaming/BatchRun.h"
@@ -38,7 +40,7 @@ class QStatusBar;
 namespace tobrelk::window {
 
 // The program's one window. Its controls hold the whole state; its handlers read them, call
-// the processing and renaming logic, and write them back.
+// the processing, renaming and history logic, and write them back.
 class TFormTobrelk : public QWidget, private RunWindow {
     Q_OBJECT
   public:
@@ -56,6 +58,8 @@ class TFormTobrelk : public QWidget, private RunWindow {
     // Takes up what the journals of earlier runs hold: asks what to do with each run an
     // interruption left unfinished, and offers the undo of the last finished one.
     void takeUpJournals();
+    // The monotonic clock the progress of long operations goes by, which tests set.
+    void setProgressClock(platform::Clock clock) { progressClock_ = std::move(clock); }
 
     // The controls, from the top left, each with its label, followed by the handlers of its
     // events and the file that holds them. Every handler runs inside guarded() (UTobrelk.cpp).
@@ -153,6 +157,11 @@ class TFormTobrelk : public QWidget, private RunWindow {
     void mnuApercuNumeriqueClick(QObject* Sender);
     QAction* mnuApercuTexte;
     void mnuApercuTexteClick(QObject* Sender);
+    // "Renommer selon des règles…", in both lists' context menus after the previews, with
+    // Ctrl+R: a chain of rules for the processing list, with its live preview and its presets
+    // (RulesHandler.cpp, the dialog in RulesDialog.cpp).
+    QAction* mnuRegles;
+    void mnuReglesClick(QObject* Sender);
     // "Trier la liste", in the processing list's context menu after the previews, and its
     // entries: by name, by date taken, by album and track number, by modification date, by size,
     // and the reversed order (SortingHandlers.cpp).
@@ -270,7 +279,7 @@ class TFormTobrelk : public QWidget, private RunWindow {
     // makes will do, with one listing of its directory; "Renommer" there clicks `runButton`,
     // so that the run is the one the button makes.
     void showPreview(renaming::PlannedRun (TFormTobrelk::*plan)() const, QPushButton* runButton);
-    // The previews and the sorts are offered when there are entries to preview or sort.
+    // The previews, the rules and the sorts are offered when there are entries to work on.
     void offerEntryActions();
     // Shift+F10 asks the focused control for its context menu, as the Menu key does.
     void openContextMenuOfFocus();
@@ -332,6 +341,7 @@ class TFormTobrelk : public QWidget, private RunWindow {
     ProcessingListModel* entries_ = nullptr;
     // The numbering run the user stopped last, if any.
     std::optional<renaming::StoppedNumbering> stoppedNumbering_;
+    platform::Clock progressClock_ = platform::steadyClock();
     RunSession runSession_;
 };
 

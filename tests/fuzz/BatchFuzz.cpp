@@ -59,7 +59,8 @@ class MemoryFileSystem : public tobrelk::platform::FileSystem {
     std::vector<tobrelk::platform::FileDetails> listFileDetails(const std::string&) const override {
         return {};
     }
-    std::optional<tobrelk::platform::PhotoDate> photoDate(const FileName&) const override {
+    std::optional<tobrelk::platform::PhotoDate> photoDate(
+        const FileName&, const tobrelk::platform::StopAsked&) const override {
         return std::nullopt;
     }
     std::optional<std::vector<tobrelk::platform::FileFacts>> fileFacts(

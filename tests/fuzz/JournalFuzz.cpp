@@ -10,16 +10,16 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include "history/Journal.h"
 #include "renaming/BareName.h"
-#include "renaming/Journal.h"
 
 namespace {
 
+using tobrelk::history::formatJournal;
+using tobrelk::history::parseJournal;
+using tobrelk::history::RunJournal;
+using tobrelk::history::RunState;
 using tobrelk::renaming::bareNameError;
-using tobrelk::renaming::formatJournal;
-using tobrelk::renaming::parseJournal;
-using tobrelk::renaming::RunJournal;
-using tobrelk::renaming::RunState;
 using tobrelk::renaming::TextPlacement;
 
 // The text the writer makes of a journal read: a journal of a version before is written as
@@ -84,16 +84,19 @@ RunJournal generated(FuzzedDataProvider& input) {
     journal.ended = input.ConsumeIntegral<std::int64_t>();
     journal.takenBack = input.ConsumeIntegral<std::int64_t>();
     journal.takenBackSequence = input.ConsumeIntegral<std::uint64_t>();
-    journal.directory = input.ConsumeRandomLengthString(64);
-    journal.identity = {input.ConsumeIntegral<std::uint64_t>(),
-                        input.ConsumeIntegral<std::uint64_t>(),
-                        input.ConsumeIntegral<std::uint64_t>()};
-    journal.kind = input.ConsumeBool() ? tobrelk::renaming::RunKind::Numbering
-                                       : tobrelk::renaming::RunKind::Text;
-    journal.placement = static_cast<TextPlacement>(input.ConsumeIntegralInRange(0, 2));
-    journal.text = input.ConsumeRandomLengthString(64);
-    journal.startBefore = input.ConsumeIntegral<std::int32_t>();
-    journal.startAfter = input.ConsumeIntegral<std::int32_t>();
+    journal.run.directory = input.ConsumeRandomLengthString(64);
+    journal.run.identity = {input.ConsumeIntegral<std::uint64_t>(),
+                            input.ConsumeIntegral<std::uint64_t>(),
+                            input.ConsumeIntegral<std::uint64_t>()};
+    if (input.ConsumeBool()) {
+        journal.run.action = tobrelk::renaming::NumberingAction{};
+    } else {
+        journal.run.action = tobrelk::renaming::TextAction{
+            static_cast<TextPlacement>(input.ConsumeIntegralInRange(0, 2)),
+            input.ConsumeRandomLengthString(64)};
+    }
+    journal.run.startBefore = input.ConsumeIntegral<std::int32_t>();
+    journal.run.startAfter = input.ConsumeIntegral<std::int32_t>();
     journal.renamed = input.ConsumeIntegralInRange<std::uint64_t>(0, 20'000'000);
     for (auto* steps : {&journal.steps, &journal.undone, &journal.recovery}) {
         for (int count = input.ConsumeIntegralInRange(0, 6); count > 0; --count) {
@@ -114,7 +117,8 @@ RunJournal generated(FuzzedDataProvider& input) {
 }
 
 bool readable(const RunJournal& journal) {
-    if (!journal.directory.starts_with('/') || journal.directory.find('\0') != std::string::npos)
+    if (!journal.run.directory.starts_with('/') ||
+        journal.run.directory.find('\0') != std::string::npos)
         return false;
     if (journal.ended < 0 || journal.takenBack < 0 || journal.renamed > 10'000'000) return false;
     for (const auto* steps : {&journal.steps, &journal.undone, &journal.recovery}) {

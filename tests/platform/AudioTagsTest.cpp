@@ -4,7 +4,6 @@
 #include <fstream>
 #include <future>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "BytesRead.h"
 #include "CaseName.h"
 #include "Songs.h"
 #include "TempDirectory.h"
@@ -44,6 +44,8 @@ void PrintTo(const AudioTags& tags, std::ostream* out) {
 
 namespace {
 
+using testing::bytesReadByThisProcess;
+using testing::bytesReadByThisThread;
 using testing::SongFormat;
 using testing::SongTags;
 using testing::TempDirectory;
@@ -185,25 +187,6 @@ INSTANTIATE_TEST_SUITE_P(Formats, TagEntriesTest,
                                            SongFormat::Flac, SongFormat::Vorbis, SongFormat::Opus),
                          testing::NamedByPrintTo());
 
-// The bytes read so far, by the kernel's count, of `io` ("/proc/thread-self/io" for the calling
-// thread, "/proc/self/io" for the process).
-std::int64_t bytesReadBy(const char* io) {
-    std::ifstream counts(io);
-    std::string key;
-    std::int64_t value = 0;
-    while (counts >> key >> value) {
-        if (key == "rchar:") return value;
-    }
-    throw std::runtime_error(std::string("no rchar in ") + io);
-}
-
-std::int64_t bytesReadByThisThread() {
-    return bytesReadBy("/proc/thread-self/io");
-}
-std::int64_t bytesReadByThisProcess() {
-    return bytesReadBy("/proc/self/io");
-}
-
 // A sparse file of a terabyte named like a song, all zeros or with a tag header at its start
 // that says it holds the most a tag can, is read only as far as the limits go: no value, and
 // no scan of the terabyte for a tag. Should the reading go on, the file is emptied, so that the
@@ -227,21 +210,6 @@ TEST(AudioTags, ATerabyteFileIsReadOnlyAsFarAsTheLimits) {
         EXPECT_EQ(tags, AudioTags{});
         EXPECT_LT(bytesRead, 40 << 20);
     }
-}
-
-// A FIFO named like a song holds no tags and is never waited on, though no program writes to
-// it.
-TEST(AudioTags, AFifoNamedLikeASongIsNotWaitedOn) {
-    TempDirectory directory;
-    directory.makeFifo("song.mp3");
-    auto reading = std::async(std::launch::async, [&directory] {
-        return readAudioTags(AT_FDCWD, directory.pathOf("song.mp3"));
-    });
-    const bool answered = reading.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
-    // A reading that waits is let go by a writer, so that the test fails rather than hangs.
-    if (!answered) close(open(directory.pathOf("song.mp3").c_str(), O_WRONLY | O_NONBLOCK));
-    EXPECT_TRUE(answered);
-    EXPECT_EQ(reading.get(), std::nullopt);
 }
 
 // An MP3 holding both an ID3v2 and an ID3v1 tag gives each value from the ID3v2 tag where it

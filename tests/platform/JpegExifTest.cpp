@@ -32,7 +32,7 @@ const Bytes kScan = segment(0xDA, "scan");
 struct Case {
     const char* what;
     Bytes bytes;
-    JpegExif::Found found;
+    ExifPlace::Kind found;
 };
 
 class JpegExifCase : public ::testing::TestWithParam<Case> {};
@@ -40,11 +40,12 @@ class JpegExifCase : public ::testing::TestWithParam<Case> {};
 // The walk finds the Exif block past other segments, fill bytes and lone markers, says there is
 // none once the picture data starts, and leaves to the library whatever it cannot be sure of.
 TEST_P(JpegExifCase, FindsTheExifSegmentOrSaysWhyNot) {
-    const Bytes& bytes = GetParam().bytes;
-    const JpegExif exif = findJpegExif(bytes.data(), bytes.size());
-    EXPECT_EQ(exif.found, GetParam().found);
-    if (exif.found == JpegExif::Found::Block) {
-        EXPECT_EQ(std::string(exif.block.begin(), exif.block.end()), "MM*");
+    MemoryBytes bytes(GetParam().bytes);
+    const ExifPlace exif = findJpegExif(bytes);
+    EXPECT_EQ(exif.kind, GetParam().found);
+    if (exif.kind == ExifPlace::Kind::Tiff) {
+        const auto block = bytes.bytesAt(exif.offset, exif.size);
+        EXPECT_EQ(std::string(block.begin(), block.end()), "MM*");
     }
 }
 
@@ -52,25 +53,25 @@ INSTANTIATE_TEST_SUITE_P(
     JpegExif, JpegExifCase,
     ::testing::Values(
         Case{"afterApp0", joined({kStart, segment(0xE0, "JFIF"), segment(0xE1, kExif), kScan}),
-             JpegExif::Found::Block},
+             ExifPlace::Kind::Tiff},
         Case{"afterFillBytesAndARestartMarker",
              joined({kStart, {0xFF, 0xD0, 0xFF, 0xFF}, segment(0xE1, kExif)}),
-             JpegExif::Found::Block},
+             ExifPlace::Kind::Tiff},
         Case{"xmpInApp1ThenPictureData",
              joined({kStart, segment(0xE1, "http://ns.adobe.com/xap/1.0/"), kScan}),
-             JpegExif::Found::None},
+             ExifPlace::Kind::None},
         Case{"endOfImageFirst", joined({kStart, {0xFF, 0xD9}, segment(0xE1, kExif)}),
-             JpegExif::Found::None},
+             ExifPlace::Kind::None},
         Case{"segmentLongerThanTheBytes",
              joined({kStart, {0xFF, 0xE1, 0x40, 0x00}, {'E', 'x', 'i', 'f', 0, 0}}),
-             JpegExif::Found::Unknown},
+             ExifPlace::Kind::Unknown},
         Case{"lengthShorterThanItself", joined({kStart, {0xFF, 0xE0, 0x00, 0x01}, kScan}),
-             JpegExif::Found::Unknown},
+             ExifPlace::Kind::Unknown},
         Case{"bytesEndBetweenSegments", joined({kStart, segment(0xE0, "JFIF")}),
-             JpegExif::Found::Unknown},
+             ExifPlace::Kind::Unknown},
         Case{"noMarkerWhereOneBelongs", joined({kStart, {0x00}, segment(0xE1, kExif)}),
-             JpegExif::Found::Unknown},
-        Case{"png", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}, JpegExif::Found::Unknown}),
+             ExifPlace::Kind::Unknown},
+        Case{"png", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}, ExifPlace::Kind::Unknown}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -77,18 +81,19 @@ TEST_F(ListOrderTest, EqualDatesKeepTheListsOrder) {
     }
 }
 
-// Stopping the reading gives no order, after no more than the files read so far.
+// Stopping the reading gives no order, and no file is read after the answer: the progress,
+// asked between the reads of a file too, never hears of a third.
 TEST_F(ListOrderTest, StoppedReadingGivesNoOrder) {
     for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) writePicture(at(name), "JPG");
-    std::size_t calls = 0;
+    std::size_t furthest = 0;
     const auto sorted = orderByDateTaken({"c.jpg", "b.jpg", "a.jpg"}, fileSystem,
-                                         [&calls](std::size_t done, std::size_t total) {
-                                             ++calls;
+                                         [&furthest](std::size_t done, std::size_t total) {
+                                             furthest = std::max(furthest, done);
                                              EXPECT_EQ(total, 3U);
                                              return done < 2;
                                          });
     EXPECT_FALSE(sorted);
-    EXPECT_EQ(calls, 2U);
+    EXPECT_EQ(furthest, 2U);
 }
 
 // Digits as numbers, case and accents after the letters, then the bytes: a name in NFC and the

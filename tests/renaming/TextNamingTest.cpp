@@ -7,7 +7,7 @@
 namespace tobrelk::renaming {
 namespace {
 
-struct Case {
+struct NamingCase {
     TextPlacement placement;
     std::string text;
     std::string name;
@@ -19,7 +19,7 @@ constexpr auto kAfter = TextPlacement::After;
 constexpr auto kErase = TextPlacement::Erase;
 
 TEST(TextName, PlacesOrErasesTheText) {
-    const Case cases[] = {
+    const NamingCase cases[] = {
         {kBefore, "2021_", "photo.jpg", "2021_photo.jpg"},
         {kBefore, "old\\", "photo.jpg", "old\\photo.jpg"},
         {kBefore, "", "photo.jpg", "photo.jpg"},

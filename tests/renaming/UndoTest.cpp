@@ -76,11 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Runs, UndoRenamesTest,
 // The undo of a run keeps, beside each of its renames, what tells the file it moves back: the
 // file's inode number, birth time and size, which the run knew per entry.
 TEST(PerformedRunTest, KeepsWhatTellsEachFileBesideItsUndo) {
-    const PlannedRun run{"/d",
-                         RunKind::Text,
-                         {{"a", "A"}, {"b", "B"}, {"c", "C"}, {"d", "D"}, {"e", "E"}, {"f", "F"}},
-                         1,
-                         {}};
+    const PlannedRun run{{.directory = "/d", .startBefore = 1, .startAfter = 1},
+                         {{"a", "A"}, {"b", "B"}, {"c", "C"}, {"d", "D"}, {"e", "E"}, {"f", "F"}}};
     // The order the entries moved in, and so their undo's order.
     const std::vector<std::vector<std::uint32_t>> orders = {{3, 1, 0, 2}, {4, 1, 0, 2}, {5}, {}};
     for (const auto& order : orders) {

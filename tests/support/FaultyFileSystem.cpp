@@ -1,8 +1,6 @@
 #include "FaultyFileSystem.h"
 
 #include <cerrno>
-#include <chrono>
-#include <thread>
 #include <utility>
 
 #include <QCoreApplication>
@@ -27,25 +25,28 @@ void FaultyFileSystem::lackNoReplaceFlag(int flagError) {
 }
 
 void FaultyFileSystem::slowRenames(int call, std::function<void()> act) {
-    beforeRename = [call, act = std::move(act)](int renameCall, const FileName&, const FileName&) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    beforeRename = [this, call, act = std::move(act)](int renameCall, const FileName&,
+                                                      const FileName&) {
+        progressClock.advance(kSlowCall);
         if (renameCall == call) act();
         return 0;
     };
 }
 
 void FaultyFileSystem::slowDateReads(int call, std::function<void()> act) {
-    beforeDateRead = [call, act = std::move(act)](int readCall) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    beforeDateRead = [this, call, act = std::move(act)](int readCall) {
+        progressClock.advance(kSlowCall);
+        progressClock.awaitReading();
         // The window reads dates on a thread of its own.
         if (readCall == call) QMetaObject::invokeMethod(qApp, act, Qt::BlockingQueuedConnection);
     };
 }
 
-std::optional<platform::PhotoDate> FaultyFileSystem::photoDate(const FileName& name) const {
+std::optional<platform::PhotoDate> FaultyFileSystem::photoDate(
+    const FileName& name, const platform::StopAsked& stop) const {
     const int call = ++dateReads_;
     if (beforeDateRead) beforeDateRead(call);
-    return PosixFileSystem::photoDate(name);
+    return PosixFileSystem::photoDate(name, stop);
 }
 
 std::vector<platform::FileName> FaultyFileSystem::listFiles(const std::string& directory) const {

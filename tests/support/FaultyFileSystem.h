@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "SteppedClock.h"
 #include "platform/PosixFileSystem.h"
 
 namespace tobrelk::testing {
@@ -39,12 +40,18 @@ class FaultyFileSystem : public platform::PosixFileSystem {
 
     // Answers every exclusive rename as FUSE, NFS and 9p mounts do, not knowing the flag.
     void lackNoReplaceFlag(int flagError = EINVAL);
+    // The clock the window's progress goes by (WindowTest sets it), which the slow calls below
+    // move as they would take their time.
+    SteppedClock progressClock;
+    // How long a slow call takes on it.
+    static constexpr std::chrono::milliseconds kSlowCall{200};
+
     // Every rename takes a fifth of a second, as on a disk slow enough for the progress
     // dialog to show; before the rename numbered `call`, `act` runs, as the user would.
     void slowRenames(int call, std::function<void()> act);
-    // Every reading of a date taken takes a fifth of a second, as on a slow disk; before the
-    // reading numbered `call`, `act` runs on the application's thread, as the user would, while
-    // the reading thread waits.
+    // Every reading of a date taken takes a fifth of a second, as on a slow disk, and lets the
+    // window's timer see it; before the reading numbered `call`, `act` runs on the
+    // application's thread, as the user would, while the reading thread waits.
     void slowDateReads(int call, std::function<void()> act);
     // The photoDate calls so far.
     int dateReads() const { return dateReads_; }
@@ -60,7 +67,8 @@ class FaultyFileSystem : public platform::PosixFileSystem {
     void renameEachNoReplace(int directory, std::span<const platform::NameMove> moves,
                              std::span<platform::RenameResult> renamed) override;
     std::size_t renamesAtOnce(int directory) override;
-    std::optional<platform::PhotoDate> photoDate(const FileName& name) const override;
+    std::optional<platform::PhotoDate> photoDate(const FileName& name,
+                                                 const platform::StopAsked& stop) const override;
 
   protected:
     platform::RenameResult renameExclusively(int directory, const FileName& from,

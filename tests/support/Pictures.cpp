@@ -1,6 +1,9 @@
 #include "Pictures.h"
 
+#include <cstdint>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -34,6 +37,60 @@ void writePicture(const std::string& path, const char* format, const ExifDates& 
     set("Exif.Photo.OffsetTimeOriginal", dates.offset);
     set("Exif.Photo.DateTimeDigitized", dates.digitized);
     image->writeMetadata();
+}
+
+std::string tiffBlock(const std::vector<TiffField>& image, const std::vector<TiffField>& photo,
+                      bool bigEndian) {
+    const auto inOrder = [bigEndian](std::uint32_t value, int bytes) {
+        std::string text;
+        for (int i = 0; i < bytes; ++i) {
+            const int shift = 8 * (bigEndian ? bytes - 1 - i : i);
+            text += static_cast<char>((value >> shift) & 0xFF);
+        }
+        return text;
+    };
+    const auto directoryBytes = [](std::size_t entries) {
+        return static_cast<std::uint32_t>(2 + 12 * entries + 4);
+    };
+    std::vector<TiffField> first = image;
+    const std::uint32_t exifAt = 8 + directoryBytes(image.size() + 1);
+    if (!photo.empty()) first.push_back({0x8769, 4, 1, inOrder(exifAt, 4)});
+    // Values longer than four bytes follow both directories.
+    const std::uint32_t valuesAt =
+        8 + directoryBytes(first.size()) + (photo.empty() ? 0 : directoryBytes(photo.size()));
+    std::string values;
+    std::string block = (bigEndian ? "MM" : "II") + inOrder(42, 2) + inOrder(8, 4);
+    for (const std::vector<TiffField>* directory : {&std::as_const(first), &photo}) {
+        if (directory == &photo && photo.empty()) continue;
+        block += inOrder(static_cast<std::uint32_t>(directory->size()), 2);
+        for (const TiffField& field : *directory) {
+            block += inOrder(field.tag, 2) + inOrder(field.type, 2) + inOrder(field.count, 4);
+            if (field.value.size() <= 4 && !field.placedAt) {
+                block += field.value + std::string(4 - field.value.size(), '\0');
+            } else {
+                block += inOrder(
+                    field.placedAt.value_or(valuesAt + static_cast<std::uint32_t>(values.size())),
+                    4);
+                values += field.value;
+            }
+        }
+        block += inOrder(0, 4);
+    }
+    return block + values;
+}
+
+std::string exifBlock(const ExifDates& dates, bool bigEndian) {
+    std::vector<TiffField> texts;
+    for (const auto& [tag, text] : {std::pair{0x9003, dates.original},
+                                    {0x9004, dates.digitized},
+                                    {0x9011, dates.offset},
+                                    {0x9291, dates.subSeconds}}) {
+        if (!text.empty()) {
+            texts.push_back({static_cast<std::uint16_t>(tag), 2,
+                             static_cast<std::uint32_t>(text.size() + 1), text + '\0'});
+        }
+    }
+    return tiffBlock({}, texts, bigEndian);
 }
 
 void setModified(const std::string& path, std::time_t seconds) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace tobrelk::testing {
 
@@ -16,6 +19,22 @@ struct ExifDates {
 // Writes a small picture of `format` ("JPG", "PNG") at `path`, then its Exif dates through
 // the same library the program reads them with.
 void writePicture(const std::string& path, const char* format, const ExifDates& dates = {});
+// An entry of a TIFF directory: its value's bytes as the block holds them, placed after the
+// directories when longer than four bytes, or at `placedAt` when given.
+struct TiffField {
+    std::uint16_t tag;
+    std::uint16_t type;
+    std::uint32_t count;
+    std::string value;
+    std::optional<std::uint32_t> placedAt = std::nullopt;
+};
+// A TIFF structure in either byte order: its header, the image's directory with `image`, then,
+// unless `photo` is empty, an entry pointing to the Exif directory after it, with `photo`.
+std::string tiffBlock(const std::vector<TiffField>& image, const std::vector<TiffField>& photo,
+                      bool bigEndian = false);
+// An Exif block as a JPEG, a PNG or a WebP holds it, and as a TIFF file starts: the dates in
+// the Exif directory, the first of them at 36 (its entry's place of its value).
+std::string exifBlock(const ExifDates& dates, bool bigEndian = false);
 // Sets a file's modification time.
 void setModified(const std::string& path, std::time_t seconds);
 // The seconds since the epoch of a local time given as "YYYY-MM-DD HH:MM:SS".

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QClipboard>
 
+#include "FaultyFileSystem.h"
+
 namespace tobrelk::testing {
 
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -28,6 +30,10 @@ void WindowTest::openWindow(platform::FileSystem& fileSystem,
     ASSERT_EQ(chdir(directory.path().c_str()), 0);
     qputenv("XDG_STATE_HOME", QByteArray::fromStdString(stateHome.path()));
     form_ = std::make_unique<window::TFormTobrelk>(fileSystem, messages, language);
+    // A slow disk of the tests' makes its time on a clock of its own.
+    if (auto* faulty = dynamic_cast<FaultyFileSystem*>(&fileSystem)) {
+        form_->setProgressClock(faulty->progressClock.clock());
+    }
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
 }
@@ -94,6 +100,12 @@ void WindowTest::fillInOrder(const std::vector<std::string>& names) {
         clickFile(name);
         click(form().Button1);
     }
+}
+
+void WindowTest::activateOnProcessingList() {
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    form().ListBox1->setFocus();
 }
 
 void WindowTest::clickEntry(int row, Qt::KeyboardModifiers modifiers) {

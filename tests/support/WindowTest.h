@@ -57,6 +57,8 @@ class WindowTest : public ::testing::Test {
     void markFiles(const std::vector<std::string>& names);
     // Appends the named files to the processing list one at a time, in the order given.
     void fillInOrder(const std::vector<std::string>& names);
+    // The window active and the processing list focused, as the user works in it.
+    void activateOnProcessingList();
     // The events of a real double-click at a point of a list's viewport.
     static void doubleClickAt(QWidget* viewport, QPoint point);
     // Clicks (with the modifiers held) or double-clicks a processing-list entry by its row.

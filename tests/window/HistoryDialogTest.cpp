@@ -20,9 +20,8 @@
 namespace tobrelk::testing {
 namespace {
 
-using renaming::RunKind;
-using renaming::RunState;
-using renaming::RunSummary;
+using history::RunState;
+using history::RunSummary;
 using renaming::TextPlacement;
 using window::HistoryDialog;
 
@@ -33,9 +32,9 @@ constexpr std::int64_t kNoon2March2025 = 1740916800;
 RunSummary numbering(std::string journal, std::int32_t start, RunState state) {
     return {.journal = std::move(journal),
             .time = kNoon17December2026,
-            .directory = "/home/u/photos",
-            .kind = RunKind::Numbering,
-            .start = start,
+            .run = {.directory = "/home/u/photos",
+                    .action = renaming::NumberingAction{},
+                    .startBefore = start},
             .renamed = 3,
             .state = state};
 }
@@ -43,10 +42,8 @@ RunSummary numbering(std::string journal, std::int32_t start, RunState state) {
 RunSummary textRun(std::string journal, TextPlacement placement, std::string text, RunState state) {
     return {.journal = std::move(journal),
             .time = kNoon2March2025,
-            .directory = "/home/u/caf\xe9\n",
-            .kind = RunKind::Text,
-            .placement = placement,
-            .text = std::move(text),
+            .run = {.directory = "/home/u/caf\xe9\n",
+                    .action = renaming::TextAction{placement, std::move(text)}},
             .renamed = 100000,
             .state = state};
 }

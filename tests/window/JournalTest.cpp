@@ -12,9 +12,9 @@
 
 #include "HeldLock.h"
 #include "WindowTest.h"
+#include "history/Journal.h"
 #include "platform/JournalFiles.h"
 #include "platform/PosixFileSystem.h"
-#include "renaming/Journal.h"
 
 namespace tobrelk::testing {
 namespace {
@@ -39,14 +39,14 @@ class JournalTest : public WindowTest {
         createFiles({"a", "b"});
         const std::uint64_t a = inodeOf("a");
         const std::uint64_t b = inodeOf("b");
-        renaming::RunJournal journal{
-            .directory = directory.path(),
-            .identity = posixFileSystem.directoryIdentity(directory.path()),
-            .startBefore = 1,
-            .startAfter = 1,
+        history::RunJournal journal{
+            .run = {.directory = directory.path(),
+                    .identity = posixFileSystem.directoryIdentity(directory.path()),
+                    .startBefore = 1,
+                    .startAfter = 1},
             .steps = {{"a", ".tobrelk-0", a}, {"b", "a", b}, {".tobrelk-0", "b", a}}};
         platform::JournalFiles(stateHome.path() + "/tobrelk")
-            .write("run-1.journal", renaming::formatJournal(journal));
+            .write("run-1.journal", history::formatJournal(journal));
         directory.rename("a", ".tobrelk-0");
         directory.rename("b", "a");
     }
@@ -57,13 +57,13 @@ class JournalTest : public WindowTest {
         directory.makeDirectory("photos");
         directory.write("photos/a", "a");
         const auto identity = posixFileSystem.directoryIdentity(directory.pathOf("photos"));
-        renaming::RunJournal journal{.directory = directory.pathOf("photos"),
-                                     .identity = identity,
-                                     .startBefore = 1,
-                                     .startAfter = 1,
-                                     .steps = {{"a", "b", 1}}};
+        history::RunJournal journal{.run = {.directory = directory.pathOf("photos"),
+                                            .identity = identity,
+                                            .startBefore = 1,
+                                            .startAfter = 1},
+                                    .steps = {{"a", "b", 1}}};
         platform::JournalFiles(stateHome.path() + "/tobrelk")
-            .write("run-1.journal", renaming::formatJournal(journal));
+            .write("run-1.journal", history::formatJournal(journal));
         directory.rename("photos", "moved");
         if (another) directory.makeDirectory("photos");
     }
@@ -187,12 +187,12 @@ TEST_F(JournalTest, ABadJournalIsReportedAndSetAsideWithoutTouchingAFile) {
     createFiles({"a", "b"});
     const std::string journals = stateHome.path() + "/tobrelk";
     // Whole but for its last line, as a journal cut short would be.
-    std::string text =
-        renaming::formatJournal({.directory = directory.path(),
-                                 .identity = posixFileSystem.directoryIdentity(directory.path()),
-                                 .startBefore = 1,
-                                 .startAfter = 1,
-                                 .steps = {{"a", "b", inodeOf("a")}, {"b", "a", inodeOf("b")}}});
+    std::string text = history::formatJournal(
+        {.run = {.directory = directory.path(),
+                 .identity = posixFileSystem.directoryIdentity(directory.path()),
+                 .startBefore = 1,
+                 .startAfter = 1},
+         .steps = {{"a", "b", inodeOf("a")}, {"b", "a", inodeOf("b")}}});
     text.resize(text.size() - 4);
     platform::JournalFiles(journals).write("run-1.journal", text);
 

@@ -1,7 +1,11 @@
+#include <cerrno>
+
 #include <QLineEdit>
 
 #include "CaseName.h"
+#include "FaultyFileSystem.h"
 #include "WindowTest.h"
+#include "platform/ErrorText.h"
 
 namespace tobrelk::testing {
 namespace {
@@ -136,6 +140,24 @@ TEST_F(NumericRenamingTest, AFileCreatedAfterListingIsNotReplaced) {
     EXPECT_EQ(fileList(), (Names{"1.jpg", "a.jpg"}));
     ASSERT_EQ(messages.boxes.size(), 1u);
     EXPECT_TRUE(messages.boxes[0].text.contains("«\u00a0a.jpg\u00a0» → «\u00a01.jpg\u00a0»"));
+}
+
+// A stale handle, as NFS gives, is the system's reason and worded as the system words it, not
+// taken for a file of ours replaced by another.
+TEST_F(NumericRenamingTest, ASystemErrorIsReportedAsTheSystemsOwn) {
+    createFiles({"a.jpg", "b.jpg"});
+    FaultyFileSystem disk;
+    disk.exclusiveRenameError = [](int call) { return call == 1 ? ESTALE : 0; };
+    openWindow(disk);
+    fillWith(".jpg");
+    click(form().Button3);
+
+    EXPECT_EQ(fileList(), (Names{"2.jpg", "a.jpg"}));
+    ASSERT_EQ(messages.boxes.size(), 1u);
+    EXPECT_EQ(messages.boxes[0].text,
+              QString::fromStdString("1 fichier n'a pas été renommé\u00a0:\n"
+                                     "«\u00a0a.jpg\u00a0» → «\u00a01.jpg\u00a0»\u00a0: " +
+                                     platform::describeError(platform::SystemError(ESTALE))));
 }
 
 TEST_F(NumericRenamingTest, RenamesANameThatIsNotUtf8) {

@@ -67,14 +67,7 @@ class PreviewTest : public WindowTest {
     void openAndFill(const Names& names) {
         openWindow();
         fillInOrder(names);
-        activate();
-    }
-
-    // The window active and the processing list focused, as the user works in it.
-    void activate() {
-        form().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
-        form().ListBox1->setFocus();
+        activateOnProcessingList();
     }
 
     // Arms `use` to run on the preview as soon as it is open; it closes with "Fermer" unless
@@ -118,6 +111,7 @@ class PreviewTest : public WindowTest {
 // Separators show as "\t".
 const std::vector<QString> kMenu{"Aperçu du nommage numérique…\tF7",
                                  "Aperçu du nommage texte…\tF8",
+                                 "Renommer selon des règles…\tCtrl+R",
                                  "\t",
                                  "Trier la liste\t",
                                  "\t",
@@ -163,7 +157,7 @@ TEST_F(PreviewTest, ShiftF10AndEnterOpenTheNumberingPreview) {
 TEST_F(PreviewTest, EntriesBeyondTheNumbersAreShownLeftOut) {
     openAndFill({"a.jpg", "b.jpg", "c.png"});
     typeInto(form().spinNbreDepart, "2147483646");
-    activate();
+    activateOnProcessingList();
     onPreview([this](PreviewDialog& dialog) {
         shown = rowsOf(dialog);
         summary = dialog.summary->text();
@@ -320,7 +314,7 @@ TEST_F(PreviewTest, NamesThatWillBeHiddenAreForetold) {
     openAndFill({"a.jpg", "b.jpg"});
     typeInto(form().Edit2, "b");
     click(form().RadioButton3);
-    activate();
+    activateOnProcessingList();
     onPreview([this](PreviewDialog& dialog) {
         shown = rowsOf(dialog);
         summary = dialog.summary->text();
@@ -337,7 +331,7 @@ TEST_F(PreviewTest, FermerAndEscapeTouchNothing) {
     const Files before = directory.contents();
     onPreview([](PreviewDialog& dialog) { dialog.closeButton->click(); });
     pressKey(Qt::Key_F8);
-    activate();
+    activateOnProcessingList();
     onPreview([](PreviewDialog&) { pressKey(Qt::Key_Escape); });
     pressKey(Qt::Key_F7);
     EXPECT_EQ(previews, 2);

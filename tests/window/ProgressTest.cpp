@@ -1,7 +1,5 @@
 #include <cerrno>
-#include <chrono>
 #include <ostream>
-#include <thread>
 
 #include <QAction>
 #include <QLineEdit>
@@ -37,7 +35,7 @@ class ProgressTest : public WindowTest {
     void cancelAtWithNamesTaken(int call, int taken) {
         disk.beforeRename = [this, call, taken](int renameCall, const FileName&,
                                                 const FileName& to) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            disk.progressClock.advance(FaultyFileSystem::kSlowCall);
             if (renameCall <= taken) directory.write(to, "taken");
             if (renameCall == call) cancel();
             return 0;
@@ -146,7 +144,7 @@ TEST_F(ProgressTest, CancelAfterOneRenamedFileAsksAboutThatOneFile) {
 TEST_F(ProgressTest, CountsFailuresAsDoneWithNotAsRenamed) {
     QString lastLabel;
     disk.beforeRename = [this, &lastLabel](int, const FileName&, const FileName&) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        disk.progressClock.advance(FaultyFileSystem::kSlowCall);
         if (auto* dialog = form().findChild<QProgressDialog*>()) lastLabel = dialog->labelText();
         return EACCES;
     };
@@ -169,7 +167,7 @@ TEST_F(ProgressTest, TheProgressIsGoneWhenTheUndoReports) {
     ASSERT_EQ(disk.renames(), 7);
     bool progressShown = false;
     disk.beforeRename = [this, &progressShown](int call, const FileName&, const FileName&) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        disk.progressClock.advance(FaultyFileSystem::kSlowCall);
         if (auto* dialog = form().findChild<QProgressDialog*>()) {
             progressShown = progressShown || dialog->isVisible();
         }

@@ -84,7 +84,8 @@ TEST_F(RereadingTest, TheFileListsContextMenuReadsItAgain) {
     });
     pressKey(Qt::Key_F10, Qt::ShiftModifier);
 
-    EXPECT_EQ(texts, (QStringList{"Annuler le dernier renommage\tCtrl+Z",
+    EXPECT_EQ(texts, (QStringList{"Renommer selon des règles…\tCtrl+R", "\t",
+                                  "Annuler le dernier renommage\tCtrl+Z",
                                   "Rétablir le renommage annulé\tCtrl+Shift+Z",
                                   "Historique des renommages…\tCtrl+H", "\t", "Actualiser\tF5"}));
     EXPECT_EQ(fileList(), (Names{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"}));

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -62,7 +63,7 @@ class SortingTest : public WindowTest {
         form().ListBox1->setFocus();
         whenPopupOpens([this, entry](QMenu& menu) {
             contextMenu = textsOf(menu);
-            for (int step = 0; step < 3; ++step) pressKey(Qt::Key_Down);
+            for (int step = 0; step < 4; ++step) pressKey(Qt::Key_Down);
             pressKey(Qt::Key_Right);
             whenPopupOpens(
                 [this, entry](QMenu& submenu) {
@@ -116,6 +117,15 @@ class SortingTest : public WindowTest {
         return model.dropMimeData(dragged.get(), Qt::MoveAction, before, 0, {});
     }
 
+    // Clicks Cancel on the progress dialog, if there is one; whether it showed.
+    bool cancelProgress() {
+        auto* dialog = form().findChild<QProgressDialog*>();
+        if (!dialog) return false;
+        const bool shown = dialog->isVisible();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+        return shown;
+    }
+
     QStringList contextMenu;
     QStringList sortMenu;
 };
@@ -136,10 +146,11 @@ TEST_F(SortingTest, TwoCamerasSortByDateTakenAndNumberInThatOrder) {
     sortByKeys(ByDateTaken);
 
     // Separators, whose text is empty, set the groups apart.
-    EXPECT_EQ(contextMenu, (QStringList{"Aperçu du nommage numérique…", "Aperçu du nommage texte…",
-                                        "", "Trier la liste", "", "Annuler le dernier renommage",
-                                        "Rétablir le renommage annulé",
-                                        "Historique des renommages…", "", "English interface"}));
+    EXPECT_EQ(contextMenu,
+              (QStringList{"Aperçu du nommage numérique…", "Aperçu du nommage texte…",
+                           "Renommer selon des règles…", "", "Trier la liste", "",
+                           "Annuler le dernier renommage", "Rétablir le renommage annulé",
+                           "Historique des renommages…", "", "English interface"}));
     EXPECT_EQ(sortMenu,
               (QStringList{"par nom", "par date de prise de vue", "par album et numéro de piste",
                            "par date de modification", "par taille", "inverser l'ordre"}));
@@ -377,11 +388,7 @@ TEST_F(SortingTest, CancelWhileReadingDatesKeepsTheOrder) {
     }
     FaultyFileSystem disk;
     bool shownWhenCancelled = false;
-    disk.slowDateReads(5, [this, &shownWhenCancelled] {
-        auto* dialog = form().findChild<QProgressDialog*>();
-        shownWhenCancelled = dialog && dialog->isVisible();
-        if (dialog) QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
-    });
+    disk.slowDateReads(5, [this, &shownWhenCancelled] { shownWhenCancelled = cancelProgress(); });
     openWindow(disk);
     fillInOrder(names);
     sortByKeys(ByDateTaken);
@@ -391,6 +398,40 @@ TEST_F(SortingTest, CancelWhileReadingDatesKeepsTheOrder) {
     EXPECT_EQ(processingList(), names);
     EXPECT_EQ(datesPanel()->text(), "");
     EXPECT_EQ(form().findChild<QProgressDialog*>(), nullptr);
+}
+
+// A file named like a photo that starts like a JPEG and is a terabyte long (a video or a disk
+// image; a sparse file here) is read in part: Cancel ends a sort while that file is being read,
+// and a sort left to run ends, placing it by its modification time. Neither takes long, though
+// reading the whole file would take hours.
+TEST_F(SortingTest, AHugeFileNamedLikeAPhotoNeitherHangsTheSortNorOutlastsCancel) {
+    writePicture(directory.pathOf("a.jpg"), "JPG", {"2024:07:14 09:10:00", "", "", ""});
+    writePicture(directory.pathOf("b.jpg"), "JPG", {"2024:07:14 09:00:00", "", "", ""});
+    writePicture(directory.pathOf("c.jpg"), "JPG", {"2024:07:14 09:05:00", "", "", ""});
+    directory.write("film.jpg", std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11));
+    directory.resize("film.jpg", 1LL << 40);
+    setModified(directory.pathOf("film.jpg"), localTime("2024-07-14 09:07:00"));
+    FaultyFileSystem disk;
+    bool shownWhenCancelled = false;
+    // Slow reads let the dialog show before the huge file's turn comes.
+    disk.slowDateReads(4, [this, &shownWhenCancelled] { shownWhenCancelled = cancelProgress(); });
+    openWindow(disk);
+    const Names names{"a.jpg", "b.jpg", "c.jpg", "film.jpg"};
+    fillInOrder(names);
+    QElapsedTimer sorting;
+    sorting.start();
+    sortByKeys(ByDateTaken);
+
+    EXPECT_TRUE(shownWhenCancelled);
+    EXPECT_EQ(processingList(), names);
+    EXPECT_EQ(datesPanel()->text(), "");
+    EXPECT_EQ(form().findChild<QProgressDialog*>(), nullptr);
+
+    disk.beforeDateRead = nullptr;
+    sortByMouse(ByDateTaken);
+    EXPECT_EQ(processingList(), (Names{"b.jpg", "c.jpg", "film.jpg", "a.jpg"}));
+    EXPECT_EQ(datesPanel()->text(), "1 sans date");
+    EXPECT_LT(sorting.elapsed(), 60000);
 }
 
 }  // namespace
