@@ -16,6 +16,7 @@ FileFacts readFileFacts(int directory, const FileName& name, FactsWanted wanted,
     facts.size = static_cast<std::int64_t>(status.st_size);
     facts.modified = momentOf(status.st_mtim);
     if (wanted.audio) facts.tags = readAudioTags(directory, name, stop);
+    if (wanted.photo) facts.photo = readPhotoFacts(directory, name, stop);
     return facts;
 }
 

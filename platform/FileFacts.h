@@ -9,13 +9,15 @@
 #include "EachFile.h"
 #include "FileName.h"
 #include "PhotoDates.h"
+#include "PhotoFacts.h"
 
 namespace tobrelk::platform {
 
-// What a reading of files takes from each: their status is always read, their tags only when
-// asked for.
+// What a reading of files takes from each: their status is always read, their tags and Exif
+// data only when asked for.
 struct FactsWanted {
     bool audio = false;
+    bool photo = false;
 };
 
 // What a file of a directory holds that names and orders may be made of.
@@ -27,6 +29,8 @@ struct FileFacts {
     Moment modified = 0;
     // As readAudioTags reads them; none unless asked for.
     std::optional<AudioTags> tags;
+    // As readPhotoFacts reads them; none unless asked for.
+    std::optional<PhotoFacts> photo;
 };
 
 // The facts of `name` in the directory open at `directory`. Never waits on a FIFO or a device.

@@ -13,24 +13,12 @@
 #include <fcntl.h>
 
 #include "BoundedFile.h"
-#include "ExifPlace.h"
 #include "ExifTags.h"
-
-// Exiv2 0.27 hands images over in std::auto_ptr, which C++17 deprecates.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-#include <exiv2/exiv2.hpp>
+#include "PictureTags.h"
 
 namespace tobrelk::platform {
 namespace {
 
-// Read at once: a JPEG's Exif segment, at most 64 KB, comes at or near its start.
-constexpr std::size_t kStartBytes = BoundedFile::kMostStartBytes;
-// The most of a file handed to the library, in memory: never the file itself, which the
-// library may read to its end.
-constexpr std::uint64_t kLibraryBytes = 1024 * 1024;
-// The most read of one file, whatever it holds: a few megabytes, and a walk of a million parts.
-constexpr ReadLimits kPhotoLimits{4 * kLibraryBytes, 1024 * 1024};
 
 // A whole number of exactly `digits` decimal digits at `position`, or -1.
 int numberAt(std::string_view text, std::size_t position, std::size_t digits) {
@@ -146,142 +134,47 @@ std::optional<Moment> dateOf(const DateTexts& texts) {
     return std::nullopt;
 }
 
-// The characters of a text entry, up to its terminating NUL: its raw bytes, since the
-// library writes a value's text through a string stream.
-std::string textOf(const Exiv2::Exifdatum& datum) {
-    std::string bytes(static_cast<std::size_t>(std::max(datum.size(), 0L)), '\0');
-    datum.copy(reinterpret_cast<Exiv2::byte*>(bytes.data()), Exiv2::littleEndian);
-    bytes.erase(std::find(bytes.begin(), bytes.end(), '\0'), bytes.end());
-    return bytes;
-}
-
-// The date of Exif data the library decoded.
-std::optional<Moment> dateOf(const Exiv2::ExifData& exif) {
-    // Made once: making a key looks its name up in the library's tables.
-    static const auto kPhoto = Exiv2::ExifKey("Exif.Photo.DateTimeOriginal").ifdId();
-    // One pass comparing tag numbers: the library's search by key spells out each entry's key.
-    std::array<std::string, std::size(kDateTags)> kept;
+// When the picture `file` holds was taken, by its Exif data.
+std::optional<Moment> dateTaken(ByteSource& file) {
+    const auto values = readPictureTags(file, kDateTags);
     DateTexts texts;
-    for (const Exiv2::Exifdatum& datum : exif) {
-        if (datum.ifdId() != kPhoto) continue;
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            if (!texts[i] && datum.tag() == kDateTags[i].number) {
-                kept[i] = textOf(datum);
-                texts[i] = kept[i];
-            }
-        }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (values[i]) texts[i] = values[i]->text();
     }
     return dateOf(texts);
 }
 
-std::optional<Moment> dateOfImage(Exiv2::Image::AutoPtr image) {
-    if (!image.get()) return std::nullopt;
-    image->readMetadata();
-    return dateOf(image->exifData());
-}
-
-// Kinds of pictures the library finds Exif data in: it is not given videos, nor pictures of
-// kinds that hold none.
-bool mayHoldExif(int type) {
-    using namespace Exiv2::ImageType;
-    for (const int holding : {jpeg, tiff, cr2, crw, eps, jp2, mrw, orf, pgf, png, psd, raf, rw2}) {
-        if (type == holding) return true;
-    }
-    return false;
-}
-
-// What the library reads of a picture held in memory.
-std::optional<Moment> dateOfPicture(Bytes picture) {
-    if (picture.empty()) return std::nullopt;
-    const auto size = static_cast<long>(picture.size());
-    if (!mayHoldExif(Exiv2::ImageFactory::getType(picture.data(), size))) return std::nullopt;
-    return dateOfImage(Exiv2::ImageFactory::open(picture.data(), size));
-}
-
-// A PNG of the text chunk alone, which the library reads as it would the whole picture.
-std::optional<Moment> dateOfPngText(Bytes chunk) {
-    if (chunk.empty()) return std::nullopt;
-    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    static constexpr unsigned char kEnd[] = {0,   0,   0,    0,    'I',  'E',
-                                             'N', 'D', 0xAE, 0x42, 0x60, 0x82};
-    std::vector<unsigned char> picture(std::begin(kSignature), std::end(kSignature));
-    picture.insert(picture.end(), chunk.begin(), chunk.end());
-    picture.insert(picture.end(), std::begin(kEnd), std::end(kEnd));
-    return dateOfPicture(picture);
-}
-
-// The date of the TIFF structure (an Exif block) of the `size` bytes at `offset`: walked to
-// its tags, or decoded by the library where the walk cannot follow it.
-std::optional<Moment> dateOfTiff(ByteSource& file, std::uint64_t offset, std::uint64_t size) {
-    ByteWindow tiff(file, offset, size);
-    const ExifTags tags = readExifTags(tiff, kDateTags);
-    if (tags.readable) {
-        DateTexts texts;
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            if (tags.values[i]) texts[i] = tags.values[i]->text();
-        }
-        return dateOf(texts);
-    }
-    const Bytes block = tiff.bytesAt(0, std::min<std::uint64_t>(tiff.size(), kLibraryBytes));
-    if (block.empty()) return std::nullopt;
-    Exiv2::ExifData decoded;
-    Exiv2::ExifParser::decode(decoded, block.data(), static_cast<std::uint32_t>(block.size()));
-    return dateOf(decoded);
-}
-
-// When the picture `file` holds was taken, by its Exif data.
-std::optional<Moment> dateTaken(ByteSource& file) {
-    const ExifPlace place = findExif(file);
-    switch (place.kind) {
-        case ExifPlace::Kind::Tiff:
-            return dateOfTiff(file, place.offset, place.size);
-        case ExifPlace::Kind::PngText:
-            return dateOfPngText(file.bytesAt(place.offset, std::min(place.size, kLibraryBytes)));
-        case ExifPlace::Kind::Unknown:
-            return dateOfPicture(
-                file.bytesAt(0, std::min<std::uint64_t>(file.size(), kLibraryBytes)));
-        case ExifPlace::Kind::None:
-            return std::nullopt;
-    }
-    return std::nullopt;
-}
-
-// The library writes its warnings to standard error unless told not to; a user's hostile file
-// is no news for the terminal.
-void silenceLibrary() {
-    static std::once_flag silenced;
-    std::call_once(silenced, [] { Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute); });
-}
-
 }  // namespace
 
-std::optional<Moment> exifMoment(std::string_view date, std::string_view subSeconds,
-                                 std::string_view offset) {
+std::optional<ClockTime> exifClockTime(std::string_view date) {
     if (date.size() < 19 || date[4] != ':' || date[7] != ':' || date[10] != ' ' ||
         date[13] != ':' || date[16] != ':') {
         return std::nullopt;
     }
-    const int year = numberAt(date, 0, 4);
-    const int month = numberAt(date, 5, 2);
-    const int day = numberAt(date, 8, 2);
-    const int hour = numberAt(date, 11, 2);
-    const int minute = numberAt(date, 14, 2);
-    const int second = numberAt(date, 17, 2);
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 ||
-        minute < 0 || minute > 59 || second < 0 || second > 60) {
+    const ClockTime time{numberAt(date, 0, 4),  numberAt(date, 5, 2),  numberAt(date, 8, 2),
+                         numberAt(date, 11, 2), numberAt(date, 14, 2), numberAt(date, 17, 2)};
+    if (time.year < 1 || time.month < 1 || time.month > 12 || time.day < 1 || time.day > 31 ||
+        time.hour < 0 || time.hour > 23 || time.minute < 0 || time.minute > 59 || time.second < 0 ||
+        time.second > 60) {
         return std::nullopt;
     }
+    return time;
+}
+
+std::optional<Moment> exifMoment(std::string_view date, std::string_view subSeconds,
+                                 std::string_view offset) {
+    const auto time = exifClockTime(date);
+    if (!time) return std::nullopt;
     const auto micro = microsecondsOf(subSeconds);
-    const auto asIfUtc =
-        static_cast<std::time_t>(secondsAsIfUtc(year, month, day, hour, minute, second));
+    const auto asIfUtc = static_cast<std::time_t>(
+        secondsAsIfUtc(time->year, time->month, time->day, time->hour, time->minute, time->second));
     const auto east = offsetSeconds(offset);
     const std::time_t seconds = east ? asIfUtc - *east : fromLocalTime(asIfUtc);
     return static_cast<Moment>(seconds) * 1000000 + micro.value_or(0);
 }
 
 std::optional<PhotoDate> readPhotoDate(const FileName& path, const StopAsked& stop) {
-    silenceLibrary();
-    BoundedFile file(AT_FDCWD, path, kPhotoLimits, kStartBytes, stop);
+    BoundedFile file(AT_FDCWD, path, kPictureLimits, kPictureStartBytes, stop);
     if (!file.isOpen()) return std::nullopt;
     PhotoDate date{std::nullopt, momentOf(file.status().st_mtim)};
     try {
@@ -293,7 +186,6 @@ std::optional<PhotoDate> readPhotoDate(const FileName& path, const StopAsked& st
 }
 
 std::optional<Moment> readDateTaken(const unsigned char* data, std::size_t size) {
-    silenceLibrary();
     MemoryBytes bytes({data, size});
     try {
         return dateTaken(bytes);
@@ -303,5 +195,3 @@ std::optional<Moment> readDateTaken(const unsigned char* data, std::size_t size)
 }
 
 }  // namespace tobrelk::platform
-
-#pragma GCC diagnostic pop

@@ -19,6 +19,21 @@ inline Moment momentOf(const timespec& time) {
     return static_cast<Moment>(time.tv_sec) * 1000000 + time.tv_nsec / 1000;
 }
 
+// A date and time as a camera's clock showed it, of no time zone.
+struct ClockTime {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    bool operator==(const ClockTime&) const = default;
+};
+
+// The clock time an Exif date ("YYYY:MM:DD HH:MM:SS") gives; none for a blank, zero or
+// malformed date.
+std::optional<ClockTime> exifClockTime(std::string_view date);
+
 // The moment an Exif date ("YYYY:MM:DD HH:MM:SS") stands for, with its sub-seconds (the digits
 // of a fraction of a second) and its offset from UTC ("+02:00") where they are given. A date
 // without an offset is local time, as the camera's clock showed it. None for a blank, zero or

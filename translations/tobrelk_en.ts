@@ -499,6 +499,153 @@
     </message>
 </context>
 <context>
+    <name>tobrelk::window::FieldTexts</name>
+    <message>
+        <source>Photo</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Musique</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>Fichier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Artiste</source>
+        <translation>Artist</translation>
+    </message>
+    <message>
+        <source>Artiste de l&apos;album</source>
+        <translation>Album Artist</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>Titre</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Numéro de piste</source>
+        <translation>Track Number</translation>
+    </message>
+    <message>
+        <source>Numéro de disque</source>
+        <translation>Disc Number</translation>
+    </message>
+    <message>
+        <source>Année</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Genre</source>
+        <translation>Genre</translation>
+    </message>
+    <message>
+        <source>Date de modification</source>
+        <translation>Date Modified</translation>
+    </message>
+    <message>
+        <source>Taille en octets</source>
+        <translation>Size in Bytes</translation>
+    </message>
+    <message>
+        <source>Date de prise de vue</source>
+        <translation>Date Taken</translation>
+    </message>
+    <message>
+        <source>Marque de l&apos;appareil</source>
+        <translation>Camera Make</translation>
+    </message>
+    <message>
+        <source>Modèle de l&apos;appareil</source>
+        <translation>Camera Model</translation>
+    </message>
+    <message>
+        <source>Objectif</source>
+        <translation>Lens</translation>
+    </message>
+    <message>
+        <source>Largeur en pixels</source>
+        <translation>Width in Pixels</translation>
+    </message>
+    <message>
+        <source>Hauteur en pixels</source>
+        <translation>Height in Pixels</translation>
+    </message>
+    <message>
+        <source>Orientation (1 à 8)</source>
+        <translation>Orientation (1 to 8)</translation>
+    </message>
+    <message>
+        <source>sans artiste</source>
+        <translation>no artist</translation>
+    </message>
+    <message>
+        <source>sans artiste de l&apos;album</source>
+        <translation>no album artist</translation>
+    </message>
+    <message>
+        <source>sans album</source>
+        <translation>no album</translation>
+    </message>
+    <message>
+        <source>sans titre</source>
+        <translation>no title</translation>
+    </message>
+    <message>
+        <source>sans numéro de piste</source>
+        <translation>no track number</translation>
+    </message>
+    <message>
+        <source>sans numéro de disque</source>
+        <translation>no disc number</translation>
+    </message>
+    <message>
+        <source>sans année</source>
+        <translation>no year</translation>
+    </message>
+    <message>
+        <source>sans genre</source>
+        <translation>no genre</translation>
+    </message>
+    <message>
+        <source>n&apos;est plus un fichier</source>
+        <translation>no longer a file</translation>
+    </message>
+    <message>
+        <source>sans date de prise de vue</source>
+        <translation>no date taken</translation>
+    </message>
+    <message>
+        <source>sans marque d&apos;appareil</source>
+        <translation>no camera make</translation>
+    </message>
+    <message>
+        <source>sans modèle d&apos;appareil</source>
+        <translation>no camera model</translation>
+    </message>
+    <message>
+        <source>sans objectif</source>
+        <translation>no lens</translation>
+    </message>
+    <message>
+        <source>sans largeur</source>
+        <translation>no width</translation>
+    </message>
+    <message>
+        <source>sans hauteur</source>
+        <translation>no height</translation>
+    </message>
+    <message>
+        <source>sans orientation</source>
+        <translation>no orientation</translation>
+    </message>
+</context>
+<context>
     <name>tobrelk::window::HistoryDialog</name>
     <message>
         <source>Annuler ce renommage</source>
@@ -734,6 +881,10 @@
     <message>
         <source>Nouveau nom&#xa0;:</source>
         <translation>New name:</translation>
+    </message>
+    <message>
+        <source>Tel quel</source>
+        <translation>As Is</translation>
     </message>
 </context>
 <context>
@@ -1033,10 +1184,6 @@
         <translation>unchanged: this name is not valid UTF-8</translation>
     </message>
     <message>
-        <source>inchangé&#xa0;: pas de valeur pour le champ «&#xa0;%1&#xa0;»</source>
-        <translation>unchanged: no value for the field “%1”</translation>
-    </message>
-    <message>
         <source>inchangé&#xa0;: l&apos;expression régulière abandonne sur ce nom</source>
         <translation>unchanged: the regular expression gives up on this name</translation>
     </message>
@@ -1091,6 +1238,10 @@
     <message>
         <source>%1, à la règle %2</source>
         <translation>%1, in rule %2</translation>
+    </message>
+    <message>
+        <source>inchangé&#xa0;: %1</source>
+        <translation>unchanged: %1</translation>
     </message>
 </context>
 <context>
@@ -1631,6 +1782,24 @@ Give them their old names back?</numerusform>
     <message>
         <source>Cette version ne renomme pas encore selon des règles&#xa0;: aucun fichier n&apos;a été renommé. L&apos;aperçu montre ce que feront les règles, qui sont gardées pour la prochaine fois.</source>
         <translation>This version cannot rename by rules yet: no file was renamed. The preview shows what the rules will do, and they are kept for next time.</translation>
+    </message>
+    <message>
+        <source>par album et numéro de piste</source>
+        <translation>By Album and Track Number</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln sans album ni piste</source>
+        <translation>
+            <numerusform>%Ln without album or track</numerusform>
+            <numerusform>%Ln without album or track</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln fichier(s) sans album ni numéro de piste, placé(s) après les morceaux</source>
+        <translation>
+            <numerusform>%Ln file has no album or track number and was placed after the songs</numerusform>
+            <numerusform>%Ln files have no album or track number and were placed after the songs</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -34,8 +34,10 @@ ChainPreviewModel::~ChainPreviewModel() {
     if (job_.valid()) job_.wait();
 }
 
-void ChainPreviewModel::setChain(const rules::RuleChain& chain) {
+void ChainPreviewModel::setChain(const rules::RuleChain& chain,
+                                 std::shared_ptr<const rules::FieldSource> fields) {
     chain_ = chain;
+    fields_ = std::move(fields);
     compiled_.emplace(chain_, entries_->size());
     jobIsCurrent_ = false;
     if (!compiled_->problems().empty()) {
@@ -58,10 +60,11 @@ void ChainPreviewModel::start() {
     jobIsCurrent_ = true;
     const unsigned number = ++jobNumber_;
     job_ = std::async(std::launch::async, [this, number, entries = entries_,
-                                           streamDirectory = streamDirectory_, chain = chain_] {
+                                           streamDirectory = streamDirectory_, chain = chain_,
+                                           fields = fields_] {
         Computed computed;
         try {
-            computed.preview = rules::previewChain(chain, *entries, streamDirectory);
+            computed.preview = rules::previewChain(chain, *entries, streamDirectory, fields.get());
             const auto& problems = computed.preview.names.problems;
             computed.leftAsTheyAre = static_cast<std::size_t>(
                 std::count_if(problems.begin(), problems.end(),
@@ -142,7 +145,7 @@ QVariant ChainPreviewModel::data(const QModelIndex& index, int role) const {
         naming = {shown_.preview.names.renames[row].to, shown_.preview.names.problems[row]};
         outcome = &shown_.preview.preview.outcomes[row];
     } else {
-        naming = compiled_->newName(row, name);
+        naming = compiled_->newName(row, name, fields_.get());
     }
     const bool failing = outcome != nullptr && outcome->status != renaming::Status::Done;
     const bool marked = failing || naming.problem.kind != rules::EntryProblemKind::None;

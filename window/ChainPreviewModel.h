@@ -31,8 +31,10 @@ class ChainPreviewModel : public QAbstractTableModel {
     ~ChainPreviewModel() override;
 
     const std::vector<platform::FileName>& entries() const { return *entries_; }
-    // Shows what `chain` will do, worked out anew.
-    void setChain(const renaming::rules::RuleChain& chain);
+    // Shows what `chain` will do, worked out anew, `fields` giving the values of the fields
+    // from files.
+    void setChain(const renaming::rules::RuleChain& chain,
+                  std::shared_ptr<const renaming::rules::FieldSource> fields = nullptr);
     // Whether the whole list is still being worked out.
     bool pending() const { return state_ == State::Pending; }
     // The rules of the chain that cannot run, which leave every name as it is.
@@ -68,6 +70,7 @@ class ChainPreviewModel : public QAbstractTableModel {
     std::shared_ptr<const std::vector<platform::FileName>> entries_;
     renaming::StreamDirectory streamDirectory_;
     renaming::rules::RuleChain chain_;
+    std::shared_ptr<const renaming::rules::FieldSource> fields_;
     // The chain made ready on this thread, which names the rows in sight meanwhile.
     std::optional<renaming::rules::CompiledChain> compiled_;
     State state_ = State::Pending;

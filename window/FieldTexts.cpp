@@ -3,6 +3,21 @@
 namespace tobrelk::window {
 
 using renaming::rules::FieldKind;
+using renaming::rules::FieldOrigin;
+
+QString FieldTexts::origin(FieldOrigin origin) {
+    switch (origin) {
+        case FieldOrigin::Rules:
+            return {};
+        case FieldOrigin::Photo:
+            return tr("Photo");
+        case FieldOrigin::Song:
+            return tr("Musique");
+        case FieldOrigin::File:
+            return tr("Fichier");
+    }
+    return {};
+}
 
 QString FieldTexts::title(FieldKind kind) {
     switch (kind) {
@@ -30,6 +45,20 @@ QString FieldTexts::title(FieldKind kind) {
             return tr("Date de modification");
         case FieldKind::Size:
             return tr("Taille en octets");
+        case FieldKind::Taken:
+            return tr("Date de prise de vue");
+        case FieldKind::Make:
+            return tr("Marque de l'appareil");
+        case FieldKind::Model:
+            return tr("Modèle de l'appareil");
+        case FieldKind::Lens:
+            return tr("Objectif");
+        case FieldKind::Width:
+            return tr("Largeur en pixels");
+        case FieldKind::Height:
+            return tr("Hauteur en pixels");
+        case FieldKind::Orientation:
+            return tr("Orientation (1 à 8)");
     }
     return {};
 }
@@ -60,6 +89,20 @@ QString FieldTexts::missing(FieldKind kind) {
         case FieldKind::Modified:
         case FieldKind::Size:
             return tr("n'est plus un fichier");
+        case FieldKind::Taken:
+            return tr("sans date de prise de vue");
+        case FieldKind::Make:
+            return tr("sans marque d'appareil");
+        case FieldKind::Model:
+            return tr("sans modèle d'appareil");
+        case FieldKind::Lens:
+            return tr("sans objectif");
+        case FieldKind::Width:
+            return tr("sans largeur");
+        case FieldKind::Height:
+            return tr("sans hauteur");
+        case FieldKind::Orientation:
+            return tr("sans orientation");
     }
     return {};
 }

@@ -13,6 +13,8 @@ class FieldTexts {
     Q_DECLARE_TR_FUNCTIONS(tobrelk::window::FieldTexts)
 
   public:
+    // The kind of file a menu of fields offers those of: "Photo", "Musique", "Fichier".
+    static QString origin(renaming::rules::FieldOrigin origin);
     // The field, as a menu names it; empty for the fields of the rules themselves.
     static QString title(renaming::rules::FieldKind kind);
     // Why a file keeps its name when it lacks the field's value ("sans artiste"); empty for the

@@ -1,5 +1,7 @@
 #include "RuleEditor.h"
 
+#include <ctime>
+#include <map>
 #include <utility>
 
 #include <QCheckBox>
@@ -10,7 +12,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "FieldTexts.h"
 #include "RuleTexts.h"
+#include "renaming/rules/DateFormat.h"
 #include "renaming/rules/Fields.h"
 
 namespace tobrelk::window {
@@ -103,17 +107,52 @@ void RuleEditor::addFieldMenu(QLineEdit* pattern) {
             pattern->setFocus();
         });
     };
+    // The fields files give, in a submenu for each kind of file, after the rules' own.
+    std::map<rules::FieldOrigin, QMenu*> groups;
     for (const rules::FieldDescription& description : rules::fieldDescriptions()) {
-        const std::string name(description.name);
-        if (description.argument == rules::FieldArgument::None) {
-            offer(menu, RuleTexts::field(description.kind), "{" + name + "}");
-            continue;
+        const rules::FieldOrigin origin = rules::originOf(description.kind);
+        QMenu* into = menu;
+        if (origin != rules::FieldOrigin::Rules) {
+            QMenu*& group = groups[origin];
+            if (group == nullptr) group = menu->addMenu(FieldTexts::origin(origin));
+            into = group;
         }
-        QMenu* widths = menu->addMenu(RuleTexts::field(description.kind));
-        offer(widths, tr("Autant de chiffres que le plus grand"), "{" + name + "}");
-        for (const int width : {2, 3, 4, 5}) {
-            offer(widths, tr("%Ln chiffre(s)", nullptr, width),
-                  "{" + name + ":" + std::to_string(width) + "}");
+        const std::string name(description.name);
+        const QString title = RuleTexts::field(description.kind);
+        switch (description.argument) {
+            case rules::FieldArgument::None:
+                offer(into, title, "{" + name + "}");
+                break;
+            case rules::FieldArgument::Width: {
+                QMenu* widths = into->addMenu(title);
+                offer(widths,
+                      description.kind == rules::FieldKind::Counter
+                          ? tr("Autant de chiffres que le plus grand")
+                          : tr("Tel quel"),
+                      "{" + name + "}");
+                for (const int width : {2, 3, 4, 5}) {
+                    offer(widths, tr("%Ln chiffre(s)", nullptr, width),
+                          "{" + name + ":" + std::to_string(width) + "}");
+                }
+                break;
+            }
+            case rules::FieldArgument::DateFormat: {
+                // Each format shown by the date it gives, that of this example.
+                std::tm example{};
+                example.tm_year = 2026 - 1900;
+                example.tm_mon = 11;
+                example.tm_mday = 18;
+                example.tm_hour = 15;
+                example.tm_min = 30;
+                example.tm_yday = 351;
+                QMenu* formats = into->addMenu(title);
+                for (const rules::NamedDateFormat& format : rules::dateFormats()) {
+                    offer(formats,
+                          QString::fromStdString(rules::formatDate(example, format.format)),
+                          "{" + name + ":" + std::string(format.name) + "}");
+                }
+                break;
+            }
         }
     }
     button->setMenu(menu);

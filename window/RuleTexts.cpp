@@ -242,8 +242,7 @@ QString RuleTexts::entryProblem(const rules::EntryProblem& problem) {
         case rules::EntryProblemKind::NotUtf8:
             return tr("inchangé\u00a0: ce nom n'est pas de l'UTF-8 valide");
         case rules::EntryProblemKind::MissingField:
-            return tr("inchangé\u00a0: pas de valeur pour le champ «\u00a0%1\u00a0»")
-                .arg(field(problem.field));
+            return tr("inchangé\u00a0: %1").arg(FieldTexts::missing(problem.field));
         case rules::EntryProblemKind::ExpressionGaveUp:
             return tr("inchangé\u00a0: l'expression régulière abandonne sur ce nom");
     }

@@ -1,6 +1,7 @@
 #include "RulesDialog.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "ChainPreviewModel.h"
+#include "ErrorReport.h"
 #include "PreviewRows.h"
 #include "RuleChainModel.h"
 #include "RuleEditor.h"
@@ -50,11 +52,13 @@ rules::RuleKind newRule(std::size_t kind) {
 }  // namespace
 
 RulesDialog::RulesDialog(std::vector<platform::FileName> entries,
-                         renaming::StreamDirectory streamDirectory, rules::RuleChain chain,
-                         const rules::Presets& presets, UserMessages& messages, QWidget* parent)
+                         renaming::StreamDirectory streamDirectory, ReadFields readFields,
+                         rules::RuleChain chain, const rules::Presets& presets,
+                         UserMessages& messages, QWidget* parent)
     : QDialog(parent),
       chainModel_(new RuleChainModel(std::move(chain), this)),
       previewModel_(new ChainPreviewModel(std::move(entries), std::move(streamDirectory), this)),
+      readFields_(std::move(readFields)),
       presets_(presets),
       messages_(messages) {
     setWindowTitle(tr("Tobrelk – Renommer selon des règles"));
@@ -218,8 +222,27 @@ void RulesDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+std::shared_ptr<const rules::FieldSource> RulesDialog::fieldsFor(const rules::RuleChain& chain) {
+    const auto wanted = rules::factsWanted(chain);
+    if (!wanted) return nullptr;
+    if (fields_ && fields_->covers(*wanted)) return fields_;
+    // What was read before is read again with what is wanted now: each file is opened once.
+    const platform::FactsWanted all{wanted->audio || (fields_ && fields_->covers({.audio = true})),
+                                    wanted->photo || (fields_ && fields_->covers({.photo = true}))};
+    std::optional<rules::FileFields> read;
+    try {
+        read = readFields_(this, all);
+    } catch (const std::exception& error) {
+        messages_.showError(kApplicationTitle, displayText(error.what()));
+    }
+    // Stopped or failed, the files keep none of these values, until the dialog opens again.
+    fields_ = std::make_shared<const rules::FileFields>(read ? std::move(*read)
+                                                             : rules::FileFields({}, all));
+    return fields_;
+}
+
 void RulesDialog::chainChanged() {
-    previewModel_->setChain(chain());
+    previewModel_->setChain(chain(), fieldsFor(chain()));
     renameButton->setEnabled(previewModel_->ruleProblems().empty());
     showChosenRule();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include <QDialog>
@@ -7,6 +10,7 @@
 #include "UserMessages.h"
 #include "platform/FileName.h"
 #include "renaming/RunPreview.h"
+#include "renaming/rules/FileFields.h"
 #include "renaming/rules/Presets.h"
 #include "renaming/rules/Rules.h"
 
@@ -29,12 +33,18 @@ class RuleEditor;
 class RulesDialog : public QDialog {
     Q_OBJECT
   public:
+    // Reads what the entries' files hold, as readFileFields reads it, off the window's thread,
+    // with a progress box over `over`; none when the user stopped it.
+    using ReadFields = std::function<std::optional<renaming::rules::FileFields>(
+        QWidget* over, platform::FactsWanted wanted)>;
+
     // `chain` is shown first; `streamDirectory` lists the entries' directory, on another thread,
-    // for each preview; the presets are kept in `presets`, and what goes wrong with them is told
-    // through `messages`.
+    // for each preview; `readFields` reads the values of the fields from files, once for the
+    // dialog's life, when a chain first needs them; the presets are kept in `presets`, and what
+    // goes wrong with them or the reading is told through `messages`.
     RulesDialog(std::vector<platform::FileName> entries, renaming::StreamDirectory streamDirectory,
-                renaming::rules::RuleChain chain, const renaming::rules::Presets& presets,
-                UserMessages& messages, QWidget* parent);
+                ReadFields readFields, renaming::rules::RuleChain chain,
+                const renaming::rules::Presets& presets, UserMessages& messages, QWidget* parent);
     ~RulesDialog() override;
 
     const renaming::rules::RuleChain& chain() const;
@@ -75,6 +85,10 @@ class RulesDialog : public QDialog {
     // The chain changed: its preview is worked out anew, and the problem of the rule chosen
     // shown.
     void chainChanged();
+    // The values of the fields the chain takes from files, read now where they were not yet;
+    // none when it takes none.
+    std::shared_ptr<const renaming::rules::FieldSource> fieldsFor(
+        const renaming::rules::RuleChain& chain);
     // The problem of the rule chosen, if it has one, and what can be done with it.
     void showChosenRule();
     void previewChanged();
@@ -97,6 +111,10 @@ class RulesDialog : public QDialog {
 
     RuleChainModel* chainModel_;
     ChainPreviewModel* previewModel_;
+    ReadFields readFields_;
+    // What was read of the entries' files, kept for the dialog's life: a chain needs more read
+    // only for fields of another kind.
+    std::shared_ptr<const renaming::rules::FileFields> fields_;
     std::vector<RuleEditor*> kindEditors_;
     QMenu* loadMenu_ = nullptr;
     QMenu* removeMenu_ = nullptr;

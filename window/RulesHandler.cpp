@@ -1,7 +1,9 @@
 #include "ErrorReport.h"
+#include "RenameProgress.h"
 #include "RuleTexts.h"
 #include "RulesDialog.h"
 #include "UTobrelk.h"
+#include "renaming/rules/FileFields.h"
 #include "renaming/rules/Presets.h"
 
 namespace tobrelk::window {
@@ -21,10 +23,19 @@ void TFormTobrelk::mnuReglesClick(QObject*) {
                "fichier «\u00a0%1\u00a0» %2.")
                 .arg(displayName(lastChainFile()), RuleTexts::fileProblem(last.problem)));
     }
+    const std::vector<std::string> entries = ListBox1->entries();
     RulesDialog dialog(
-        ListBox1->entries(),
+        entries,
         [this, directory = DirectoryListBox1->directory()](const platform::EntryVisitor& visit) {
             fileSystem_.visitEntries(directory, visit);
+        },
+        [this, entries](QWidget* over, platform::FactsWanted wanted) {
+            std::optional<rules::FileFields> fields;
+            RenameProgress progress(over, progressClock_, ProgressOf::Reading);
+            progress.runAside([&](const renaming::StepCallback& steps) {
+                fields = rules::readFileFields(fileSystem_, entries, wanted, steps);
+            });
+            return fields;
         },
         last.chain, presets, messages_, this);
     // The run of a chain comes with its own kind of run in the runs' journal and history;

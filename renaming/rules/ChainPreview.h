@@ -16,10 +16,11 @@ struct ChainPreview {
     RunPreview preview;
 };
 
-// The chain applied to `entries` in order, then the run of its names predicted in the directory
-// as streamDirectory finds it, as a run's preview is. What streamDirectory throws reaches the
-// caller.
+// The chain applied to `entries` in order, `fields` giving the values of the fields from files,
+// then the run of its names predicted in the directory as streamDirectory finds it, as a run's
+// preview is. What streamDirectory throws reaches the caller.
 ChainPreview previewChain(const RuleChain& chain, const std::vector<platform::FileName>& entries,
-                          const StreamDirectory& streamDirectory);
+                          const StreamDirectory& streamDirectory,
+                          const FieldSource* fields = nullptr);
 
 }  // namespace tobrelk::renaming::rules

@@ -69,6 +69,13 @@ const std::vector<FieldDescription>& fieldDescriptions() {
         {FieldKind::Name, "name", FieldArgument::None, false},
         {FieldKind::Extension, "ext", FieldArgument::None, false},
         {FieldKind::Counter, "n", FieldArgument::Width, false},
+        {FieldKind::Taken, "taken", FieldArgument::DateFormat, true},
+        {FieldKind::Make, "make", FieldArgument::None, true},
+        {FieldKind::Model, "model", FieldArgument::None, true},
+        {FieldKind::Lens, "lens", FieldArgument::None, true},
+        {FieldKind::Width, "width", FieldArgument::None, true},
+        {FieldKind::Height, "height", FieldArgument::None, true},
+        {FieldKind::Orientation, "orientation", FieldArgument::None, true},
         {FieldKind::Artist, "artist", FieldArgument::None, true},
         {FieldKind::AlbumArtist, "albumartist", FieldArgument::None, true},
         {FieldKind::Album, "album", FieldArgument::None, true},
@@ -81,6 +88,36 @@ const std::vector<FieldDescription>& fieldDescriptions() {
         {FieldKind::Size, "size", FieldArgument::None, true},
     };
     return descriptions;
+}
+
+FieldOrigin originOf(FieldKind kind) {
+    switch (kind) {
+        case FieldKind::Name:
+        case FieldKind::Extension:
+        case FieldKind::Counter:
+            return FieldOrigin::Rules;
+        case FieldKind::Taken:
+        case FieldKind::Make:
+        case FieldKind::Model:
+        case FieldKind::Lens:
+        case FieldKind::Width:
+        case FieldKind::Height:
+        case FieldKind::Orientation:
+            return FieldOrigin::Photo;
+        case FieldKind::Artist:
+        case FieldKind::AlbumArtist:
+        case FieldKind::Album:
+        case FieldKind::Title:
+        case FieldKind::Track:
+        case FieldKind::Disc:
+        case FieldKind::Year:
+        case FieldKind::Genre:
+            return FieldOrigin::Song;
+        case FieldKind::Modified:
+        case FieldKind::Size:
+            return FieldOrigin::File;
+    }
+    return FieldOrigin::Rules;
 }
 
 const FieldDescription& describe(FieldKind kind) {

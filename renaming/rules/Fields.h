@@ -14,7 +14,7 @@ namespace tobrelk::renaming::rules {
 
 // What a field of a pattern stands for. The name, the extension and the counter come from the
 // rules themselves; the kinds after them come from the files, through a FieldSource: a song's
-// tags, then the file's own status.
+// tags, the file's own status, then a photo's Exif data.
 enum class FieldKind : std::uint8_t {
     Name,
     Extension,
@@ -29,7 +29,20 @@ enum class FieldKind : std::uint8_t {
     Genre,
     Modified,
     Size,
+    Taken,
+    Make,
+    Model,
+    Lens,
+    Width,
+    Height,
+    Orientation,
 };
+
+// Where a field's value comes from: the rules themselves, or what a photo, a song or any file
+// holds.
+enum class FieldOrigin : std::uint8_t { Rules, Photo, Song, File };
+
+FieldOrigin originOf(FieldKind kind);
 
 // What follows a field's name after a ":".
 enum class FieldArgument : std::uint8_t {

@@ -23,6 +23,13 @@ Text digits(const Number& number, const Field& field) {
     return text;
 }
 
+// The time in the format the field names.
+std::string date(const std::tm& time, const Field& field) {
+    const auto format = dateFormatOf(field.argument.empty() ? dateFormats().front().name
+                                                            : std::string_view(field.argument));
+    return formatDate(time, format.value_or(std::string()));
+}
+
 // The moment, in local time, in the format the field names.
 Text date(platform::Moment moment, const Field& field) {
     // Microseconds to whole seconds, rounded down for moments before the epoch too.
@@ -30,9 +37,24 @@ Text date(platform::Moment moment, const Field& field) {
         static_cast<std::time_t>(moment / 1000000 - (moment % 1000000 < 0 ? 1 : 0));
     std::tm local{};
     if (localtime_r(&seconds, &local) == nullptr) return std::nullopt;
-    const auto format = dateFormatOf(field.argument.empty() ? dateFormats().front().name
-                                                            : std::string_view(field.argument));
-    return formatDate(local, format.value_or(std::string()));
+    return date(local, field);
+}
+
+// The time a camera's clock showed, in the format the field names.
+Text date(const std::optional<platform::ClockTime>& time, const Field& field) {
+    if (!time) return std::nullopt;
+    std::tm shown{};
+    shown.tm_year = time->year - 1900;
+    shown.tm_mon = time->month - 1;
+    shown.tm_mday = time->day;
+    shown.tm_hour = time->hour;
+    shown.tm_min = time->minute;
+    shown.tm_sec = time->second;
+    // The day of the year, for %j: the days of the months before, February's of that year.
+    static constexpr int kDaysBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const bool leap = time->year % 4 == 0 && (time->year % 100 != 0 || time->year % 400 == 0);
+    shown.tm_yday = kDaysBefore[time->month - 1] + time->day - 1 + (leap && time->month > 2);
+    return date(shown, field);
 }
 
 Text audioValue(const platform::AudioTags& tags, const Field& field) {
@@ -58,8 +80,25 @@ Text audioValue(const platform::AudioTags& tags, const Field& field) {
     }
 }
 
-bool isAudio(FieldKind kind) {
-    return kind >= FieldKind::Artist && kind <= FieldKind::Genre;
+Text photoValue(const platform::PhotoFacts& photo, const Field& field) {
+    switch (field.kind) {
+        case FieldKind::Taken:
+            return date(photo.taken, field);
+        case FieldKind::Make:
+            return photo.make;
+        case FieldKind::Model:
+            return photo.model;
+        case FieldKind::Lens:
+            return photo.lens;
+        case FieldKind::Width:
+            return digits(photo.width, field);
+        case FieldKind::Height:
+            return digits(photo.height, field);
+        case FieldKind::Orientation:
+            return digits(photo.orientation, field);
+        default:
+            return std::nullopt;
+    }
 }
 
 // Adds to `wanted` what the fields of `pattern` need; whether any comes from files.
@@ -72,7 +111,8 @@ bool addWanted(const Pattern& pattern, platform::FactsWanted& wanted) {
         const Field* field = std::get_if<Field>(&piece);
         if (field == nullptr || !describe(field->kind).fromFile) continue;
         fromFiles = true;
-        wanted.audio = wanted.audio || isAudio(field->kind);
+        wanted.audio = wanted.audio || originOf(field->kind) == FieldOrigin::Song;
+        wanted.photo = wanted.photo || originOf(field->kind) == FieldOrigin::Photo;
     }
     return fromFiles;
 }
@@ -87,8 +127,10 @@ std::optional<std::string> FileFields::value(std::size_t entry, std::string_view
     if (entry >= facts_.size() || !facts_[entry].regular) return std::nullopt;
     const platform::FileFacts& facts = facts_[entry];
     Text value;
-    if (isAudio(field.kind)) {
+    if (originOf(field.kind) == FieldOrigin::Song) {
         if (facts.tags) value = audioValue(*facts.tags, field);
+    } else if (originOf(field.kind) == FieldOrigin::Photo) {
+        if (facts.photo) value = photoValue(*facts.photo, field);
     } else if (field.kind == FieldKind::Modified) {
         value = date(facts.modified, field);
     } else if (field.kind == FieldKind::Size) {
@@ -99,7 +141,7 @@ std::optional<std::string> FileFields::value(std::size_t entry, std::string_view
 }
 
 bool FileFields::covers(platform::FactsWanted wanted) const {
-    return read_.audio || !wanted.audio;
+    return (read_.audio || !wanted.audio) && (read_.photo || !wanted.photo);
 }
 
 std::optional<platform::FactsWanted> factsWanted(const RuleChain& chain) {

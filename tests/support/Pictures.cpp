@@ -20,22 +20,27 @@
 namespace tobrelk::testing {
 
 void writePicture(const std::string& path, const char* format, const ExifDates& dates) {
+    std::map<std::string, std::string> exif;
+    for (const auto& [key, value] : {std::pair{"Exif.Photo.DateTimeOriginal", dates.original},
+                                     {"Exif.Photo.SubSecTimeOriginal", dates.subSeconds},
+                                     {"Exif.Photo.OffsetTimeOriginal", dates.offset},
+                                     {"Exif.Photo.DateTimeDigitized", dates.digitized}}) {
+        if (!value.empty()) exif[key] = value;
+    }
+    writeTaggedPicture(path, format, exif);
+}
+
+void writeTaggedPicture(const std::string& path, const char* format,
+                        const std::map<std::string, std::string>& exif) {
     QImage picture(8, 8, QImage::Format_RGB32);
     picture.fill(QColor(200, 120, 40));
     if (!picture.save(QString::fromStdString(path), format)) {
         throw std::runtime_error("cannot write " + path);
     }
-    if (dates.original.empty() && dates.digitized.empty()) return;
+    if (exif.empty()) return;
     auto image = Exiv2::ImageFactory::open(path, false);
     image->readMetadata();
-    Exiv2::ExifData& exif = image->exifData();
-    const auto set = [&exif](const char* key, const std::string& value) {
-        if (!value.empty()) exif[key] = value;
-    };
-    set("Exif.Photo.DateTimeOriginal", dates.original);
-    set("Exif.Photo.SubSecTimeOriginal", dates.subSeconds);
-    set("Exif.Photo.OffsetTimeOriginal", dates.offset);
-    set("Exif.Photo.DateTimeDigitized", dates.digitized);
+    for (const auto& [key, value] : exif) image->exifData()[key] = value;
     image->writeMetadata();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@ struct ExifDates {
 // Writes a small picture of `format` ("JPG", "PNG") at `path`, then its Exif dates through
 // the same library the program reads them with.
 void writePicture(const std::string& path, const char* format, const ExifDates& dates = {});
+// Writes a small picture of `format` at `path`, then the Exif values given by their keys
+// ("Exif.Image.Model"), each read from its text as the tag's type has it.
+void writeTaggedPicture(const std::string& path, const char* format,
+                        const std::map<std::string, std::string>& exif);
 // An entry of a TIFF directory: its value's bytes as the block holds them, placed after the
 // directories when longer than four bytes, or at `placedAt` when given.
 struct TiffField {

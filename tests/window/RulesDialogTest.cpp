@@ -26,6 +26,8 @@
 #include <QTimer>
 
 #include "CaseName.h"
+#include "Pictures.h"
+#include "Songs.h"
 #include "WindowTest.h"
 #include "renaming/rules/RulesFile.h"
 #include "window/ErrorReport.h"
@@ -679,6 +681,66 @@ TEST_F(RulesTest, ALongListIsPreviewedOffTheWindowsThread) {
                                             {"f9999.txt", "F9999.txt", "renommé", false, true}}));
     EXPECT_EQ(summary, "10\u202f000 fichiers seront renommés.");
     EXPECT_EQ(fileSystem.listings, 2) << "one for the chain at the opening, one for the last";
+}
+
+// Songs named "track - title" by keys, through the field menu's submenu for songs: "/" in a tag
+// names no path, and a file without tags is left as it is and says why.
+TEST_F(RulesTest, SongsAreNamedByTrackAndTitle) {
+    using testing::SongFormat;
+    writeSong(directory.pathOf("b.flac"), SongFormat::Flac,
+              {.title = "La Vie En Rose", .track = "3"});
+    writeSong(directory.pathOf("a.mp3"), SongFormat::Id3v24, {.title = "AC/DC", .track = "12"});
+    directory.write("notes.txt", "no song");
+    openWindow();
+    fillInOrder({"b.flac", "a.mp3", "notes.txt"});
+    std::vector<ShownRow> shown;
+    openByKey([&](RulesDialog& dialog) {
+        addRule(dialog, "Modèle");
+        typeHere("");
+        insertField(dialog, {"Musique", "Numéro de piste", "2 chiffres"});
+        typeKeys(" - ");
+        insertField(dialog, {"Musique", "Titre"});
+        insertField(dialog, {"Extension, avec son point"});
+        waitForPreview(dialog);
+        shown = rowsOf(dialog);
+    });
+    EXPECT_EQ(shown,
+              (std::vector<ShownRow>{{"b.flac", "03 - La Vie En Rose.flac", "renommé", false, true},
+                                {"a.mp3", "12 - AC_DC.mp3", "renommé", false, true},
+                                {"notes.txt", "notes.txt", "inchangé\u00a0: sans numéro de piste",
+                                 true, false}}));
+}
+
+// Photos of two cameras named "date taken, model, counter" by keys, the date in a format the
+// menu shows by its example; a picture without Exif data is left as it is and says why.
+TEST_F(RulesTest, PhotosAreNamedByDateTakenAndCamera) {
+    writeTaggedPicture(directory.pathOf("a.jpg"), "JPG",
+                       {{"Exif.Photo.DateTimeOriginal", "2026:07:14 12:03:55"},
+                        {"Exif.Image.Model", "Canon EOS 80D"}});
+    writeTaggedPicture(directory.pathOf("b.jpg"), "JPG",
+                       {{"Exif.Photo.DateTimeOriginal", "2026:07:14 12:04:10"},
+                        {"Exif.Image.Model", "NIKON D750"}});
+    writePicture(directory.pathOf("c.jpg"), "JPG");
+    openWindow();
+    fillInOrder({"a.jpg", "b.jpg", "c.jpg"});
+    std::vector<ShownRow> shown;
+    openByKey([&](RulesDialog& dialog) {
+        addRule(dialog, "Modèle");
+        typeHere("");
+        insertField(dialog, {"Photo", "Date de prise de vue", "2026-12-18 15.30.00"});
+        typeKeys(" ");
+        insertField(dialog, {"Photo", "Modèle de l'appareil"});
+        typeKeys(" ");
+        insertField(dialog, {"Numéro", "3 chiffres"});
+        insertField(dialog, {"Extension, avec son point"});
+        waitForPreview(dialog);
+        shown = rowsOf(dialog);
+    });
+    EXPECT_EQ(shown,
+              (std::vector<ShownRow>{
+                  {"a.jpg", "2026-07-14 12.03.55 Canon EOS 80D 001.jpg", "renommé", false, true},
+                  {"b.jpg", "2026-07-14 12.04.10 NIKON D750 002.jpg", "renommé", false, true},
+                  {"c.jpg", "c.jpg", "inchangé\u00a0: sans date de prise de vue", true, false}}));
 }
 
 }  // namespace

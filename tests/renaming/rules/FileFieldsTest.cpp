@@ -153,6 +153,34 @@ TEST_F(FileFieldsTest, TheDateModifiedTakesEachFormatAndTheSizeIsInBytes) {
     }
 }
 
+// Photos of two cameras named "date taken, model, counter" as the camera's clock showed the
+// date, whatever the time zone; a picture without Exif data keeps its name, or takes the text
+// its field gives instead.
+TEST_F(FileFieldsTest, PhotosGiveTheirDateTakenAndCamera) {
+    testing::writeTaggedPicture(at("a.jpg"), "JPG",
+                                {{"Exif.Photo.DateTimeOriginal", "2026:07:14 12:03:55"},
+                                 {"Exif.Image.Model", "Canon EOS 80D"},
+                                 {"Exif.Image.Orientation", "1"}});
+    testing::writeTaggedPicture(at("b.png"), "PNG",
+                                {{"Exif.Photo.DateTimeDigitized", "2026:07:14 09:00:01"},
+                                 {"Exif.Image.Model", "Pixel/8"},
+                                 {"Exif.Image.Make", "Google"},
+                                 {"Exif.Photo.LensModel", "Main"}});
+    testing::writePicture(at("plain.jpg"), "JPG");
+    const std::vector<std::string> names = {"a.jpg", "b.png", "plain.jpg"};
+    const ChainNames chained = named("{taken:datetime} {model} {n:3}{ext}", names);
+    EXPECT_EQ(chained.renames[0].to, "2026-07-14 12.03.55 Canon EOS 80D 001.jpg");
+    EXPECT_EQ(chained.renames[1].to, "2026-07-14 09.00.01 Pixel_8 002.png");
+    EXPECT_EQ(chained.renames[2].to, "plain.jpg");
+    EXPECT_EQ(chained.problems[2], (EntryProblem{kMissing, FieldKind::Taken}));
+
+    const ChainNames fallback =
+        named("{taken:%Y%j|sans date}-{make|?}-{lens|?}-{orientation|?}{ext}", names);
+    EXPECT_EQ(fallback.renames[0].to, "2026195-?-?-1.jpg");
+    EXPECT_EQ(fallback.renames[1].to, "2026195-Google-Main-?.png");
+    EXPECT_EQ(fallback.renames[2].to, "sans date-?-?-?.jpg");
+}
+
 // Only the patterns of enabled rules ask for reading, and only tags ask for more than status.
 TEST(FactsWanted, FollowTheFieldsOfTheEnabledPatterns) {
     const auto wanted = [](const RuleChain& chain) {
