@@ -19,7 +19,6 @@
 namespace tobrelk::platform {
 namespace {
 
-
 // A whole number of exactly `digits` decimal digits at `position`, or -1.
 int numberAt(std::string_view text, std::size_t position, std::size_t digits) {
     if (position + digits > text.size()) return -1;

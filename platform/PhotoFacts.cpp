@@ -40,7 +40,6 @@ enum Tag : std::size_t {
 };
 static_assert(std::size(kTags) == Orientation + 1);
 
-
 using Values = std::vector<std::optional<ExifValue>>;
 
 // The text of a value, without the blanks around it; none for a blank one.

@@ -706,9 +706,9 @@ TEST_F(RulesTest, SongsAreNamedByTrackAndTitle) {
     });
     EXPECT_EQ(shown,
               (std::vector<ShownRow>{{"b.flac", "03 - La Vie En Rose.flac", "renommé", false, true},
-                                {"a.mp3", "12 - AC_DC.mp3", "renommé", false, true},
-                                {"notes.txt", "notes.txt", "inchangé\u00a0: sans numéro de piste",
-                                 true, false}}));
+                                     {"a.mp3", "12 - AC_DC.mp3", "renommé", false, true},
+                                     {"notes.txt", "notes.txt",
+                                      "inchangé\u00a0: sans numéro de piste", true, false}}));
 }
 
 // Photos of two cameras named "date taken, model, counter" by keys, the date in a format the
