@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ChainNaming.h"
@@ -16,8 +18,14 @@ struct ChainPreview {
     RunPreview preview;
 };
 
-// The chain applied to `entries` in order, then the run of its names predicted in the directory
-// as streamDirectory finds it, as a run's preview is. What streamDirectory throws reaches the
+// The run of `chain` over `entries` of `directory`, in their order: one rename per entry, its
+// name again where the chain keeps it or cannot run. The start number stays as it is, since a
+// chain's counters are its own.
+PlannedRun planChainRun(std::string directory, const RuleChain& chain,
+                        const std::vector<platform::FileName>& entries, std::int32_t start);
+
+// The chain applied to `entries` in order, then that run predicted in the directory as
+// streamDirectory finds it, as a run's preview is. What streamDirectory throws reaches the
 // caller.
 ChainPreview previewChain(const RuleChain& chain, const std::vector<platform::FileName>& entries,
                           const StreamDirectory& streamDirectory);
