@@ -617,6 +617,26 @@ TEST_F(RulesTest, APresetRunsAfterARestartThenCtrlZTakesItBack) {
     EXPECT_TRUE(messages.boxes.empty());
 }
 
+// A chain too long for a run's journal, which undo reads back, is refused with a box before
+// anything is renamed.
+TEST_F(RulesTest, AChainTooLongForItsJournalRenamesNothing) {
+    configHome.makeDirectory("tobrelk");
+    configHome.write("tobrelk/last-rules.json",
+                     rules::formatRules(rules::RuleChain(
+                         500, {rules::Replace{.find = "IMG_", .replacement = "Vacances "}})));
+    openAndFill({"IMG_0001.JPG"});
+    const Files before = directory.contents();
+    openByKey([](RulesDialog& dialog) {
+        tabTo(dialog.renameButton);
+        pressKey(Qt::Key_Return);
+    });
+    EXPECT_EQ(directory.contents(), before);
+    ASSERT_EQ(messages.boxes.size(), 1U);
+    EXPECT_TRUE(messages.boxes[0].text.startsWith(
+        "Ces règles sont trop longues pour le journal des renommages\u00a0: aucun fichier n'a "
+        "été renommé."));
+}
+
 // The last chain comes back at the next opening, and after the program is started again.
 TEST_F(RulesTest, TheLastChainComesBackAtTheNextOpening) {
     openAndFill({"a.txt"});
