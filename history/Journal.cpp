@@ -10,6 +10,7 @@
 #include "JournalText.h"
 #include "platform/Translation.h"
 #include "renaming/BareName.h"
+#include "renaming/rules/RulesFile.h"
 
 namespace tobrelk::history {
 namespace {
@@ -37,15 +38,24 @@ constexpr std::size_t kStoppedTakingBack = 3;
 constexpr std::size_t kCouldNotTakeBack = 4;
 constexpr std::string_view placementWords[] = {"before", "after", "erase"};
 // The words of a run's kind, by the place of its action among the alternatives of RunAction.
-constexpr std::string_view kindWords[] = {"text", "numbering"};
+constexpr std::string_view kindWords[] = {"text", "numbering", "chain"};
 constexpr std::size_t kNumbering = 1;
+constexpr std::size_t kChain = 2;
 static_assert(std::size(kindWords) == std::variant_size_v<renaming::RunAction>);
 static_assert(std::is_same_v<std::variant_alternative_t<kNumbering, renaming::RunAction>,
                              renaming::NumberingAction>);
+static_assert(
+    std::is_same_v<std::variant_alternative_t<kChain, renaming::RunAction>, renaming::ChainAction>);
 // What the header of a journal may take: its directory a path of at most 4096 bytes, its text
-// shorter than a name, each encoded in at most three times as many, and a few numbers. A
-// history of a hundred runs reads this much of each journal.
+// shorter than a name, each encoded in at most three times as many, and a few numbers; a chain
+// of rules takes the rest, which holds a hundred rules or so. A history of a hundred runs reads
+// this much of each journal.
 constexpr std::size_t headerBytes = 32 * 1024;
+
+// The text that holds a chain's rules in its journal: the rules file on one line.
+std::string chainText(const renaming::ChainAction& chain) {
+    return renaming::rules::formatRules(chain.chain, renaming::rules::RulesLayout::OneLine);
+}
 
 // "step 0 a b\n": a text holds at most its size divided by this many entries, which bounds
 // what reading may reserve before the lines are there.
@@ -182,7 +192,8 @@ class JournalReader {
     static constexpr std::size_t mostFields = 6;
 
     // The run's header, as appendRunHeader writes it; before version 4 no text run says its
-    // text, and before version 2 the directory has no birth time.
+    // text, before version 5 no run is by a chain, and before version 2 the directory has no
+    // birth time.
     renaming::RunHeader runHeader(std::size_t read) {
         renaming::RunHeader run;
         run.directory = directory(value("directory"));
@@ -201,12 +212,28 @@ class JournalReader {
             if (text != renaming::TextAction{})
                 refuse(platform::translate("Journal", "valeur inconnue"));
             run.action = renaming::NumberingAction{};
+        } else if (kind == kChain) {
+            run.action = chainAction(text, read);
         } else {
             run.action = std::move(text);
         }
         run.startBefore = number<std::int32_t>(value("start-before"));
         run.startAfter = number<std::int32_t>(value("start-after"));
         return run;
+    }
+
+    // The chain whose rules a chain run's text holds, written by the writer's one layout, with
+    // the writer's placement.
+    renaming::ChainAction chainAction(const renaming::TextAction& text, std::size_t read) const {
+        if (read < 5 || text.placement != renaming::TextAction{}.placement)
+            refuse(platform::translate("Journal", "valeur inconnue"));
+        auto rules = renaming::rules::readRules(text.text);
+        auto* chain = std::get_if<renaming::rules::RuleChain>(&rules);
+        renaming::ChainAction action;
+        if (chain) action.chain = std::move(*chain);
+        if (!chain || chainText(action) != text.text)
+            refuse(platform::translate("Journal", "règles invalides"));
+        return action;
     }
 
     // The `count` entries of key `key` that follow, as the journal's version writes them, to
@@ -437,7 +464,7 @@ struct StepsToWrite {
 };
 
 // The run's header, as JournalReader::runHeader reads it: a run without a text writes the empty
-// one where a text run's goes.
+// one where a text run's goes, and a chain's run its rules.
 void appendRunHeader(std::string& text, const renaming::RunHeader& run) {
     text += "directory ";
     appendEncoded(text, run.directory);
@@ -448,7 +475,9 @@ void appendRunHeader(std::string& text, const renaming::RunHeader& run) {
     text += "kind ";
     text += kindWords[run.action.index()];
     const auto* textAction = std::get_if<renaming::TextAction>(&run.action);
-    const renaming::TextAction written = textAction ? *textAction : renaming::TextAction{};
+    renaming::TextAction written = textAction ? *textAction : renaming::TextAction{};
+    if (const auto* chain = std::get_if<renaming::ChainAction>(&run.action))
+        written.text = chainText(*chain);
     text += "\nplacement ";
     text += placementWords[static_cast<std::size_t>(written.placement)];
     text += "\ntext ";
@@ -543,6 +572,14 @@ void writeJournal(const RunJournal& journal, const PackedSteps& packed,
 
 std::size_t journalHeaderSize() {
     return headerBytes;
+}
+
+bool journalHolds(const renaming::RunHeader& run) {
+    // The lines around the run's header, their numbers at their longest, take less.
+    constexpr std::size_t kOtherLines = 512;
+    std::string text;
+    appendRunHeader(text, run);
+    return text.size() + kOtherLines <= headerBytes;
 }
 
 namespace {

@@ -95,6 +95,10 @@ void writeJournal(const RunJournal& journal, const PackedSteps& packed,
 // How many bytes from its start hold a journal's header: what comes before its steps.
 std::size_t journalHeaderSize();
 
+// Whether a journal's header holds `run` whole: a run whose header would not fit, by a chain of
+// hundreds of rules, is refused before it starts, since its journal could not be read back.
+bool journalHolds(const renaming::RunHeader& run);
+
 // A journal read back, or why it was refused.
 struct JournalReading {
     std::optional<RunJournal> journal;

@@ -6,6 +6,7 @@
 
 #include "TextNaming.h"
 #include "platform/FileSystem.h"
+#include "rules/Rules.h"
 
 namespace tobrelk::renaming {
 
@@ -21,9 +22,15 @@ struct NumberingAction {
     bool operator==(const NumberingAction&) const = default;
 };
 
+// A run by a chain of rules: the whole chain, its disabled rules with it, as the user ran it.
+struct ChainAction {
+    rules::RuleChain chain{};
+    bool operator==(const ChainAction&) const = default;
+};
+
 // What a run did to the names, one alternative per kind of run: a new kind adds its parameters
 // here, and the journal and the history's wording then say what they do with them.
-using RunAction = std::variant<TextAction, NumberingAction>;
+using RunAction = std::variant<TextAction, NumberingAction, ChainAction>;
 
 // What a run is, from its plan to its journal and the history: held whole wherever a run is
 // planned, carried out, journaled or summarised, never copied field by field.

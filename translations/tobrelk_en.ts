@@ -325,6 +325,10 @@
         <source>Un autre Tobrelk ouvert s&apos;occupe déjà de ce renommage&#xa0;: il n&apos;est pas repris ici</source>
         <translation>Another Tobrelk window is already handling this rename, so it is not resumed here</translation>
     </message>
+    <message>
+        <source>règles invalides</source>
+        <translation>invalid rules</translation>
+    </message>
 </context>
 <context>
     <name>Numbering</name>
@@ -717,6 +721,14 @@
     <message>
         <source>annulé en partie</source>
         <translation>partly undone</translation>
+    </message>
+    <message>
+        <source>règles&#xa0;: aucune</source>
+        <translation>rules: none</translation>
+    </message>
+    <message>
+        <source>règles&#xa0;: %1</source>
+        <translation>rules: %1</translation>
     </message>
 </context>
 <context>
@@ -1780,8 +1792,8 @@ Give them their old names back?</numerusform>
         <translation>The rules used last were not taken up: the file “%1” %2.</translation>
     </message>
     <message>
-        <source>Cette version ne renomme pas encore selon des règles&#xa0;: aucun fichier n&apos;a été renommé. L&apos;aperçu montre ce que feront les règles, qui sont gardées pour la prochaine fois.</source>
-        <translation>This version cannot rename by rules yet: no file was renamed. The preview shows what the rules will do, and they are kept for next time.</translation>
+        <source>Ces règles sont trop longues pour le journal des renommages&#xa0;: aucun fichier n&apos;a été renommé. Retirez des règles ou raccourcissez leurs textes.</source>
+        <translation>These rules are too long for the renaming journal, so no file was renamed. Remove some rules or shorten their texts.</translation>
     </message>
     <message>
         <source>par album et numéro de piste</source>

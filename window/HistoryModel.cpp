@@ -6,8 +6,10 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include "ErrorReport.h"
+#include "RuleTexts.h"
 
 namespace tobrelk::window {
 namespace {
@@ -122,6 +124,15 @@ struct ActionWords {
                 return HistoryModel::tr("«\u00a0%1\u00a0» effacé du nom").arg(text);
         }
         return {};
+    }
+    // Each rule that ran, in its order, whole: the column cuts it short, its tooltip does not.
+    QString operator()(const renaming::ChainAction& action) const {
+        QStringList rules;
+        for (const renaming::rules::Rule& rule : action.chain) {
+            if (rule.enabled) rules.push_back(RuleTexts::description(rule.kind));
+        }
+        if (rules.isEmpty()) return HistoryModel::tr("règles\u00a0: aucune");
+        return HistoryModel::tr("règles\u00a0: %1").arg(rules.join(QStringLiteral(", ")));
     }
 };
 

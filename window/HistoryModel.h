@@ -36,7 +36,8 @@ class HistoryModel : public QAbstractTableModel {
     QLocale locale_;
 };
 
-// What a run did, as the history names it: "numérotation à partir de 1", "« x » avant le nom".
+// What a run did, as the history names it: "numérotation à partir de 1", "« x » avant le nom",
+// "règles : Casse : Chaque Mot, Insérer « x » à la fin".
 QString actionText(const renaming::RunHeader& run);
 QString stateText(history::RunState state);
 

@@ -25,7 +25,10 @@ void TFormTobrelk::Button3Click(QObject*) {
 }
 
 void TFormTobrelk::Button2Click(QObject*) {
-    renaming::PlannedRun run = plannedTextRun();
+    performAndReport(plannedTextRun());
+}
+
+void TFormTobrelk::performAndReport(renaming::PlannedRun run) {
     auto result = performRun(run);
     if (result) {
         reportRun(

@@ -71,7 +71,7 @@ RulesDialog::RulesDialog(std::vector<platform::FileName> entries,
     // dialog's default, which a reflexive Enter in a field would press.
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
     connect(renameButton, &QPushButton::clicked, this, [this] {
-        emit renameRequested(this->chain(), previewModel_->entries());
+        emit renameRequested(this->chain(), previewModel_->entries(), fieldsFor(this->chain()));
         accept();
     });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);

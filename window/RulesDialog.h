@@ -71,9 +71,11 @@ class RulesDialog : public QDialog {
     QPushButton* closeButton;
 
   signals:
-    // "Renommer": the run of `chain` over `entries`, in their order, is asked for.
+    // "Renommer": the run of `chain` over `entries`, in their order, is asked for, with the
+    // values of the fields from files its preview showed (none when it takes none).
     void renameRequested(const renaming::rules::RuleChain& chain,
-                         const std::vector<platform::FileName>& entries);
+                         const std::vector<platform::FileName>& entries,
+                         std::shared_ptr<const renaming::rules::FieldSource> fields);
 
   protected:
     // Enter renames nothing and closes nothing: only a button the user moved to acts on it.

@@ -1,8 +1,11 @@
+#include <optional>
+
 #include "ErrorReport.h"
 #include "RenameProgress.h"
 #include "RuleTexts.h"
 #include "RulesDialog.h"
 #include "UTobrelk.h"
+#include "history/Journal.h"
 #include "renaming/rules/FileFields.h"
 #include "renaming/rules/Presets.h"
 
@@ -23,37 +26,60 @@ void TFormTobrelk::mnuReglesClick(QObject*) {
                "fichier «\u00a0%1\u00a0» %2.")
                 .arg(displayName(lastChainFile()), RuleTexts::fileProblem(last.problem)));
     }
-    const std::vector<std::string> entries = ListBox1->entries();
-    RulesDialog dialog(
-        entries,
-        [this, directory = DirectoryListBox1->directory()](const platform::EntryVisitor& visit) {
-            fileSystem_.visitEntries(directory, visit);
-        },
-        [this, entries](QWidget* over, platform::FactsWanted wanted) {
-            std::optional<rules::FileFields> fields;
-            RenameProgress progress(over, progressClock_, ProgressOf::Reading);
-            progress.runAside([&](const renaming::StepCallback& steps) {
-                fields = rules::readFileFields(fileSystem_, entries, wanted, steps);
-            });
-            return fields;
-        },
-        last.chain, presets, messages_, this);
-    // The run of a chain comes with its own kind of run in the runs' journal and history;
-    // until then "Renommer" says plainly that nothing was renamed.
-    if (dialog.exec() == QDialog::Accepted) {
-        messages_.showMessage(
-            kApplicationTitle,
-            tr("Cette version ne renomme pas encore selon des règles\u00a0: aucun fichier n'a "
-               "été renommé. L'aperçu montre ce que feront les règles, qui sont gardées pour "
-               "la prochaine fois."));
+    // The dialog is gone before the run starts; the chain is kept for the next time first, so
+    // that it stays whatever becomes of the run.
+    rules::RuleChain chain;
+    std::optional<rules::RuleChain> toRun;
+    std::shared_ptr<const rules::FieldSource> fields;
+    {
+        const std::vector<std::string> entries = ListBox1->entries();
+        RulesDialog dialog(
+            entries,
+            [this,
+             directory = DirectoryListBox1->directory()](const platform::EntryVisitor& visit) {
+                fileSystem_.visitEntries(directory, visit);
+            },
+            [this, entries](QWidget* over, platform::FactsWanted wanted) {
+                std::optional<rules::FileFields> read;
+                RenameProgress progress(over, progressClock_, ProgressOf::Reading);
+                progress.runAside([&](const renaming::StepCallback& steps) {
+                    read = rules::readFileFields(fileSystem_, entries, wanted, steps);
+                });
+                return read;
+            },
+            last.chain, presets, messages_, this);
+        connect(&dialog, &RulesDialog::renameRequested, this,
+                [&toRun, &fields](const rules::RuleChain& asked, const std::vector<std::string>&,
+                                  std::shared_ptr<const rules::FieldSource> values) {
+                    toRun = asked;
+                    fields = std::move(values);
+                });
+        dialog.exec();
+        chain = dialog.chain();
     }
-    if (dialog.chain() == last.chain) return;
-    const rules::PresetProblem kept = presets.keepLast(dialog.chain());
-    if (kept.error != rules::PresetError::None) {
+    if (chain != last.chain) {
+        const rules::PresetProblem kept = presets.keepLast(chain);
+        if (kept.error != rules::PresetError::None) {
+            messages_.showError(
+                kApplicationTitle,
+                tr("Les règles ne sont pas gardées pour la prochaine fois\u00a0: %1.")
+                    .arg(RuleTexts::callProblem(kept)));
+        }
+    }
+    if (toRun) runChain(*toRun, fields.get());
+}
+
+void TFormTobrelk::runChain(const rules::RuleChain& chain, const rules::FieldSource* fields) {
+    renaming::PlannedRun run = plannedChainRun(chain, fields);
+    // Its journal, which undo and recovery read back, must hold the whole chain.
+    if (!history::journalHolds(run.header)) {
         messages_.showError(kApplicationTitle,
-                            tr("Les règles ne sont pas gardées pour la prochaine fois\u00a0: %1.")
-                                .arg(RuleTexts::callProblem(kept)));
+                            tr("Ces règles sont trop longues pour le journal des renommages\u00a0: "
+                               "aucun fichier n'a été renommé. Retirez des règles ou raccourcissez "
+                               "leurs textes."));
+        return;
     }
+    performAndReport(std::move(run));
 }
 
 }  // namespace tobrelk::window

@@ -2,6 +2,7 @@
 #include <QRadioButton>
 
 #include "UTobrelk.h"
+#include "renaming/rules/ChainPreview.h"
 
 namespace tobrelk::window {
 
@@ -16,6 +17,12 @@ renaming::PlannedRun TFormTobrelk::plannedTextRun() const {
                                                        : renaming::TextPlacement::Erase;
     return renaming::planTextRun(DirectoryListBox1->directory(), ListBox1->entries(), placement,
                                  Edit2->text().toUtf8().toStdString(), spinNbreDepart->value());
+}
+
+renaming::PlannedRun TFormTobrelk::plannedChainRun(
+    const renaming::rules::RuleChain& chain, const renaming::rules::FieldSource* fields) const {
+    return renaming::rules::planChainRun(DirectoryListBox1->directory(), chain, ListBox1->entries(),
+                                         spinNbreDepart->value(), fields);
 }
 
 }  // namespace tobrelk::window

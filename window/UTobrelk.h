@@ -24,6 +24,7 @@
 #include "processing/OpeningPaths.h"
 #include "renaming/BatchRun.h"
 #include "renaming/Run.h"
+#include "renaming/rules/Fields.h"
 
 class QAction;
 class QComboBox;
@@ -266,6 +267,10 @@ class TFormTobrelk : public QWidget, private RunWindow {
     // The runs the controls ask for, read without changing any control (RunRequests.cpp).
     renaming::PlannedRun plannedNumbering() const;
     renaming::PlannedRun plannedTextRun() const;
+    // The run of `chain` over the processing list, in its order, `fields` giving the values of
+    // the fields from files.
+    renaming::PlannedRun plannedChainRun(const renaming::rules::RuleChain& chain,
+                                         const renaming::rules::FieldSource* fields) const;
     // Before numbering `entries` entries: an empty digits field receives their number, any
     // other text must be an integer (RenamingHandlers.cpp).
     void consultDigitsField(std::size_t entries);
@@ -274,6 +279,11 @@ class TFormTobrelk : public QWidget, private RunWindow {
     // Carries out a run through the run session; none when the run was taken back, else the
     // processing list keeps the entries the run did not reach.
     std::optional<renaming::BatchResult> performRun(const renaming::PlannedRun& run);
+    // Carries out `run` as performRun does, then reports what became of its files.
+    void performAndReport(renaming::PlannedRun run);
+    // Runs `chain` over the processing list, unless a journal cannot hold it (RulesHandler.cpp).
+    void runChain(const renaming::rules::RuleChain& chain,
+                  const renaming::rules::FieldSource* fields);
 
     // The previews and the context menus (PreviewHandlers.cpp). Shows what the run `plan`
     // makes will do, with one listing of its directory; "Renommer" there clicks `runButton`,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ChainNaming.h"
@@ -16,9 +18,16 @@ struct ChainPreview {
     RunPreview preview;
 };
 
+// The run of `chain` over `entries` of `directory`, in their order, `fields` giving the values
+// of the fields from files: one rename per entry, its name again where the chain keeps it or
+// cannot run. The start number stays as it is, since a chain's counters are its own.
+PlannedRun planChainRun(std::string directory, const RuleChain& chain,
+                        const std::vector<platform::FileName>& entries, std::int32_t start,
+                        const FieldSource* fields = nullptr);
+
 // The chain applied to `entries` in order, `fields` giving the values of the fields from files,
-// then the run of its names predicted in the directory as streamDirectory finds it, as a run's
-// preview is. What streamDirectory throws reaches the caller.
+// then that run predicted in the directory as streamDirectory finds it, as a run's preview is.
+// What streamDirectory throws reaches the caller.
 ChainPreview previewChain(const RuleChain& chain, const std::vector<platform::FileName>& entries,
                           const StreamDirectory& streamDirectory,
                           const FieldSource* fields = nullptr);

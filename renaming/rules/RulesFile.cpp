@@ -306,14 +306,16 @@ std::variant<RuleChain, RulesFileProblem> readDocument(const QJsonDocument& docu
 
 }  // namespace
 
-std::string formatRules(const RuleChain& chain) {
+std::string formatRules(const RuleChain& chain, RulesLayout layout) {
     QJsonArray rules;
     for (const Rule& rule : chain) rules.append(ruleObject(rule));
     QJsonObject top;
     top.insert(QLatin1String("format"), QLatin1String(kFormat.data(), kFormat.size()));
     top.insert(QLatin1String("version"), kVersion);
     top.insert(QLatin1String("rules"), rules);
-    return QJsonDocument(top).toJson(QJsonDocument::Indented).toStdString();
+    return QJsonDocument(top)
+        .toJson(layout == RulesLayout::Indented ? QJsonDocument::Indented : QJsonDocument::Compact)
+        .toStdString();
 }
 
 std::variant<RuleChain, RulesFileProblem> readRules(std::string_view text) {

@@ -29,7 +29,11 @@ namespace tobrelk::renaming::rules {
 // Every rule holds every key of its kind, as formatRules writes them. A file is read whole or
 // not at all: one that is not JSON, holds a key twice, lacks a key, holds one it should not, or a
 // value of the wrong type or beyond its bounds is refused with the first such reason.
-std::string formatRules(const RuleChain& chain);
+//
+// A file is laid out for a person; the same text on one line, without spaces between its
+// parts, is for lines of other files, such as a run's journal.
+enum class RulesLayout : std::uint8_t { Indented, OneLine };
+std::string formatRules(const RuleChain& chain, RulesLayout layout = RulesLayout::Indented);
 
 enum class RulesFileError : std::uint8_t {
     // `offset` says where the JSON goes wrong.

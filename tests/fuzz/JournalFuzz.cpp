@@ -12,6 +12,7 @@
 
 #include "history/Journal.h"
 #include "renaming/BareName.h"
+#include "renaming/rules/RulesFile.h"
 
 namespace {
 
@@ -88,12 +89,22 @@ RunJournal generated(FuzzedDataProvider& input) {
     journal.run.identity = {input.ConsumeIntegral<std::uint64_t>(),
                             input.ConsumeIntegral<std::uint64_t>(),
                             input.ConsumeIntegral<std::uint64_t>()};
-    if (input.ConsumeBool()) {
-        journal.run.action = tobrelk::renaming::NumberingAction{};
-    } else {
-        journal.run.action = tobrelk::renaming::TextAction{
-            static_cast<TextPlacement>(input.ConsumeIntegralInRange(0, 2)),
-            input.ConsumeRandomLengthString(64)};
+    switch (input.ConsumeIntegralInRange(0, 2)) {
+        case 0:
+            journal.run.action = tobrelk::renaming::NumberingAction{};
+            break;
+        case 1:
+            journal.run.action = tobrelk::renaming::TextAction{
+                static_cast<TextPlacement>(input.ConsumeIntegralInRange(0, 2)),
+                input.ConsumeRandomLengthString(64)};
+            break;
+        default: {
+            // A replacement's texts, whole Unicode or not, stand for every text a rule holds.
+            tobrelk::renaming::rules::Replace replace;
+            replace.find = input.ConsumeRandomLengthString(64);
+            replace.replacement = input.ConsumeRandomLengthString(64);
+            journal.run.action = tobrelk::renaming::ChainAction{{{replace, input.ConsumeBool()}}};
+        }
     }
     journal.run.startBefore = input.ConsumeIntegral<std::int32_t>();
     journal.run.startAfter = input.ConsumeIntegral<std::int32_t>();
@@ -127,6 +138,13 @@ bool readable(const RunJournal& journal) {
         }
     }
     if (!journal.finished && !journal.undone.empty()) return false;
+    // A rules file holds whole Unicode texts only.
+    if (const auto* chain = std::get_if<tobrelk::renaming::ChainAction>(&journal.run.action)) {
+        namespace rules = tobrelk::renaming::rules;
+        const auto read = rules::readRules(rules::formatRules(chain->chain));
+        const auto* back = std::get_if<rules::RuleChain>(&read);
+        if (!back || *back != chain->chain) return false;
+    }
     if (journal.finished && (journal.recoveredAfter > 0 || !journal.recovery.empty())) return false;
     if (journal.recoveredAfter > journal.steps.size()) return false;
     for (const auto& failure : journal.failures) {

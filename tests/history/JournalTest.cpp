@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "history/Journal.h"
+#include "history/JournalText.h"
+#include "renaming/rules/RulesFile.h"
 
 namespace tobrelk::history {
 namespace {
@@ -374,6 +376,55 @@ TEST(Journal, RefusesAHostileHeader) {
     ASSERT_TRUE(parseJournal(running).journal) << parseJournal(running).problem;
     EXPECT_EQ(parseJournal(replaced(running, "recovered-after 0", "recovered-after 3")).problem,
               "ligne 24\u00a0: nombre invalide ou hors limites");
+}
+
+// A chain's run keeps its whole chain, disabled rules too, as its rules file on the line of the
+// run's text: the history says what it did, and another version of the program reads it.
+TEST(Journal, KeepsTheChainARunFollowed) {
+    namespace rules = renaming::rules;
+    const rules::RuleChain chain{{rules::Replace{.find = R"((\d{4})-(\d\d)-(\d\d))",
+                                                 .replacement = "$3.$2.$1 été",
+                                                 .regularExpression = true}},
+                                 {rules::ChangeCase{rules::CaseStyle::EachWord}, false},
+                                 {rules::Number{.minimumWidth = 3}}};
+    RunJournal journal = awkwardJournal(true);
+    journal.run.action = renaming::ChainAction{chain};
+    const std::string text = formatJournal(journal);
+    const auto textLine = [](const std::string& rules) {
+        std::string line = "\ntext ";
+        appendEncoded(line, rules);
+        return line + "\n";
+    };
+    const std::string line = textLine(rules::formatRules(chain, rules::RulesLayout::OneLine));
+    EXPECT_NE(text.find("\nkind chain\nplacement before" + line), std::string::npos) << text;
+    EXPECT_EQ(parseJournal(text).journal, journal);
+    const JournalReading header = parseJournalHeader(text.substr(0, text.find("\nstep ") + 1));
+    ASSERT_TRUE(header.journal) << header.problem;
+    EXPECT_EQ(header.journal->run, journal.run);
+    EXPECT_TRUE(journalHolds(journal.run));
+
+    // Only the writer's one text of a chain is read, and only from the version that has chains.
+    const std::string invalid = "ligne 14\u00a0: règles invalides";
+    std::string four = replaced(replaced(text, "journal 5", "journal 4"), "\nsequence 0\n", "\n");
+    four = replaced(replaced(four, "taken-back-sequence 0\n", ""), "recovered-after 0\n", "");
+    four = replaced(four, "recovery 0\n", "");
+    const std::pair<std::string, std::string> cases[] = {
+        {replaced(text, "placement before", "placement after"), "ligne 14\u00a0: valeur inconnue"},
+        {four, "ligne 12\u00a0: valeur inconnue"},
+        {replaced(text, line, "\ntext \n"), invalid},
+        {replaced(text, line, textLine(rules::formatRules(chain))), invalid},
+        {replaced(text, line, "\ntext {}\n"), invalid},
+        {replaced(text, "\"version\":1", "\"version\":2"), invalid},
+    };
+    for (const auto& [journalText, problem] : cases) {
+        EXPECT_EQ(parseJournal(journalText).problem, problem) << journalText;
+    }
+
+    // A chain too long for a journal's header is refused before its run starts.
+    journal.run.action = renaming::ChainAction{
+        rules::RuleChain(500, {rules::Replace{.find = "IMG_", .replacement = "Vacances 2026 - "}})};
+    EXPECT_FALSE(journalHolds(journal.run));
+    EXPECT_TRUE(journalHolds(awkwardJournal(true).run));
 }
 
 }  // namespace

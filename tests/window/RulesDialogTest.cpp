@@ -31,6 +31,8 @@
 #include "WindowTest.h"
 #include "renaming/rules/RulesFile.h"
 #include "window/ErrorReport.h"
+#include "window/HistoryDialog.h"
+#include "window/HistoryModel.h"
 #include "window/RulesDialog.h"
 
 namespace tobrelk::testing {
@@ -172,6 +174,16 @@ void insertField(RulesDialog& dialog, const QStringList& path) {
     chooseFromMenu(shownButton(dialog, "Insérer un champ"), path);
 }
 
+// Answers the question of a preset's name with `name`.
+std::function<void()> answerName(const QString& name) {
+    return [name] {
+        auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(input, nullptr);
+        typeHere(name);
+        pressKey(Qt::Key_Return);
+    };
+}
+
 void waitForPreview(const RulesDialog& dialog) {
     EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.previewPending(); }, 60'000));
 }
@@ -282,10 +294,9 @@ void PrintTo(const ChainCase& chainCase, std::ostream* out) {
 
 class ChainsByKeys : public RulesTest, public ::testing::WithParamInterface<ChainCase> {};
 
-TEST_P(ChainsByKeys, ShowTheirNewNamesAndAskForTheirRun) {
+TEST_P(ChainsByKeys, ShowTheirNewNamesAndRenameThem) {
     const ChainCase& chainCase = GetParam();
     openAndFill(chainCase.files);
-    const Files before = directory.contents();
     std::vector<ShownRow> shown;
     QString summary;
     openByKey([&](RulesDialog& dialog) {
@@ -298,19 +309,21 @@ TEST_P(ChainsByKeys, ShowTheirNewNamesAndAskForTheirRun) {
         EXPECT_FALSE(dialog.isVisible()) << "Renommer closes the dialog";
     });
     std::vector<ShownRow> expected;
+    Files after;
     for (std::size_t i = 0; i < chainCase.files.size(); ++i) {
         expected.push_back({QString::fromStdString(chainCase.files[i]),
                             QString::fromStdString(chainCase.newNames[i]), "renommé", false, true});
+        after[chainCase.newNames[i]] = chainCase.files[i];
     }
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(summary, chainCase.summary);
     ASSERT_EQ(requested.size(), 1U);
     EXPECT_EQ(requested[0].entries, chainCase.files);
-    EXPECT_EQ(directory.contents(), before) << "the run comes with its own kind of run";
-    ASSERT_EQ(messages.boxes.size(), 1U);
-    EXPECT_TRUE(messages.boxes[0].text.startsWith(
-        "Cette version ne renomme pas encore selon des règles\u00a0: aucun fichier n'a été "
-        "renommé."));
+    // Renamed as the preview said, and the lists as after any run.
+    EXPECT_EQ(directory.contents(), after);
+    EXPECT_TRUE(messages.boxes.empty());
+    EXPECT_TRUE(processingList().empty());
+    EXPECT_EQ(fileList(), chainCase.newNames);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -523,14 +536,6 @@ TEST_F(RulesTest, EnterInAFieldRenamesNothingAndEscapeCloses) {
 // after a question and removed; its file is kept where the README says.
 TEST_F(RulesTest, PresetsAreSavedLoadedReplacedAndRemoved) {
     openAndFill({"a.txt"});
-    const auto answerName = [](const QString& name) {
-        return [name] {
-            auto* input = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(input, nullptr);
-            typeHere(name);
-            pressKey(Qt::Key_Return);
-        };
-    };
     QStringList loaded;
     openByKey([&](RulesDialog& dialog) {
         addRule(dialog, "Casse");
@@ -561,6 +566,77 @@ TEST_F(RulesTest, PresetsAreSavedLoadedReplacedAndRemoved) {
     EXPECT_EQ(messages.boxes[0].text,
               "Le préréglage «\u00a0Vacances\u00a0» existe déjà. Le remplacer\u00a0?");
     EXPECT_EQ(messages.boxes[1].text, "Supprimer le préréglage «\u00a0Vacances\u00a0»\u00a0?");
+}
+
+// A chain kept as a preset, loaded after the program is started again, renames through the
+// runs' one path: the history says what the chain did, and Ctrl+Z takes it back.
+TEST_F(RulesTest, APresetRunsAfterARestartThenCtrlZTakesItBack) {
+    const Names files{"IMG_0001.JPG", "IMG_0002.JPG"};
+    openAndFill(files);
+    const Files before = directory.contents();
+    openByKey([](RulesDialog& dialog) {
+        addRule(dialog, "Remplacer");
+        typeKeys("IMG_");
+        pressKey(Qt::Key_Tab);
+        typeKeys("Vacances ");
+        addRule(dialog, "Extension");
+        chooseFromMenu(dialog.presetsButton, {"Enregistrer sous…"}, answerName("Vacances"));
+    });
+    ASSERT_EQ(directory.contents(), before) << "Escape renames nothing";
+
+    openWindow();
+    fillInOrder(files);
+    openByKey([](RulesDialog& dialog) {
+        tabTo(dialog.rules);
+        for (int rule = 0; rule < 5 && !rulesOf(dialog).isEmpty(); ++rule) {
+            pressKey(Qt::Key_Delete);
+        }
+        ASSERT_TRUE(rulesOf(dialog).isEmpty());
+        chooseFromMenu(dialog.presetsButton, {"Charger", "Vacances"});
+        waitForPreview(dialog);
+        tabTo(dialog.renameButton);
+        pressKey(Qt::Key_Return);
+    });
+    EXPECT_EQ(directory.contents(), (Files{{"Vacances 0001.jpg", "IMG_0001.JPG"},
+                                           {"Vacances 0002.jpg", "IMG_0002.JPG"}}));
+
+    activateOnProcessingList();
+    QString action;
+    QTimer::singleShot(0, &form(), [&action] {
+        auto* history = qobject_cast<window::HistoryDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(history, nullptr);
+        action = history->table->model()->index(0, window::HistoryModel::Action).data().toString();
+        QTest::keyClick(history, Qt::Key_Escape);
+    });
+    pressKey(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(action,
+              "règles\u00a0: Remplacer «\u00a0IMG_\u00a0» par «\u00a0Vacances \u00a0», "
+              "Extension en minuscules");
+
+    activateOnProcessingList();
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(directory.contents(), before);
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+// A chain too long for a run's journal, which undo reads back, is refused with a box before
+// anything is renamed.
+TEST_F(RulesTest, AChainTooLongForItsJournalRenamesNothing) {
+    configHome.makeDirectory("tobrelk");
+    configHome.write("tobrelk/last-rules.json",
+                     rules::formatRules(rules::RuleChain(
+                         500, {rules::Replace{.find = "IMG_", .replacement = "Vacances "}})));
+    openAndFill({"IMG_0001.JPG"});
+    const Files before = directory.contents();
+    openByKey([](RulesDialog& dialog) {
+        tabTo(dialog.renameButton);
+        pressKey(Qt::Key_Return);
+    });
+    EXPECT_EQ(directory.contents(), before);
+    ASSERT_EQ(messages.boxes.size(), 1U);
+    EXPECT_TRUE(messages.boxes[0].text.startsWith(
+        "Ces règles sont trop longues pour le journal des renommages\u00a0: aucun fichier n'a "
+        "été renommé."));
 }
 
 // The last chain comes back at the next opening, and after the program is started again.
@@ -703,12 +779,18 @@ TEST_F(RulesTest, SongsAreNamedByTrackAndTitle) {
         insertField(dialog, {"Extension, avec son point"});
         waitForPreview(dialog);
         shown = rowsOf(dialog);
+        tabTo(dialog.renameButton);
+        pressKey(Qt::Key_Return);
     });
     EXPECT_EQ(shown,
               (std::vector<ShownRow>{{"b.flac", "03 - La Vie En Rose.flac", "renommé", false, true},
                                      {"a.mp3", "12 - AC_DC.mp3", "renommé", false, true},
                                      {"notes.txt", "notes.txt",
                                       "inchangé\u00a0: sans numéro de piste", true, false}}));
+    // The run takes the values the preview showed.
+    Names names;
+    for (const auto& [name, content] : directory.contents()) names.push_back(name);
+    EXPECT_EQ(names, (Names{"03 - La Vie En Rose.flac", "12 - AC_DC.mp3", "notes.txt"}));
 }
 
 // Photos of two cameras named "date taken, model, counter" by keys, the date in a format the

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "CaseName.h"
+#include "PreviewIsTheRun.h"
 #include "TempDirectory.h"
 #include "platform/PosixFileSystem.h"
 #include "renaming/BatchPlan.h"
@@ -203,12 +204,12 @@ TEST(RuleChain, LeavesToThePlannerTheNamesItRefuses) {
                             .regularExpression = true,
                             .target = Target::Both}};
     };
-    const ChainNames chained = nameByChain({{ChangeCase{CaseStyle::Lower, Target::Both}},
-                                            {Replace{.find = "_", .replacement = "/"}},
-                                            wholeName(R"(^d\.jpg$)", ""),
-                                            wholeName(R"(^e\.jpg$)", ".."),
-                                            wholeName("^f", std::string(252, 'x'))},
-                                           names);
+    const RuleChain chain{{ChangeCase{CaseStyle::Lower, Target::Both}},
+                          {Replace{.find = "_", .replacement = "/"}},
+                          wholeName(R"(^d\.jpg$)", ""),
+                          wholeName(R"(^e\.jpg$)", ".."),
+                          wholeName("^f", std::string(252, 'x'))};
+    const ChainNames chained = nameByChain(chain, names);
     const BatchPlan plan = planBatch(chained.renames);
     ASSERT_EQ(plan.outcomes.size(), names.size());
     EXPECT_EQ(plan.outcomes[0].status, Status::NotAttempted);
@@ -218,6 +219,7 @@ TEST(RuleChain, LeavesToThePlannerTheNamesItRefuses) {
     EXPECT_EQ(plan.outcomes[3].error.number(), EINVAL);
     EXPECT_EQ(plan.outcomes[4].error.number(), EINVAL);
     EXPECT_EQ(plan.outcomes[5].error.number(), ENAMETOOLONG);
+    expectPreviewIsTheRun(chain, names);
 }
 
 // Two names a chain swaps: the batch steps one of them aside, and the preview said so.

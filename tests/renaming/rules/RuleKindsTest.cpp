@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PreviewIsTheRun.h"
 #include "renaming/rules/ChainNaming.h"
 
 namespace tobrelk::renaming::rules {
@@ -29,10 +30,12 @@ std::string newName(const RuleKind& rule, const std::string& name) {
     return names.renames[0].to;
 }
 
+// Each case's new name, and its run on a file of that name as its preview tells it.
 void expectCases(const std::vector<Case>& cases) {
     for (std::size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(newName(cases[i].rule, cases[i].name), cases[i].expected)
             << "case " << i << ": '" << cases[i].name << "'";
+        expectPreviewIsTheRun({Rule{cases[i].rule}}, {cases[i].name});
     }
 }
 

@@ -37,11 +37,18 @@ const RuleChain kEveryKind{
 };
 
 TEST(RulesFile, ReadsBackWhatItWrites) {
+    for (const RulesLayout layout : {RulesLayout::Indented, RulesLayout::OneLine}) {
+        const std::string text = formatRules(kEveryKind, layout);
+        const auto read = readRules(text);
+        ASSERT_TRUE(std::holds_alternative<RuleChain>(read)) << text;
+        EXPECT_EQ(std::get<RuleChain>(read), kEveryKind);
+        EXPECT_EQ(std::get<RuleChain>(readRules(formatRules({}, layout))), RuleChain{});
+    }
     const std::string text = formatRules(kEveryKind);
-    const auto read = readRules(text);
-    ASSERT_TRUE(std::holds_alternative<RuleChain>(read)) << text;
-    EXPECT_EQ(std::get<RuleChain>(read), kEveryKind);
-    EXPECT_EQ(std::get<RuleChain>(readRules(formatRules({}))), RuleChain{});
+    // A journal's line holds it: no line break, and no space but in texts.
+    EXPECT_EQ(formatRules({{ChangeCase{}}}, RulesLayout::OneLine),
+              R"({"format":"tobrelk rules","rules":[{"enabled":true,"kind":"case",)"
+              R"("style":"lower","target":"name"}],"version":1})");
     // A person reads it: one key a line, names rather than numbers, accents as they are.
     EXPECT_NE(text.find("\n            \"kind\": \"insert\",\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\"style\": \"first-letter\""), std::string::npos) << text;
